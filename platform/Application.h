@@ -1,0 +1,51 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+// The application object: owns the toolkit, the forms and the event loop, and shows every
+// exception that escapes a handler.
+class TApplication {
+public:
+    // Shows one exception's message under the application's title.
+    using TExceptionReporter =
+        std::function<void(const std::string& Title, const std::string& Message)>;
+
+    TApplication(int& ArgumentCount, char** Arguments);
+    ~TApplication();
+
+    void Initialize();
+
+    // Creates a form, runs its OnCreate and shows it. The first form created is the main form.
+    template <class T> void CreateForm(T*& Reference) {
+        auto Form = std::make_unique<T>();
+        Reference = Form.get();
+        AddForm(std::move(Form));
+    }
+
+    // Runs the event loop until the main form closes.
+    void Run();
+
+    void ShowException(const std::exception& Error);
+
+    // Defaults to the program file's name without its extension.
+    std::string Title;
+    // Defaults to a modal message box with the stop icon and one OK button.
+    TExceptionReporter ExceptionReporter;
+
+private:
+    void AddForm(std::unique_ptr<TForm> Form);
+
+    int& ArgumentCount;
+    char** Arguments;
+    std::unique_ptr<QApplication> Toolkit;
+    std::vector<std::unique_ptr<TForm>> Forms;
+};
+
+extern TApplication* Application;

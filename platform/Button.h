@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <string>
+
+class QPushButton;
+
+class TButton : public TControl {
+public:
+    explicit TButton(TForm& Owner);
+
+    void SetCaption(const std::string& Caption);
+    std::string Caption() const;
+
+    TNotifyEvent OnClick;
+
+private:
+    QPushButton* Button;
+};

@@ -1,0 +1,79 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void TCanvas::Attach(std::uint32_t* NewBits, int NewStride, int Width, int Height) {
+    Bits = NewBits;
+    Stride = NewStride;
+    SurfaceWidth = Width;
+    SurfaceHeight = Height;
+}
+
+void TCanvas::FillSpan(int Y, int Left, int Right, TColor Color) {
+    std::fill(Row(Y) + Left, Row(Y) + Right, Opaque | Color);
+}
+
+void TCanvas::FillRect(const TRect& Rect) {
+    const int Left = std::max(Rect.Left, 0);
+    const int Right = std::min(Rect.Right, SurfaceWidth);
+    const int Top = std::max(Rect.Top, 0);
+    const int Bottom = std::min(Rect.Bottom, SurfaceHeight);
+    if (Left >= Right)
+        return;
+    for (int Y = Top; Y < Bottom; ++Y)
+        FillSpan(Y, Left, Right, Brush.Color);
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+    PenX = X;
+    PenY = Y;
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    if (PenY == Y && PenX != X)
+        DrawHorizontal(Y, PenX < X ? PenX : X + 1, PenX < X ? X : PenX + 1);
+    else if (PenX == X && PenY != Y)
+        DrawVertical(X, PenY < Y ? PenY : Y + 1, PenY < Y ? Y : PenY + 1);
+    else
+        DrawSlanted(X, Y);
+    MoveTo(X, Y);
+}
+
+void TCanvas::DrawHorizontal(int Y, int Left, int Right) {
+    Left = std::max(Left, 0);
+    Right = std::min(Right, SurfaceWidth);
+    if (Y >= 0 && Y < SurfaceHeight && Left < Right)
+        FillSpan(Y, Left, Right, Pen.Color);
+}
+
+void TCanvas::DrawVertical(int X, int Top, int Bottom) {
+    if (X < 0 || X >= SurfaceWidth)
+        return;
+    Bottom = std::min(Bottom, SurfaceHeight);
+    for (int Y = std::max(Top, 0); Y < Bottom; ++Y)
+        Row(Y)[X] = Opaque | Pen.Color;
+}
+
+// Bresenham from the current point, stopping before the end point.
+void TCanvas::DrawSlanted(int X, int Y) {
+    const int DeltaX = std::abs(X - PenX);
+    const int DeltaY = -std::abs(Y - PenY);
+    const int StepX = PenX < X ? 1 : -1;
+    const int StepY = PenY < Y ? 1 : -1;
+    int Error = DeltaX + DeltaY;
+    int CurrentX = PenX;
+    int CurrentY = PenY;
+    while (CurrentX != X || CurrentY != Y) {
+        Pixels(CurrentX, CurrentY) = Pen.Color;
+        const int Twice = 2 * Error;
+        if (Twice >= DeltaY) {
+            Error += DeltaY;
+            CurrentX += StepX;
+        }
+        if (Twice <= DeltaX) {
+            Error += DeltaX;
+            CurrentY += StepY;
+        }
+    }
+}

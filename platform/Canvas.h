@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+#include <cstdint>
+
+// Draws into a raster of 32-bit pixels that the paint box owns, with exact integer rules: FillRect
+// leaves out the right and bottom edges, LineTo leaves out its end point, and anything outside the
+// surface is clipped.
+class TCanvas {
+public:
+    // One pixel of the surface: assigning a colour sets it, reading gives its colour. Pixels
+    // outside the surface ignore writes and read as black.
+    class TPixel {
+    public:
+        TPixel& operator=(TColor Color) {
+            if (Inside())
+                Canvas.Row(Y)[X] = Opaque | Color;
+            return *this;
+        }
+        operator TColor() const { return Inside() ? Canvas.Row(Y)[X] & ~Opaque : clBlack; }
+
+    private:
+        friend class TCanvas;
+        TPixel(TCanvas& Canvas, int X, int Y) : Canvas(Canvas), X(X), Y(Y) {}
+        bool Inside() const { return Canvas.Contains(X, Y); }
+
+        TCanvas& Canvas;
+        int X;
+        int Y;
+    };
+
+    TBrush Brush;
+    TPen Pen;
+
+    TPixel Pixels(int X, int Y) { return TPixel(*this, X, Y); }
+    void FillRect(const TRect& Rect);
+    void MoveTo(int X, int Y);
+    void LineTo(int X, int Y);
+
+    int Width() const { return SurfaceWidth; }
+    int Height() const { return SurfaceHeight; }
+
+    // The layer points the canvas at the raster it draws into.
+    void Attach(std::uint32_t* Bits, int Stride, int Width, int Height);
+
+private:
+    static constexpr std::uint32_t Opaque = 0xFF000000;
+
+    bool Contains(int X, int Y) const {
+        return static_cast<unsigned>(X) < static_cast<unsigned>(SurfaceWidth) &&
+               static_cast<unsigned>(Y) < static_cast<unsigned>(SurfaceHeight);
+    }
+    std::uint32_t* Row(int Y) const { return Bits + static_cast<std::ptrdiff_t>(Y) * Stride; }
+    void FillSpan(int Y, int Left, int Right, TColor Color);
+    void DrawHorizontal(int Y, int Left, int Right);
+    void DrawVertical(int X, int Top, int Bottom);
+    void DrawSlanted(int X, int Y);
+
+    std::uint32_t* Bits = nullptr;
+    int Stride = 0; // pixels from one row to the next
+    int SurfaceWidth = 0;
+    int SurfaceHeight = 0;
+    int PenX = 0;
+    int PenY = 0;
+};

@@ -1,0 +1,97 @@
+#include "platform/CodePages.h"
+
+#include <array>
+#include <cstring>
+#include <iconv.h>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::uint8_t NoEquivalent = '?';
+
+// Each page's 256 codes as Unicode, read once from the C library's converters. A code the page
+// leaves undefined stands for the Unicode character of the same value, as on Windows.
+std::array<char32_t, 256> PageToUnicode(const char* PageName) {
+    std::array<char32_t, 256> Table{};
+    iconv_t Converter = iconv_open("UTF-32LE", PageName);
+    for (unsigned Code = 0; Code < 256; ++Code) {
+        char In = static_cast<char>(Code);
+        std::uint8_t Out[4] = {};
+        char* InPointer = &In;
+        char* OutPointer = reinterpret_cast<char*>(Out);
+        std::size_t InLeft = 1;
+        std::size_t OutLeft = sizeof Out;
+        iconv(Converter, nullptr, nullptr, nullptr, nullptr);
+        const bool Converted = Converter != reinterpret_cast<iconv_t>(-1) &&
+                               iconv(Converter, &InPointer, &InLeft, &OutPointer, &OutLeft) == 0;
+        Table[Code] = Converted ? char32_t(Out[0] | Out[1] << 8 | Out[2] << 16 | Out[3] << 24)
+                                : char32_t(Code);
+    }
+    if (Converter != reinterpret_cast<iconv_t>(-1))
+        iconv_close(Converter);
+    return Table;
+}
+
+struct TCodePages {
+    std::array<char32_t, 256> Ansi = PageToUnicode("CP1252");
+    std::array<char32_t, 256> Oem = PageToUnicode("IBM850");
+    std::unordered_map<char32_t, std::uint8_t> AnsiOf = Inverse(Ansi);
+    std::unordered_map<char32_t, std::uint8_t> OemOf = Inverse(Oem);
+    std::array<std::uint8_t, 256> AnsiToOem = Between(Ansi, OemOf);
+    std::array<std::uint8_t, 256> OemToAnsi = Between(Oem, AnsiOf);
+
+    static std::unordered_map<char32_t, std::uint8_t>
+    Inverse(const std::array<char32_t, 256>& Page) {
+        std::unordered_map<char32_t, std::uint8_t> Map;
+        for (unsigned Code = 0; Code < 256; ++Code)
+            Map.emplace(Page[Code], static_cast<std::uint8_t>(Code));
+        return Map;
+    }
+
+    static std::array<std::uint8_t, 256>
+    Between(const std::array<char32_t, 256>& From,
+            const std::unordered_map<char32_t, std::uint8_t>& ToCodeOf) {
+        std::array<std::uint8_t, 256> Table{};
+        for (unsigned Code = 0; Code < 256; ++Code) {
+            const auto Found = ToCodeOf.find(From[Code]);
+            Table[Code] = Found == ToCodeOf.end() ? NoEquivalent : Found->second;
+        }
+        return Table;
+    }
+};
+
+const TCodePages& CodePages() {
+    static const TCodePages Pages;
+    return Pages;
+}
+
+} // namespace
+
+void CharToOemA(const char* Source, char* Destination) {
+    const auto& Table = CodePages().AnsiToOem;
+    for (; *Source != '\0'; ++Source, ++Destination)
+        *Destination = static_cast<char>(Table[static_cast<std::uint8_t>(*Source)]);
+    *Destination = '\0';
+}
+
+std::uint8_t AnsiToOemChar(std::uint8_t Code) {
+    return CodePages().AnsiToOem[Code];
+}
+
+std::uint8_t OemToAnsiChar(std::uint8_t Code) {
+    return CodePages().OemToAnsi[Code];
+}
+
+char32_t AnsiCharToUnicode(std::uint8_t Code) {
+    return CodePages().Ansi[Code];
+}
+
+char32_t OemCharToUnicode(std::uint8_t Code) {
+    return CodePages().Oem[Code];
+}
+
+int UnicodeToAnsiChar(char32_t Character) {
+    const auto& AnsiOf = CodePages().AnsiOf;
+    const auto Found = AnsiOf.find(Character);
+    return Found == AnsiOf.end() ? -1 : Found->second;
+}

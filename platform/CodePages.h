@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The system's two single-byte code pages: ANSI is Windows-1252, OEM is code page 850.
+
+// Converts a zero-terminated ANSI string to OEM; Source and Destination may be the same buffer.
+// A character with no OEM equivalent becomes '?'.
+void CharToOemA(const char* Source, char* Destination);
+
+// The OEM code of one ANSI character, and the ANSI code of one OEM character ('?' where none).
+std::uint8_t AnsiToOemChar(std::uint8_t Code);
+std::uint8_t OemToAnsiChar(std::uint8_t Code);
+
+// The Unicode character a code stands for; a code a page leaves undefined keeps its own value.
+char32_t AnsiCharToUnicode(std::uint8_t Code);
+char32_t OemCharToUnicode(std::uint8_t Code);
+
+// The ANSI code of a Unicode character, or -1 when the ANSI page has none.
+int UnicodeToAnsiChar(char32_t Character);

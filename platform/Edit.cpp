@@ -1,0 +1,56 @@
+#include "platform/Edit.h"
+
+#include "platform/CodePages.h"
+#include "platform/QtText.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Rewrites the text as it is typed: to ANSI, and with OEM conversion on, to OEM and back.
+class TCodePageValidator : public QValidator {
+public:
+    TCodePageValidator(QObject* Parent, bool OemConvert)
+        : QValidator(Parent), OemConvert(OemConvert) {}
+
+    State validate(QString& Input, int&) const override {
+        std::string Ansi = QStringToAnsi(Input);
+        if (OemConvert)
+            for (char& Byte : Ansi)
+                Byte = static_cast<char>(
+                    OemToAnsiChar(AnsiToOemChar(static_cast<std::uint8_t>(Byte))));
+        Input = AnsiToQString(Ansi);
+        return Acceptable;
+    }
+
+private:
+    bool OemConvert;
+};
+
+} // namespace
+
+TEdit::TEdit(TForm& Owner)
+    : TControl(Owner, new QLineEdit), Line(static_cast<QLineEdit*>(Handle())) {
+    Line->setValidator(new TCodePageValidator(Line, false));
+    QObject::connect(Line, &QLineEdit::textChanged,
+                     [this] { Fire(OnChange, static_cast<TObject*>(this)); });
+}
+
+void TEdit::SetText(const std::string& Text) {
+    Line->setText(AnsiToQString(Text));
+}
+
+std::string TEdit::Text() const {
+    return QStringToAnsi(Line->text());
+}
+
+void TEdit::SetMaxLength(int Length) {
+    Line->setMaxLength(Length > 0 ? Length : 32767);
+}
+
+void TEdit::SetOEMConvert(bool Convert) {
+    const QValidator* Old = Line->validator();
+    Line->setValidator(new TCodePageValidator(Line, Convert));
+    delete Old;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Keys and buttons held during a mouse event, as bits.
+enum TShiftFlag : unsigned {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = unsigned;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+// The one place where the layer calls the program's handlers: an exception that escapes a handler
+// is shown to the user by the application object, and the event loop goes on.
+void Dispatch(const std::function<void()>& Handler);
+
+template <class Event, class... Arguments> void Fire(const Event& Handler, Arguments... Values) {
+    if (Handler)
+        Dispatch([&] { Handler(Values...); });
+}

@@ -1,0 +1,121 @@
+#include "platform/FileStream.h"
+
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemErrorText(int Error) {
+    return std::strerror(Error);
+}
+
+[[noreturn]] void RaiseOpenError(const std::string& FileName, const std::string& Reason) {
+    throw EFOpenError("Cannot open file \"" + ExpandFileName(FileName) + "\". " + Reason);
+}
+
+int OpenFlags(unsigned Mode) {
+    return ((Mode & fmOpenReadWrite) ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+}
+
+} // namespace
+
+std::string ExpandFileName(const std::string& FileName) {
+    if (FileName.empty())
+        return FileName;
+    std::error_code Error;
+    const auto Absolute = std::filesystem::absolute(FileName, Error);
+    return Error ? FileName : Absolute.string();
+}
+
+TFileStream::TFileStream(const std::string& FileName, unsigned Mode) : Name(FileName) {
+    Handle = ::open(FileName.c_str(), OpenFlags(Mode));
+    if (Handle < 0)
+        RaiseOpenError(FileName, SystemErrorText(errno));
+
+    struct stat Status {};
+    if (::fstat(Handle, &Status) != 0 || !S_ISREG(Status.st_mode)) {
+        const int Error = S_ISDIR(Status.st_mode) ? EISDIR : EINVAL;
+        ::close(Handle);
+        RaiseOpenError(FileName, SystemErrorText(Error));
+    }
+    // An advisory lock: every exclusive stream of this program respects it.
+    if ((Mode & fmShareExclusive) && ::flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+        const int Error = errno;
+        ::close(Handle);
+        RaiseOpenError(FileName, Error == EWOULDBLOCK ? "The file is in use by another program."
+                                                      : SystemErrorText(Error));
+    }
+}
+
+TFileStream::~TFileStream() {
+    ::close(Handle);
+}
+
+std::size_t TFileStream::FillBuffer() {
+    Buffer.resize(BufferSize);
+    BufferStart = CurrentPosition;
+    ssize_t Got;
+    do {
+        Got = ::pread(Handle, Buffer.data(), BufferSize, CurrentPosition);
+    } while (Got < 0 && errno == EINTR);
+    if (Got < 0)
+        throw EInOutError("Cannot read file \"" + ExpandFileName(Name) + "\". " +
+                          SystemErrorText(errno));
+    Buffer.resize(static_cast<std::size_t>(Got));
+    return Buffer.size();
+}
+
+std::size_t TFileStream::Read(void* Destination, std::size_t Count) {
+    auto* Out = static_cast<std::uint8_t*>(Destination);
+    std::size_t Done = 0;
+    while (Done < Count) {
+        const std::int64_t Inside = CurrentPosition - BufferStart;
+        if (Inside < 0 || Inside >= static_cast<std::int64_t>(Buffer.size())) {
+            if (FillBuffer() == 0)
+                break;
+            continue;
+        }
+        const std::size_t Available = Buffer.size() - static_cast<std::size_t>(Inside);
+        const std::size_t Take = std::min(Available, Count - Done);
+        std::memcpy(Out + Done, Buffer.data() + Inside, Take);
+        Done += Take;
+        CurrentPosition += static_cast<std::int64_t>(Take);
+    }
+    return Done;
+}
+
+void TFileStream::Write(const void* Source, std::size_t Count) {
+    const auto* In = static_cast<const std::uint8_t*>(Source);
+    std::size_t Done = 0;
+    while (Done < Count) {
+        const ssize_t Put = ::pwrite(Handle, In + Done, Count - Done, CurrentPosition);
+        if (Put < 0 && errno == EINTR)
+            continue;
+        if (Put <= 0)
+            throw EInOutError("Cannot write file \"" + ExpandFileName(Name) + "\". " +
+                              SystemErrorText(Put < 0 ? errno : EIO));
+        Done += static_cast<std::size_t>(Put);
+        CurrentPosition += Put;
+    }
+    // The buffered bytes no longer match the file.
+    Buffer.clear();
+}
+
+std::int64_t TFileStream::Seek(std::int64_t Offset) {
+    CurrentPosition = std::max<std::int64_t>(Offset, 0);
+    return CurrentPosition;
+}
+
+std::int64_t TFileStream::Size() const {
+    struct stat Status {};
+    ::fstat(Handle, &Status);
+    return Status.st_size;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Open modes, combined with |: one access mode, optionally fmShareExclusive.
+enum TFileMode : unsigned {
+    fmOpenRead = 0x0000,
+    fmOpenReadWrite = 0x0002,
+    fmShareExclusive = 0x0010,
+};
+
+// The absolute form of a file name, relative to the current folder; nothing is resolved or checked.
+std::string ExpandFileName(const std::string& FileName);
+
+// A file opened for the life of the object. Reads are served from a bounded buffer, so small reads
+// cost no system call each, and no more of the file is read than the buffer's size beyond what was
+// asked for. Writes go straight to the file.
+class TFileStream {
+public:
+    // Raises EFOpenError when the file cannot be opened, is not a regular file, or (with
+    // fmShareExclusive) is held by another exclusive stream. fmOpenReadWrite never creates or
+    // truncates a file.
+    TFileStream(const std::string& FileName, unsigned Mode);
+    ~TFileStream();
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    // Reads up to Count bytes at the current position and returns how many were read: fewer at
+    // the end of the file, never an error for a short read.
+    std::size_t Read(void* Buffer, std::size_t Count);
+    // Writes Count bytes at the current position, extending the file if needed.
+    void Write(const void* Buffer, std::size_t Count);
+    // Moves to an offset from the beginning of the file; a position past the end is allowed.
+    std::int64_t Seek(std::int64_t Offset);
+    std::int64_t Position() const { return CurrentPosition; }
+    std::int64_t Size() const;
+    const std::string& FileName() const { return Name; }
+
+private:
+    static constexpr std::size_t BufferSize = 16 * 1024;
+
+    std::size_t FillBuffer();
+
+    std::string Name;
+    int Handle = -1;
+    std::int64_t CurrentPosition = 0;
+    std::vector<std::uint8_t> Buffer;
+    std::int64_t BufferStart = 0; // file offset of Buffer[0]
+};

@@ -1,0 +1,42 @@
+#include "platform/Label.h"
+
+#include "platform/QtText.h"
+
+#include <QLabel>
+
+std::string StripAccelerators(const std::string& Caption) {
+    std::string Shown;
+    for (std::size_t Index = 0; Index < Caption.size(); ++Index) {
+        if (Caption[Index] == '&') {
+            ++Index;
+            if (Index == Caption.size())
+                break;
+        }
+        Shown.push_back(Caption[Index]);
+    }
+    return Shown;
+}
+
+TLabel::TLabel(TForm& Owner) : TControl(Owner, new QLabel), Text(static_cast<QLabel*>(Handle())) {
+    Text->setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetCaption(const std::string& Caption) {
+    CurrentCaption = Caption;
+    Show();
+}
+
+std::string TLabel::ShownText() const {
+    return StripAccelerators(CurrentCaption);
+}
+
+void TLabel::SetFont(const TFont& Font) {
+    TControl::SetFont(Font);
+    Show();
+}
+
+void TLabel::Show() {
+    const std::string Shown = ShownText();
+    Text->setText(Font().Charset == TFontCharset::Oem ? OemToQString(Shown) : AnsiToQString(Shown));
+    Text->adjustSize();
+}

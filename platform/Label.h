@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <string>
+
+class QLabel;
+
+// Static text that sizes itself to its caption and keeps its left edge. An "&" in the caption
+// marks the next character as the accelerator and is not shown ("&&" shows one "&").
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm& Owner);
+
+    // In the character set of the label's font: OEM for an OEM font, ANSI otherwise.
+    void SetCaption(const std::string& Caption);
+    const std::string& Caption() const { return CurrentCaption; }
+    // The text the label shows, after the accelerator marks are taken out.
+    std::string ShownText() const;
+    void SetFont(const TFont& Font);
+
+private:
+    void Show();
+
+    QLabel* Text;
+    std::string CurrentCaption;
+};
+
+// The caption without its accelerator marks.
+std::string StripAccelerators(const std::string& Caption);

@@ -1,0 +1,115 @@
+#include "platform/PaintBox.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+TMouseButton ToMouseButton(Qt::MouseButton Button) {
+    switch (Button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+TShiftState ToShiftState(const QMouseEvent& Event) {
+    TShiftState Shift = 0;
+    const auto Keys = Event.modifiers();
+    const auto Buttons = Event.buttons();
+    if (Keys & Qt::ShiftModifier)
+        Shift |= ssShift;
+    if (Keys & Qt::AltModifier)
+        Shift |= ssAlt;
+    if (Keys & Qt::ControlModifier)
+        Shift |= ssCtrl;
+    if (Buttons & Qt::LeftButton)
+        Shift |= ssLeft;
+    if (Buttons & Qt::RightButton)
+        Shift |= ssRight;
+    if (Buttons & Qt::MiddleButton)
+        Shift |= ssMiddle;
+    return Shift;
+}
+
+// Mouse positions are whole client pixels; positions left of or above the box round down.
+int Floor(qreal Value) {
+    return static_cast<int>(std::floor(Value));
+}
+
+} // namespace
+
+class TPaintBoxWidget : public QWidget {
+public:
+    explicit TPaintBoxWidget(TPaintBox& Owner) : Owner(Owner) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    TCanvas Canvas;
+
+    // Runs the paint handler into the raster now; the screen shows it at the next paint event.
+    void PaintNow() {
+        PrepareRaster();
+        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Fresh = true;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!Fresh)
+            PaintNow();
+        Fresh = false;
+        QPainter Painter(this);
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        Painter.drawImage(rect(), Raster);
+    }
+
+    void mousePressEvent(QMouseEvent* Event) override { MouseDown(*Event, 0); }
+    void mouseDoubleClickEvent(QMouseEvent* Event) override { MouseDown(*Event, ssDouble); }
+
+    void mouseMoveEvent(QMouseEvent* Event) override {
+        const QPointF Point = Event->position();
+        Fire(Owner.OnMouseMove, static_cast<TObject*>(&Owner), ToShiftState(*Event),
+             Floor(Point.x()), Floor(Point.y()));
+    }
+
+private:
+    void MouseDown(const QMouseEvent& Event, TShiftState Extra) {
+        const QPointF Point = Event.position();
+        Fire(Owner.OnMouseDown, static_cast<TObject*>(&Owner), ToMouseButton(Event.button()),
+             ToShiftState(Event) | Extra, Floor(Point.x()), Floor(Point.y()));
+    }
+
+    // The raster follows the box's size; a new one starts in the box's colour.
+    void PrepareRaster() {
+        if (Raster.size() != size()) {
+            Raster = QImage(size(), QImage::Format_RGB32);
+            Raster.fill(QColor::fromRgb(Owner.Color()));
+        }
+        Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
+                      Raster.width(), Raster.height());
+    }
+
+    TPaintBox& Owner;
+    QImage Raster;
+    // The raster already holds the latest paint, so showing it needs no second run of the handler.
+    bool Fresh = false;
+};
+
+TPaintBox::TPaintBox(TForm& Owner)
+    : TControl(Owner, new TPaintBoxWidget(*this)), Box(static_cast<TPaintBoxWidget*>(Handle())),
+      Canvas(&Box->Canvas) {}
+
+void TPaintBox::Repaint() {
+    if (!Box->isVisible())
+        return;
+    Box->PaintNow();
+    Box->repaint();
+}

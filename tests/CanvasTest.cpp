@@ -1,0 +1,108 @@
+#include "platform/Canvas.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A canvas over a small raster, with a picture of which pixels hold the drawing colour.
+class CanvasTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 6;
+    static constexpr int Height = 4;
+
+    CanvasTest() : Raster(Width * Height, 0xFF000000) {
+        Canvas.Attach(Raster.data(), Width, Width, Height);
+    }
+
+    std::string Picture() {
+        std::string Rows;
+        for (int Y = 0; Y < Height; ++Y) {
+            for (int X = 0; X < Width; ++X)
+                Rows += Canvas.Pixels(X, Y) == clWhite ? '#' : '.';
+            Rows += '\n';
+        }
+        return Rows;
+    }
+
+    std::vector<std::uint32_t> Raster;
+    TCanvas Canvas;
+};
+
+TEST_F(CanvasTest, FillRectLeavesOutTheRightAndBottomEdges) {
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect({1, 1, 3, 2});
+    EXPECT_EQ(Picture(), "......\n"
+                         ".##...\n"
+                         "......\n"
+                         "......\n");
+}
+
+TEST_F(CanvasTest, FillRectIsClippedToTheSurface) {
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect({-5, 2, 100, 100});
+    Canvas.FillRect({4, 0, 2, 1}); // right before left: nothing
+    EXPECT_EQ(Picture(), "......\n"
+                         "......\n"
+                         "######\n"
+                         "######\n");
+}
+
+struct TLineCase {
+    const char* Name;
+    int FromX, FromY, ToX, ToY;
+    const char* Expected;
+};
+
+void PrintTo(const TLineCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TLineCase LineCases[] = {
+    {"RightLeavesOutTheEndPoint", 0, 0, 3, 0, "###...\n......\n......\n......\n"},
+    {"LeftLeavesOutTheEndPoint", 4, 1, 1, 1, "......\n..###.\n......\n......\n"},
+    {"DownLeavesOutTheEndPoint", 2, 0, 2, 3, "..#...\n..#...\n..#...\n......\n"},
+    {"UpLeavesOutTheEndPoint", 5, 3, 5, 0, "......\n.....#\n.....#\n.....#\n"},
+    {"DiagonalLeavesOutTheEndPoint", 0, 0, 3, 3, "#.....\n.#....\n..#...\n......\n"},
+    {"ToItselfDrawsNothing", 2, 2, 2, 2, "......\n......\n......\n......\n"},
+    {"ClippedAtTheEdges", -3, 1, 100, 1, "......\n######\n......\n......\n"},
+    {"OutsideDrawsNothing", 0, -1, 6, -1, "......\n......\n......\n......\n"},
+    {"ColumnPastTheEdgeDrawsNothing", 6, 0, 6, 4, "......\n......\n......\n......\n"},
+};
+
+class CanvasLine : public CanvasTest, public ::testing::WithParamInterface<TLineCase> {};
+
+TEST_P(CanvasLine, Draws) {
+    const TLineCase& Case = GetParam();
+    Canvas.Pen.Color = clWhite;
+    Canvas.MoveTo(Case.FromX, Case.FromY);
+    Canvas.LineTo(Case.ToX, Case.ToY);
+    EXPECT_EQ(Picture(), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasLine, ::testing::ValuesIn(LineCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CanvasTest, LinesContinueFromTheLastEndPoint) {
+    Canvas.Pen.Color = clWhite;
+    Canvas.MoveTo(0, 0);
+    Canvas.LineTo(2, 0);
+    Canvas.LineTo(2, 2);
+    EXPECT_EQ(Picture(), "###...\n"
+                         "..#...\n"
+                         "......\n"
+                         "......\n");
+}
+
+TEST_F(CanvasTest, PixelsOutsideTheSurfaceAreIgnored) {
+    for (const auto& [X, Y] : {std::pair{-1, 0}, {0, -1}, {Width, 0}, {0, Height}}) {
+        Canvas.Pixels(X, Y) = clWhite;
+        EXPECT_EQ(TColor(Canvas.Pixels(X, Y)), clBlack);
+    }
+    Canvas.Pixels(5, 3) = clGray;
+    EXPECT_EQ(TColor(Canvas.Pixels(5, 3)), clGray);
+    EXPECT_EQ(Picture(), "......\n......\n......\n......\n");
+}
+
+} // namespace

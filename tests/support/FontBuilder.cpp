@@ -1,0 +1,74 @@
+#include "tests/support/FontBuilder.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+TFontBuilder::TFontBuilder() : Bytes(386, 0) {}
+
+TFontBuilder& TFontBuilder::Height(std::uint8_t Value) {
+    Bytes[0] = Value;
+    return *this;
+}
+
+TFontBuilder& TFontBuilder::MaxWidth(std::uint8_t Value) {
+    Bytes[1] = Value;
+    return *this;
+}
+
+TFontBuilder& TFontBuilder::Slot(int Slot, std::uint8_t Width, std::uint16_t Offset) {
+    Bytes[2 + Slot] = Width;
+    Bytes[130 + 2 * Slot] = static_cast<std::uint8_t>(Offset & 0xFF);
+    Bytes[131 + 2 * Slot] = static_cast<std::uint8_t>(Offset >> 8);
+    return *this;
+}
+
+TFontBuilder& TFontBuilder::Glyph(int SlotNumber, const TRows& Rows) {
+    Slot(SlotNumber, static_cast<std::uint8_t>(Rows.empty() ? 0 : Rows[0].size()), End());
+    return Append(PackRows(Rows));
+}
+
+TFontBuilder& TFontBuilder::Append(const TBytes& More) {
+    Bytes.insert(Bytes.end(), More.begin(), More.end());
+    return *this;
+}
+
+TBytes PackRows(const TRows& Rows) {
+    TBytes Packed;
+    for (const auto& Row : Rows) {
+        TBytes RowBytes((Row.size() + 3) / 4, 0);
+        for (std::size_t Column = 0; Column < Row.size(); ++Column)
+            RowBytes[Column / 4] |=
+                static_cast<std::uint8_t>(Row[Column] << (6 - 2 * (Column % 4)));
+        Packed.insert(Packed.end(), RowBytes.begin(), RowBytes.end());
+    }
+    return Packed;
+}
+
+TTempFolder::TTempFolder() {
+    std::random_device Seed;
+    Folder = std::filesystem::temp_directory_path() /
+             ("tessolvane-test-" + std::to_string(Seed()) + std::to_string(Seed()));
+    std::filesystem::create_directories(Folder);
+}
+
+TTempFolder::~TTempFolder() {
+    std::error_code Ignored;
+    std::filesystem::remove_all(Folder, Ignored);
+}
+
+std::string TTempFolder::Write(const std::string& Name, const TBytes& Bytes) const {
+    const std::string Path = PathOf(Name);
+    std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+    File.write(reinterpret_cast<const char*>(Bytes.data()),
+               static_cast<std::streamsize>(Bytes.size()));
+    if (!File)
+        throw std::runtime_error("cannot write test file " + Path);
+    return Path;
+}
+
+TBytes TTempFolder::Read(const std::string& Name) const {
+    std::ifstream File(PathOf(Name), std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
