@@ -1,0 +1,11 @@
+#include "editor/Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+Ttipofont1 MainFont;
+Ttipofont1 SecondFont;
+std::int32_t SelectedGlyph = 0;
+std::int32_t CellWidth = 0;
+std::int32_t CellHeight = 0;
+std::string FontFileName;
+bool SecondFontLoaded = false;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "font/FontFile.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/OpenDialog.h"
+#include "platform/PaintBox.h"
+#include "platform/UpDown.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The editor's one window: the font overview, the glyph editor, the character code lookup, and the
+// commands that open, import and write fonts.
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TPaintBox* PaintBox;
+    TOpenDialog* OpenDialog;
+    TPaintBox* PaintBox_editchar;
+    TLabel* Label2;
+    TEdit* Edit1;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TButton* btnOpenChar;
+    TButton* btnSaveChar;
+    TEdit* edWidth;
+    TUpDown* udWidth;
+    TEdit* edHeight;
+    TUpDown* udHeight;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label1;
+
+    void FormCreate(TObject* Sender);
+    void PaintBoxPaint(TObject* Sender);
+    void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void btnOpenCharClick(TObject* Sender);
+
+private:
+    void CreateComponents();
+    void BindEvents();
+};
+
+extern TForm1* Form1;
+
+// The colour of each pixel code on screen; code 0 is never drawn.
+extern const std::array<TColor, 4> CodeColors;
+
+// The program's state, shared by every handler of the window.
+extern Ttipofont1 MainFont;
+extern Ttipofont1 SecondFont;
+// The slot shown in the glyph editor; -1 when none is selected.
+extern std::int32_t SelectedGlyph;
+// The size of one glyph editor cell, worked out by the editor's paint.
+extern std::int32_t CellWidth;
+extern std::int32_t CellHeight;
+// The file MainFont was last loaded from.
+extern std::string FontFileName;
+extern bool SecondFontLoaded;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/FileStream.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An FF_1 font: a 386-byte header (glyph height, widest glyph, 128 widths, 128 little-endian
+// 16-bit bitmap offsets), then the glyph bitmaps. A bitmap holds the glyph's rows top first, each
+// row starting on a fresh byte, four 2-bit pixel codes to a byte, the first pixel in bits 7-6.
+
+constexpr int GlyphSlots = 128;
+constexpr int HeaderSize = 386;
+
+// One glyph slot. Data holds Width x Height pixel codes (0 to 3), row by row; an absent slot is
+// 0 x 0 with no data.
+struct TLetter {
+    std::vector<std::uint8_t> Data;
+    std::uint8_t Width = 0;
+    std::uint8_t Height = 0;
+    bool Present = false;
+
+    bool operator==(const TLetter&) const = default;
+};
+
+struct Ttipofont1 {
+    // After a load, one more than the file's glyph height (8-bit, so 255 becomes 0).
+    std::uint8_t Height = 0;
+    // The header's widest glyph, raised to the widest glyph present.
+    std::uint8_t MaxWidth = 0;
+    std::array<std::uint8_t, GlyphSlots> Widths{};
+    std::array<std::uint16_t, GlyphSlots> Offsets{};
+    std::int32_t NominalSize = 0;
+    // How many codes of each glyph the glyph code writer emits.
+    std::int32_t CodesPerGlyph = 0;
+    // Slots in use: 0 until a font is loaded, then 128.
+    std::uint16_t GlyphCount = 0;
+    bool Loaded = false;
+    std::array<TLetter, GlyphSlots> Letters{};
+
+    bool operator==(const Ttipofont1&) const = default;
+};
+
+// The value each stored 2-bit code decodes through; 255 decodes as 0.
+extern const std::array<std::uint8_t, 4> CodeMap;
+
+// The decoder's bit buffer, shared by every load.
+extern std::uint8_t PixelBits;
+
+// Fills Font from the named FF_1 file. Raises EFOpenError when the file cannot be opened and
+// EFontError when it is too short to hold the header; Font is then unchanged.
+void LoadFont(const std::string& FileName, Ttipofont1& Font);
+
+// The next pixel code of the bitmap being read; a new byte is read at every fourth column.
+std::uint8_t ReadPixelCode(TFileStream& Stream, std::uint8_t Column);
+
+// Bits 7-6 of Value, as 0 to 3.
+std::uint8_t TopTwoBits(std::uint8_t Value);

@@ -1,0 +1,188 @@
+#include "tests/support/EditorFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+struct TPlacement {
+    const char* Name;
+    TControl* Control;
+    int Left, Top, Width, Height;
+};
+
+using MainWindow = EditorTest;
+
+TEST_F(MainWindow, OpensWithItsCaptionAndClientSize) {
+    EXPECT_EQ(Window->Caption(), "Tessolvane by Velmorix & QZ");
+    EXPECT_EQ(Window->ClientWidth(), 771);
+    EXPECT_EQ(Window->ClientHeight(), 490);
+    EXPECT_TRUE(Window->Handle()->isVisible());
+}
+
+TEST_F(MainWindow, PlacesEveryControl) {
+    TForm1& F = *Window;
+    const TPlacement Placements[] = {
+        {"PaintBox", F.PaintBox, 24, 152, 257, 329},
+        {"PaintBox_editchar", F.PaintBox_editchar, 320, 8, 321, 474},
+        {"Edit1", F.Edit1, 664, 159, 25, 26},
+        {"btnOpenChar", F.btnOpenChar, 16, 64, 97, 49},
+        {"btnSaveChar", F.btnSaveChar, 144, 64, 97, 49},
+        {"edWidth", F.edWidth, 696, 5, 33, 21},
+        {"udWidth", F.udWidth, 729, 5, 12, 21},
+        {"edHeight", F.edHeight, 696, 40, 33, 21},
+        {"udHeight", F.udHeight, 729, 40, 12, 21},
+    };
+    for (const TPlacement& Place : Placements) {
+        SCOPED_TRACE(Place.Name);
+        EXPECT_EQ(Place.Control->Left(), Place.Left);
+        EXPECT_EQ(Place.Control->Top(), Place.Top);
+        EXPECT_EQ(Place.Control->Width(), Place.Width);
+        EXPECT_EQ(Place.Control->Height(), Place.Height);
+    }
+}
+
+struct TLabelRow {
+    TLabel* Label;
+    int Left, Top;
+    const char* Caption;
+    const char* FontName;
+    int FontHeight;
+    bool Bold;
+};
+
+// Labels size themselves to their captions, so only their corner is fixed.
+TEST_F(MainWindow, LabelsShowTheirCaptionsAtTheirPlaces) {
+    TForm1& F = *Window;
+    const TLabelRow Rows[] = {
+        {F.Label2, 664, 127, "X,Y", "Arial", -16, true},
+        {F.Label3, 736, 212, "00", "Arial", -19, true},
+        {F.Label4, 664, 191, "Wincode", "Arial", -13, false},
+        {F.Label5, 664, 215, "ASCII code", "Arial", -13, false},
+        {F.Label6, 728, 188, "00", "Arial", -19, true},
+        {F.Label7, 664, 240, "ASCII symbol", "Arial", -13, false},
+        {F.Label8, 749, 240, "x", "Terminal", -19, false},
+        {F.Label9, 656, 7, "Width", "Arial", -13, false},
+        {F.Label10, 656, 42, "Height", "Arial", -13, false},
+    };
+    for (const TLabelRow& Row : Rows) {
+        SCOPED_TRACE(Row.Caption);
+        EXPECT_EQ(Row.Label->Left(), Row.Left);
+        EXPECT_EQ(Row.Label->Top(), Row.Top);
+        EXPECT_EQ(Row.Label->Caption(), Row.Caption);
+        EXPECT_EQ(Row.Label->Font().Name, Row.FontName);
+        EXPECT_EQ(Row.Label->Font().Height, Row.FontHeight);
+        EXPECT_EQ(Row.Label->Font().Bold, Row.Bold);
+    }
+    EXPECT_EQ(F.Label8->Font().Charset, TFontCharset::Oem);
+    EXPECT_EQ(F.Label1->Left(), 223);
+    EXPECT_EQ(F.Label1->Top(), 127);
+}
+
+TEST_F(MainWindow, ButtonsAndSpinBoxesStartAsDesigned) {
+    EXPECT_EQ(Window->btnOpenChar->Caption(), "Open FF_1...");
+    EXPECT_TRUE(Window->btnOpenChar->Enabled());
+    EXPECT_EQ(Window->btnSaveChar->Caption(), "Save FF_1");
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
+    for (TUpDown* UpDown : {Window->udWidth, Window->udHeight}) {
+        EXPECT_EQ(UpDown->Min(), 0);
+        EXPECT_EQ(UpDown->Max(), 100);
+        EXPECT_EQ(UpDown->Position(), 0);
+    }
+    EXPECT_EQ(Window->edWidth->Text(), "0");
+    EXPECT_EQ(Window->edHeight->Text(), "0");
+    EXPECT_EQ(Window->Edit1->Text(), "");
+}
+
+TEST_F(MainWindow, TheKeyboardFocusStartsInTheCharacterBox) {
+    EXPECT_EQ(Window->Handle()->focusWidget(), Window->Edit1->Handle());
+}
+
+TEST_F(MainWindow, StartsWithNoFontAndNoSelection) {
+    EXPECT_EQ(MainFont.GlyphCount, 0);
+    EXPECT_EQ(SelectedGlyph, -1);
+    EXPECT_EQ(FontFileName, "");
+}
+
+TEST_F(MainWindow, TheSaveButtonDoesNothing) {
+    QTest::mouseClick(Window->btnSaveChar->Handle(), Qt::LeftButton);
+    EXPECT_EQ(FontFileName, "");
+}
+
+TEST_F(MainWindow, CancellingTheOpenDialogChangesNothing) {
+    OpenFont(TFontBuilder().Height(3).Glyph(5, {{1}, {1}, {1}}), "first.ff1");
+    const Ttipofont1 Before = MainFont;
+    AnswerOpenDialogWith("");
+    ClickOpen();
+    EXPECT_EQ(MainFont, Before);
+    EXPECT_EQ(FontFileName, Folder.PathOf("first.ff1"));
+}
+
+TEST_F(MainWindow, OpeningAFontLoadsItAndNamesItsFile) {
+    OpenFont(TFontBuilder().Height(2).Glyph(5, {{1, 2}, {3, 1}}));
+    EXPECT_EQ(MainFont.GlyphCount, 128);
+    EXPECT_EQ(MainFont.Letters[5].Data, (TBytes{1, 2, 3, 1}));
+    EXPECT_EQ(FontFileName, Folder.PathOf("font.ff1"));
+    EXPECT_EQ(PixelOf(Window->PaintBox, 5 * 3, 0), clWhite);
+}
+
+struct TBadOpenCase {
+    const char* Name;
+    const char* File;
+    const char* MessageStart;
+};
+
+void PrintTo(const TBadOpenCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TBadOpenCase BadOpens[] = {
+    {"MissingFile", "missing.ff1", "Cannot open file \""},
+    {"Folder", "", "Cannot open file \""},
+    {"ShortFile", "short.ff1", "Cannot open font \""},
+};
+
+class MainWindowBadOpen : public EditorTest, public ::testing::WithParamInterface<TBadOpenCase> {};
+
+TEST_P(MainWindowBadOpen, ShowsTheMessageAndKeepsTheShownFont) {
+    OpenFont(TFontBuilder().Height(3).Glyph(0, {{3}, {3}, {3}}), "good.ff1");
+    const Ttipofont1 Before = MainFont;
+    Folder.Write("short.ff1", TBytes(100, 1));
+    TMessageCatcher Catcher;
+    AnswerOpenDialogWith(Folder.PathOf(GetParam().File));
+    ClickOpen();
+    ASSERT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_EQ(
+        Catcher.Messages[0].rfind(GetParam().MessageStart + Folder.PathOf(GetParam().File), 0), 0u)
+        << Catcher.Messages[0];
+    EXPECT_EQ(MainFont, Before);
+    EXPECT_EQ(FontFileName, Folder.PathOf("good.ff1"));
+    EXPECT_EQ(PixelOf(Window->PaintBox, 0, 0), clSilver);
+    EXPECT_EQ(Window->OpenDialog->FileName, Folder.PathOf(GetParam().File));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MainWindowBadOpen, ::testing::ValuesIn(BadOpens),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(MainWindow, TheOpenDialogStartsFromTheLastChosenName) {
+    OpenFont(TFontBuilder().Height(1), "first.ff1");
+    std::string Offered;
+    Window->OpenDialog->Chooser = [&](std::string& Name) {
+        Offered = Name;
+        return false;
+    };
+    ClickOpen();
+    EXPECT_EQ(Offered, Folder.PathOf("first.ff1"));
+}
+
+TEST_F(MainWindow, OpeningAnotherFontKeepsTheSelection) {
+    OpenFont(TFontBuilder().Height(2).Glyph(0, {{1}, {1}}), "first.ff1");
+    Click(Window->PaintBox, 0, 0);
+    ASSERT_EQ(SelectedGlyph, 0);
+    OpenFont(TFontBuilder().Height(4).Glyph(0, {{2, 2}, {2, 2}, {2, 2}, {2, 2}}), "second.ff1");
+    EXPECT_EQ(SelectedGlyph, 0);
+    EXPECT_EQ(MainFont.Letters[0].Width, 2);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+// The editor's window, created fresh for each test with the program's state as at start.
+
+#include "editor/Unit1.h"
+#include "tests/support/FontBuilder.h"
+#include "tests/support/TestForm.h"
+
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() {
+        MainFont = {};
+        SecondFont = {};
+        SelectedGlyph = 0;
+        CellWidth = 0;
+        CellHeight = 0;
+        FontFileName.clear();
+        SecondFontLoaded = false;
+        PixelBits = 0;
+        Window = std::make_unique<TForm1>();
+        Form1 = Window.get();
+        Window->DoCreate();
+        Window->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window->Handle()));
+    }
+
+    ~EditorTest() override { Form1 = nullptr; }
+
+    // The open dialog answers with Path, or is cancelled when Path is empty.
+    void AnswerOpenDialogWith(const std::string& Path) {
+        Window->OpenDialog->Chooser = [Path](std::string& Name) {
+            if (Path.empty())
+                return false;
+            Name = Path;
+            return true;
+        };
+    }
+
+    // Opens a font through the "Open FF_1..." button, as a user would.
+    void OpenFont(const TFontBuilder& Font, const std::string& Name = "font.ff1") {
+        AnswerOpenDialogWith(Folder.Write(Name, Font.Build()));
+        ClickOpen();
+    }
+
+    void ClickOpen() { QTest::mouseClick(Window->btnOpenChar->Handle(), Qt::LeftButton); }
+
+    // Clicks at (X, Y) of a control through the window system's entry, as a real mouse would.
+    void Click(TControl* Control, int X, int Y, Qt::MouseButton Button = Qt::LeftButton) {
+        const QPoint At = Control->Handle()->mapTo(Window->Handle(), QPoint(X, Y));
+        QTest::mouseClick(Window->Handle()->windowHandle(), Button, {}, At);
+    }
+
+    static TColor PixelOf(TPaintBox* Box, int X, int Y) { return Box->Canvas->Pixels(X, Y); }
+
+    TTempFolder Folder;
+    std::unique_ptr<TForm1> Window;
+};
