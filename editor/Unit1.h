@@ -42,8 +42,16 @@ public:
 
     void FormCreate(TObject* Sender);
     void PaintBoxPaint(TObject* Sender);
+    void PaintBox_editcharPaint(TObject* Sender);
     void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PaintBox_editcharMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                    int Y);
+    void PaintBox_editcharMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Edit1Change(TObject* Sender);
     void btnOpenCharClick(TObject* Sender);
+
+    void DrawEditorGrid();
+    void DrawEditorCells(std::uint8_t Slot);
 
 private:
     void CreateComponents();
@@ -51,6 +59,9 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The OEM code of an ANSI character code.
+std::uint8_t AnsiToOemCode(std::uint8_t Code);
 
 // The colour of each pixel code on screen; code 0 is never drawn.
 extern const std::array<TColor, 4> CodeColors;

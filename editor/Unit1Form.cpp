@@ -99,9 +99,12 @@ void TForm1::CreateComponents() {
 }
 
 void TForm1::BindEvents() {
-    using namespace std::placeholders;
     OnCreate = std::bind_front(&TForm1::FormCreate, this);
     PaintBox->OnMouseDown = std::bind_front(&TForm1::PaintBoxMouseDown, this);
     PaintBox->OnPaint = std::bind_front(&TForm1::PaintBoxPaint, this);
+    PaintBox_editchar->OnMouseDown = std::bind_front(&TForm1::PaintBox_editcharMouseDown, this);
+    PaintBox_editchar->OnMouseMove = std::bind_front(&TForm1::PaintBox_editcharMouseMove, this);
+    PaintBox_editchar->OnPaint = std::bind_front(&TForm1::PaintBox_editcharPaint, this);
+    Edit1->OnChange = std::bind_front(&TForm1::Edit1Change, this);
     btnOpenChar->OnClick = std::bind_front(&TForm1::btnOpenCharClick, this);
 }

@@ -3,8 +3,6 @@
 #include "platform/UpDown.h"
 #include "tests/support/TestForm.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -12,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Types text the way a keyboard layout delivers it, any character included.
-void TypeText(QWidget* Widget, const QString& Text) {
-    QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, Text);
-    QKeyEvent Release(QEvent::KeyRelease, 0, Qt::NoModifier, Text);
-    QApplication::sendEvent(Widget, &Press);
-    QApplication::sendEvent(Widget, &Release);
-}
 
 struct TCaptionCase {
     const char* Name;

@@ -56,7 +56,25 @@ protected:
         QTest::mouseClick(Window->Handle()->windowHandle(), Button, {}, At);
     }
 
+    // A double click at (X, Y) of a control, through the window system's entry.
+    void DoubleClick(TControl* Control, int X, int Y) {
+        const QPoint At = Control->Handle()->mapTo(Window->Handle(), QPoint(X, Y));
+        QTest::mouseDClick(Window->Handle()->windowHandle(), Qt::LeftButton, {}, At);
+    }
+
     static TColor PixelOf(TPaintBox* Box, int X, int Y) { return Box->Canvas->Pixels(X, Y); }
+
+    // From now on, Repaints lists the views in the order they paint: "editor" and "overview".
+    void RecordRepaints() {
+        for (auto [Box, Name] : {std::pair{Window->PaintBox_editchar, "editor"},
+                                 std::pair{Window->PaintBox, "overview"}})
+            Box->OnPaint = [this, Name, Paint = Box->OnPaint](TObject* Sender) {
+                Repaints.push_back(Name);
+                Paint(Sender);
+            };
+    }
+
+    std::vector<std::string> Repaints;
 
     TTempFolder Folder;
     std::unique_ptr<TForm1> Window;

@@ -3,6 +3,10 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -31,3 +35,11 @@ public:
 private:
     TApplication::TExceptionReporter Previous;
 };
+
+// Types text the way a keyboard layout delivers it, any character included.
+inline void TypeText(QWidget* Widget, const QString& Text) {
+    QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, Text);
+    QKeyEvent Release(QEvent::KeyRelease, 0, Qt::NoModifier, Text);
+    QApplication::sendEvent(Widget, &Press);
+    QApplication::sendEvent(Widget, &Release);
+}

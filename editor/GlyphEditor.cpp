@@ -1,0 +1,92 @@
+// The glyph editor: the selected slot of MainFont as a grid of enlarged cells; a click toggles the
+// pixel of its cell and the label under it follows the mouse.
+
+#include "editor/Unit1.h"
+
+#include <cstdio>
+
+namespace {
+
+// The selected glyph, or nullptr when no slot is selected or the slot is empty.
+TLetter* SelectedLetter() {
+    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        return nullptr;
+    TLetter& Letter = MainFont.Letters[SelectedGlyph];
+    return Letter.Present ? &Letter : nullptr;
+}
+
+} // namespace
+
+void TForm1::PaintBox_editcharPaint(TObject*) {
+    TCanvas& Canvas = *PaintBox_editchar->Canvas;
+    Canvas.Brush.Color = clBlack;
+    Canvas.FillRect(PaintBox_editchar->ClientRect());
+    Label1->SetCaption(std::to_string(SelectedGlyph));
+    const TLetter* Letter = SelectedLetter();
+    if (Letter == nullptr)
+        return;
+    // A glyph with no rows, or larger than the box, has no cells of a whole pixel: the box stays
+    // black and the mouse handlers ignore it.
+    CellWidth = Letter->Width == 0 ? 0 : PaintBox_editchar->Width() / Letter->Width;
+    CellHeight = Letter->Height == 0 ? 0 : PaintBox_editchar->Height() / Letter->Height;
+    if (CellWidth == 0 || CellHeight == 0) {
+        CellWidth = 0;
+        CellHeight = 0;
+        return;
+    }
+    DrawEditorGrid();
+    DrawEditorCells(static_cast<std::uint8_t>(SelectedGlyph));
+}
+
+void TForm1::DrawEditorGrid() {
+    TCanvas& Canvas = *PaintBox_editchar->Canvas;
+    const int Width = PaintBox_editchar->Width();
+    const int Height = PaintBox_editchar->Height();
+    Canvas.Pen.Color = clSilver;
+    for (int Column = 0; Column <= Width / CellWidth; ++Column) {
+        Canvas.MoveTo(Column * CellWidth, 0);
+        Canvas.LineTo(Column * CellWidth, Height);
+    }
+    for (int Row = 0; Row <= Height / CellHeight; ++Row) {
+        Canvas.MoveTo(0, Row * CellHeight);
+        Canvas.LineTo(Width, Row * CellHeight);
+    }
+}
+
+void TForm1::DrawEditorCells(std::uint8_t Slot) {
+    TCanvas& Canvas = *PaintBox_editchar->Canvas;
+    const TLetter& Letter = MainFont.Letters[Slot];
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column) {
+            const std::uint8_t Code = Letter.Data[Row * Letter.Width + Column];
+            if (Code == 0)
+                continue;
+            // The one-pixel inset keeps the grid lines visible.
+            Canvas.Brush.Color = CodeColors[Code & 3];
+            Canvas.FillRect({Column * CellWidth + 1, Row * CellHeight + 1, (Column + 1) * CellWidth,
+                             (Row + 1) * CellHeight});
+        }
+}
+
+void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    TLetter* Letter = SelectedLetter();
+    if (Letter == nullptr || CellWidth == 0 || CellHeight == 0 || X < 0 || Y < 0)
+        return;
+    const int Column = X / CellWidth;
+    const int Row = Y / CellHeight;
+    // Cells right of or below the glyph hold no pixel of it.
+    if (Column >= Letter->Width || Row >= Letter->Height)
+        return;
+    std::uint8_t& Code = Letter->Data[Row * Letter->Width + Column];
+    Code = Code == 0 ? 1 : 0;
+    PaintBox_editchar->Repaint();
+    PaintBox->Repaint();
+}
+
+void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (SelectedGlyph == -1 || CellWidth == 0 || CellHeight == 0)
+        return;
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%d,%d", X / CellWidth, Y / CellHeight);
+    Label2->SetCaption(Text);
+}

@@ -1,0 +1,248 @@
+#include "tests/support/EditorFixture.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+// A glyph of 8 x 12 in slot 0 with pixel (2, 3) set to Code, and an absent slot 1.
+TFontBuilder EightByTwelve(std::uint8_t Code = 1) {
+    TRows Rows(12, std::vector<std::uint8_t>(8, 0));
+    Rows[3][2] = Code;
+    Rows[11][7] = 3;
+    return TFontBuilder().Height(12).Glyph(0, Rows);
+}
+
+class GlyphEditor : public EditorTest {
+protected:
+    void OpenAndPick(const TFontBuilder& Font, int OverviewX = 0) {
+        OpenFont(Font);
+        Click(Window->PaintBox, OverviewX, 0);
+    }
+
+    TPaintBox* Editor() { return Window->PaintBox_editchar; }
+    TColor EditorPixel(int X, int Y) { return PixelOf(Editor(), X, Y); }
+    std::uint8_t Code(int Slot, int Index) { return MainFont.Letters[Slot].Data[Index]; }
+
+    std::vector<int> SilverAlongRow(int Y) {
+        std::vector<int> Found;
+        for (int X = 0; X < Editor()->Width(); ++X)
+            if (EditorPixel(X, Y) == clSilver)
+                Found.push_back(X);
+        return Found;
+    }
+
+    std::vector<int> SilverAlongColumn(int X) {
+        std::vector<int> Found;
+        for (int Y = 0; Y < Editor()->Height(); ++Y)
+            if (EditorPixel(X, Y) == clSilver)
+                Found.push_back(Y);
+        return Found;
+    }
+
+    static std::vector<int> Multiples(int Step, int Last) {
+        std::vector<int> Values;
+        for (int Value = 0; Value <= Last; Value += Step)
+            Values.push_back(Value);
+        return Values;
+    }
+};
+
+TEST_F(GlyphEditor, WithNoSelectionTheBoxIsBlackAndTheSlotReadsMinusOne) {
+    EXPECT_EQ(Window->Label1->Caption(), "-1");
+    EXPECT_EQ(EditorPixel(0, 0), clBlack);
+    EXPECT_EQ(EditorPixel(320, 473), clBlack);
+}
+
+TEST_F(GlyphEditor, WithNoSelectionClicksAndMovesDoNothing) {
+    OpenFont(EightByTwelve());
+    Click(Editor(), 100, 136);
+    QTest::mouseMove(Editor()->Handle(), QPoint(50, 50));
+    EXPECT_EQ(Code(0, 3 * 8 + 2), 1);
+    EXPECT_EQ(Window->Label2->Caption(), "X,Y");
+    EXPECT_EQ(Window->Label1->Caption(), "-1");
+}
+
+TEST_F(GlyphEditor, AnEightByTwelveGlyphGetsCellsOf40By39) {
+    OpenAndPick(EightByTwelve());
+    EXPECT_EQ(Window->Label1->Caption(), "0");
+    EXPECT_EQ(CellWidth, 40);
+    EXPECT_EQ(CellHeight, 39);
+    EXPECT_EQ(SilverAlongRow(1), Multiples(40, 320));
+    EXPECT_EQ(SilverAlongColumn(1), Multiples(39, 468));
+}
+
+TEST_F(GlyphEditor, FillsTheCellOfAPixelInsideTheGrid) {
+    OpenAndPick(EightByTwelve(2));
+    for (const auto& [X, Y] : {std::pair{81, 118}, {119, 155}, {100, 136}})
+        EXPECT_EQ(EditorPixel(X, Y), clGray) << X << "," << Y;
+    for (const auto& [X, Y] : {std::pair{80, 118}, {120, 140}, {100, 117}, {100, 156}})
+        EXPECT_EQ(EditorPixel(X, Y), clSilver) << X << "," << Y;
+    EXPECT_EQ(EditorPixel(41, 118), clBlack);
+    EXPECT_EQ(EditorPixel(7 * 40 + 5, 11 * 39 + 5), clSilver);
+}
+
+TEST_F(GlyphEditor, AClickTogglesThePixelAndBothViewsFollow) {
+    OpenAndPick(EightByTwelve(0));
+    Click(Editor(), 100, 136);
+    EXPECT_EQ(Code(0, 3 * 8 + 2), 1);
+    EXPECT_EQ(EditorPixel(100, 136), clWhite);
+    EXPECT_EQ(PixelOf(Window->PaintBox, 2, 3), clWhite);
+    Click(Editor(), 81, 118, Qt::RightButton);
+    EXPECT_EQ(Code(0, 3 * 8 + 2), 0);
+    EXPECT_EQ(EditorPixel(100, 136), clBlack);
+    EXPECT_EQ(PixelOf(Window->PaintBox, 2, 3), clBlack);
+}
+
+TEST_F(GlyphEditor, AClickRepaintsTheEditorThenTheOverview) {
+    OpenAndPick(EightByTwelve());
+    RecordRepaints();
+    Click(Editor(), 100, 136);
+    EXPECT_EQ(Repaints, (std::vector<std::string>{"editor", "overview"}));
+}
+
+struct TToggleCase {
+    const char* Name;
+    std::uint8_t Before;
+    bool Double;
+    std::uint8_t After;
+};
+
+void PrintTo(const TToggleCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// A set pixel always becomes 0, an empty one 1; each press of a double click counts.
+const TToggleCase Toggles[] = {
+    {"EmptyBecomesWhite", 0, false, 1}, {"WhiteBecomesEmpty", 1, false, 0},
+    {"GreyBecomesEmpty", 2, false, 0},  {"SilverBecomesEmpty", 3, false, 0},
+    {"DoubleClickOnEmpty", 0, true, 0}, {"DoubleClickOnSilver", 3, true, 1},
+};
+
+class GlyphEditorToggle : public GlyphEditor, public ::testing::WithParamInterface<TToggleCase> {};
+
+TEST_P(GlyphEditorToggle, ChangesThePixelCode) {
+    OpenAndPick(EightByTwelve(GetParam().Before));
+    if (GetParam().Double)
+        DoubleClick(Editor(), 100, 136);
+    else
+        Click(Editor(), 100, 136);
+    EXPECT_EQ(Code(0, 3 * 8 + 2), GetParam().After);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, GlyphEditorToggle, ::testing::ValuesIn(Toggles),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TOutsideCase {
+    const char* Name;
+    int X, Y;
+};
+
+void PrintTo(const TOutsideCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// Grid cells right of or below the glyph hold none of its pixels, so clicks there change nothing.
+const TOutsideCase OutsideClicks[] = {
+    {"LastPixelColumnOfTheBox", 320, 10},
+    {"LastPixelColumnOnTheLastRow", 320, 11 * 39 + 5},
+    {"BelowTheLastRow", 10, 468},
+    {"BottomOfTheBox", 10, 473},
+};
+
+class GlyphEditorOutside : public GlyphEditor,
+                           public ::testing::WithParamInterface<TOutsideCase> {};
+
+TEST_P(GlyphEditorOutside, ClickChangesNothing) {
+    OpenAndPick(EightByTwelve());
+    const Ttipofont1 Before = MainFont;
+    Click(Editor(), GetParam().X, GetParam().Y);
+    EXPECT_EQ(MainFont, Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GlyphEditorOutside, ::testing::ValuesIn(OutsideClicks),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GlyphEditor, AHundredPixelGlyphLeavesSevenEmptyColumns) {
+    TRows Rows(2, std::vector<std::uint8_t>(100, 0));
+    OpenAndPick(TFontBuilder().Height(2).Glyph(0, Rows));
+    EXPECT_EQ(CellWidth, 3);
+    EXPECT_EQ(CellHeight, 237);
+    EXPECT_EQ(SilverAlongRow(1), Multiples(3, 320));
+    const Ttipofont1 Before = MainFont;
+    Click(Editor(), 301, 5);
+    Click(Editor(), 301, 240);
+    EXPECT_EQ(MainFont, Before);
+    Click(Editor(), 298, 240);
+    EXPECT_EQ(Code(0, 199), 1);
+}
+
+TEST_F(GlyphEditor, AGlyphWithNoRowsShowsABlackBoxAndIgnoresTheMouse) {
+    OpenFont(TFontBuilder().Height(0).Slot(0, 8, 386));
+    TMessageCatcher Catcher;
+    Click(Window->PaintBox, 0, 0);
+    ASSERT_EQ(SelectedGlyph, 0);
+    EXPECT_EQ(Window->Label1->Caption(), "0");
+    EXPECT_EQ(EditorPixel(0, 0), clBlack);
+    EXPECT_EQ(EditorPixel(40, 100), clBlack);
+    Click(Editor(), 10, 10);
+    QTest::mouseMove(Editor()->Handle(), QPoint(30, 30));
+    EXPECT_EQ(Window->Label2->Caption(), "X,Y");
+    EXPECT_TRUE(Catcher.Messages.empty());
+}
+
+struct TMoveCase {
+    const char* Name;
+    int X, Y;
+    const char* Shown;
+};
+
+void PrintTo(const TMoveCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TMoveCase Moves[] = {
+    {"InsideTheGlyph", 100, 136, "2,3"},
+    {"PastTheGlyph", 320, 470, "8,12"},
+    {"FirstCell", 39, 38, "0,0"},
+};
+
+class GlyphEditorMove : public GlyphEditor, public ::testing::WithParamInterface<TMoveCase> {};
+
+TEST_P(GlyphEditorMove, ShowsTheCellUnderTheMouse) {
+    OpenAndPick(EightByTwelve());
+    QTest::mouseMove(Editor()->Handle(), QPoint(GetParam().X, GetParam().Y));
+    EXPECT_EQ(Window->Label2->Caption(), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, GlyphEditorMove, ::testing::ValuesIn(Moves),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GlyphEditor, DraggingOutsideShowsCellsTowardZeroAndBeyond) {
+    OpenAndPick(EightByTwelve());
+    QTest::mousePress(Editor()->Handle(), Qt::LeftButton, {}, QPoint(5, 5));
+    for (const auto& [X, Y, Shown] : {std::tuple{-50, -1, "-1,0"}, {-39, -80, "0,-2"}}) {
+        const QPointF At(X, Y);
+        QMouseEvent Move(QEvent::MouseMove, At, Editor()->Handle()->mapToGlobal(At), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor()->Handle(), &Move);
+        EXPECT_EQ(Window->Label2->Caption(), Shown);
+    }
+    QTest::mouseRelease(Editor()->Handle(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+TEST_F(GlyphEditor, AnAbsentSlotKeepsTheLastCellSize) {
+    OpenAndPick(EightByTwelve());
+    Click(Window->PaintBox, 10, 0);
+    ASSERT_EQ(SelectedGlyph, 1);
+    EXPECT_EQ(EditorPixel(100, 136), clBlack);
+    EXPECT_EQ(EditorPixel(0, 0), clBlack);
+    EXPECT_EQ(CellWidth, 40);
+    EXPECT_EQ(CellHeight, 39);
+    QTest::mouseMove(Editor()->Handle(), QPoint(85, 80));
+    EXPECT_EQ(Window->Label2->Caption(), "2,2");
+    const Ttipofont1 Before = MainFont;
+    Click(Editor(), 100, 136);
+    EXPECT_EQ(MainFont, Before);
+}
+
+} // namespace
