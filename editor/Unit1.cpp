@@ -15,3 +15,7 @@ void TForm1::btnOpenCharClick(TObject*) {
     FontFileName = OpenDialog->FileName;
     PaintBox->Repaint();
 }
+
+void TForm1::btnSaveLFLClick(TObject*) {
+    SaveGlyphRows(FontFileName, MainFont);
+}

@@ -48,7 +48,12 @@ public:
                                     int Y);
     void PaintBox_editcharMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Edit1Change(TObject* Sender);
+    // The four commands below are bound to no control of the window.
+    void btnSaveLFLClick(TObject* Sender);
     void btnOpenCharClick(TObject* Sender);
+    void btnImportClick(TObject* Sender);
+    void btnLoadSecondCharClick(TObject* Sender);
+    void btnImportRangeClick(TObject* Sender);
 
     void DrawEditorGrid();
     void DrawEditorCells(std::uint8_t Slot);

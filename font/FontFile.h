@@ -53,6 +53,12 @@ extern std::uint8_t PixelBits;
 // EFontError when it is too short to hold the header; Font is then unchanged.
 void LoadFont(const std::string& FileName, Ttipofont1& Font);
 
+// Writes the first CodesPerGlyph pixel codes of every slot, one byte a code, into the existing
+// named file at the offset its byte 6 holds; slot i starts CodesPerGlyph x i bytes after it. Codes
+// a slot lacks are written as 0. Raises EFOpenError when the file cannot be opened and EFontError
+// when it has no byte 6; nothing is written then.
+void SaveGlyphRows(const std::string& FileName, Ttipofont1& Font);
+
 // The next pixel code of the bitmap being read; a new byte is read at every fourth column.
 std::uint8_t ReadPixelCode(TFileStream& Stream, std::uint8_t Column);
 
