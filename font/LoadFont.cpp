@@ -33,6 +33,38 @@ void DecodeHeader(const std::uint8_t (&Header)[HeaderSize], Ttipofont1& Font) {
     }
 }
 
+constexpr int WidestRowBytes = (255 + 3) / 4;
+
+// The four decoded codes of each byte value, first pixel in the lowest byte.
+std::array<std::uint32_t, 256> MakeFourCodes() {
+    std::array<std::uint32_t, 256> Table{};
+    for (unsigned Byte = 0; Byte < 256; ++Byte)
+        for (unsigned Pixel = 0; Pixel < 4; ++Pixel) {
+            const std::uint8_t Code = TopTwoBits(static_cast<std::uint8_t>(Byte << (2 * Pixel)));
+            Table[Byte] |= std::uint32_t{CodeMap[Code] == 255 ? 0u : Code} << (8 * Pixel);
+        }
+    return Table;
+}
+
+const std::array<std::uint32_t, 256> FourCodes = MakeFourCodes();
+
+// Whole bytes of a row decode four codes at a time; the row's last, partial byte goes pixel by
+// pixel. Bytes past the end of the file read as 0, so their pixels are empty.
+void ReadRow(TFileStream& Stream, std::uint8_t* Pixel, int Width) {
+    std::uint8_t Bytes[WidestRowBytes] = {};
+    const int WholeBytes = Width / 4;
+    Stream.Read(Bytes, static_cast<std::size_t>(WholeBytes));
+    for (int Index = 0; Index < WholeBytes; ++Index, Pixel += 4) {
+        const std::uint32_t Codes = FourCodes[Bytes[Index]];
+        Pixel[0] = static_cast<std::uint8_t>(Codes);
+        Pixel[1] = static_cast<std::uint8_t>(Codes >> 8);
+        Pixel[2] = static_cast<std::uint8_t>(Codes >> 16);
+        Pixel[3] = static_cast<std::uint8_t>(Codes >> 24);
+    }
+    for (int Column = WholeBytes * 4; Column < Width; ++Column)
+        *Pixel++ = ReadPixelCode(Stream, static_cast<std::uint8_t>(Column));
+}
+
 void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
     TLetter& Letter = Font.Letters[Slot];
     Letter.Present = true;
@@ -42,10 +74,8 @@ void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
         Font.MaxWidth = Letter.Width;
     Letter.Data.resize(std::size_t{Letter.Width} * Letter.Height);
     Stream.Seek(Font.Offsets[Slot]);
-    std::uint8_t* Pixel = Letter.Data.data();
     for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
-            *Pixel++ = ReadPixelCode(Stream, static_cast<std::uint8_t>(Column));
+        ReadRow(Stream, Letter.Data.data() + Row * Letter.Width, Letter.Width);
 }
 
 } // namespace

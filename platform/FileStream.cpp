@@ -60,32 +60,38 @@ TFileStream::~TFileStream() {
 }
 
 std::size_t TFileStream::FillBuffer() {
-    Buffer.resize(BufferSize);
+    if (!Buffer)
+        Buffer = std::make_unique<std::uint8_t[]>(BufferSize);
     BufferStart = CurrentPosition;
+    BufferLength = 0;
     ssize_t Got;
     do {
-        Got = ::pread(Handle, Buffer.data(), BufferSize, CurrentPosition);
+        Got = ::pread(Handle, Buffer.get(), BufferSize, CurrentPosition);
     } while (Got < 0 && errno == EINTR);
     if (Got < 0)
         throw EInOutError("Cannot read file \"" + ExpandFileName(Name) + "\". " +
                           SystemErrorText(errno));
-    Buffer.resize(static_cast<std::size_t>(Got));
-    return Buffer.size();
+    BufferLength = static_cast<std::size_t>(Got);
+    if (BufferLength < BufferSize)
+        KnownEnd = BufferStart + Got;
+    return BufferLength;
 }
 
 std::size_t TFileStream::Read(void* Destination, std::size_t Count) {
     auto* Out = static_cast<std::uint8_t*>(Destination);
     std::size_t Done = 0;
     while (Done < Count) {
+        if (KnownEnd >= 0 && CurrentPosition >= KnownEnd)
+            break;
         const std::int64_t Inside = CurrentPosition - BufferStart;
-        if (Inside < 0 || Inside >= static_cast<std::int64_t>(Buffer.size())) {
+        if (Inside < 0 || Inside >= static_cast<std::int64_t>(BufferLength)) {
             if (FillBuffer() == 0)
                 break;
             continue;
         }
-        const std::size_t Available = Buffer.size() - static_cast<std::size_t>(Inside);
-        const std::size_t Take = std::min(Available, Count - Done);
-        std::memcpy(Out + Done, Buffer.data() + Inside, Take);
+        const std::size_t Take =
+            std::min(BufferLength - static_cast<std::size_t>(Inside), Count - Done);
+        std::memcpy(Out + Done, Buffer.get() + Inside, Take);
         Done += Take;
         CurrentPosition += static_cast<std::int64_t>(Take);
     }
@@ -95,18 +101,20 @@ std::size_t TFileStream::Read(void* Destination, std::size_t Count) {
 void TFileStream::Write(const void* Source, std::size_t Count) {
     const auto* In = static_cast<const std::uint8_t*>(Source);
     std::size_t Done = 0;
+    // The buffered bytes and the known end no longer match the file.
+    BufferLength = 0;
+    KnownEnd = -1;
     while (Done < Count) {
         const ssize_t Put = ::pwrite(Handle, In + Done, Count - Done, CurrentPosition);
         if (Put < 0 && errno == EINTR)
             continue;
         if (Put <= 0)
             throw EInOutError("Cannot write file \"" + ExpandFileName(Name) + "\". " +
-                              SystemErrorText(Put < 0 ? errno : EIO));
+                              SystemErrorText(Put < 0 ? errno : EIO) + "; " + std::to_string(Done) +
+                              " of " + std::to_string(Count) + " bytes were written.");
         Done += static_cast<std::size_t>(Put);
         CurrentPosition += Put;
     }
-    // The buffered bytes no longer match the file.
-    Buffer.clear();
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset) {

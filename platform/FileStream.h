@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 // Open modes, combined with |: one access mode, optionally fmShareExclusive.
 enum TFileMode : unsigned {
@@ -47,6 +47,10 @@ private:
     std::string Name;
     int Handle = -1;
     std::int64_t CurrentPosition = 0;
-    std::vector<std::uint8_t> Buffer;
+    std::unique_ptr<std::uint8_t[]> Buffer;
+    std::size_t BufferLength = 0;
     std::int64_t BufferStart = 0; // file offset of Buffer[0]
+    // Where a read last found the end of the file, so reads past it need no system call; -1 when
+    // not known. The exclusive lock keeps other writers of this program out meanwhile.
+    std::int64_t KnownEnd = -1;
 };
