@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 
-.PHONY: deps configure build run test samples
+.PHONY: deps configure build run test sanitize fuzz samples
 
 deps:
 	scripts/install-deps
@@ -17,6 +17,31 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+
+# The whole test suite and the fuzz corpus under AddressSanitizer and UndefinedBehaviorSanitizer.
+# A leak of our own fails it; the system libraries' known leaks are listed in tests/sanitize/.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTESSOLVANE_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD)
+	QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+
+# Fuzzes the font reader and the window with libFuzzer for FUZZ_SECONDS, starting from the kept
+# corpus and the samples; new inputs go to build-fuzz/corpus (merge them into tests/fuzz/corpus).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	scripts/install-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	$(FUZZ_BUILD)/tests/fuzz/FontFuzzer $(FUZZ_BUILD)/corpus tests/fuzz/corpus samples \
+		-max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_final_stats=1
 
 # Regenerates the sample fonts in samples/ from the system's free font faces.
 samples: build

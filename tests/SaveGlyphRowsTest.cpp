@@ -2,8 +2,10 @@
 #include "font/FontFile.h"
 #include "tests/support/FontBuilder.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -153,6 +155,28 @@ TEST_F(SaveGlyphRowsTest, AFileHeldByAnotherStreamIsLeftAlone) {
     TFileStream Holder(Path, fmOpenRead | fmShareExclusive);
     EXPECT_THROW(SaveGlyphRows(Path, Font), EFOpenError);
     EXPECT_EQ(Folder.Read("target.bin"), Before);
+}
+
+// A write the system stops part way (here a file size limit) is an error that says how much was
+// written; it is never taken for success.
+TEST_F(SaveGlyphRowsTest, AWriteStoppedPartWayIsReported) {
+    Ttipofont1 Font = Loaded(EveryGlyphEightWide());
+    const std::string Path = Target(100, 0);
+    const auto WriteUnderALimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Limit{600, 600};
+        setrlimit(RLIMIT_FSIZE, &Limit);
+        try {
+            SaveGlyphRows(Path, Font);
+        } catch (const EInOutError& Error) {
+            std::fprintf(stderr, "%s\n", Error.Message.c_str());
+            std::exit(3);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(WriteUnderALimit(), ::testing::ExitedWithCode(3),
+                "Cannot write file \"" + Path +
+                    "\". File too large; 600 of 1024 bytes were written.");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/FontBuilder.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <stdexcept>
@@ -58,7 +60,25 @@ TTempFolder::~TTempFolder() {
     std::filesystem::remove_all(Folder, Ignored);
 }
 
+namespace {
+
+// With TESSOLVANE_SEED_DIR set, every fixture file a test writes is kept there too, named by its
+// content, as a seed for the fuzzer.
+void KeepAsSeed(const TBytes& Bytes) {
+    const char* SeedFolder = std::getenv("TESSOLVANE_SEED_DIR");
+    if (SeedFolder == nullptr)
+        return;
+    const std::string Content(Bytes.begin(), Bytes.end());
+    std::ofstream Seed(std::filesystem::path(SeedFolder) /
+                           ("fixture-" + std::to_string(std::hash<std::string>{}(Content))),
+                       std::ios::binary);
+    Seed << Content;
+}
+
+} // namespace
+
 std::string TTempFolder::Write(const std::string& Name, const TBytes& Bytes) const {
+    KeepAsSeed(Bytes);
     const std::string Path = PathOf(Name);
     std::ofstream File(Path, std::ios::binary | std::ios::trunc);
     File.write(reinterpret_cast<const char*>(Bytes.data()),
