@@ -159,5 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     LoadBothWays(World->InputPath);
     ResetState();
     ExerciseWindow(Data, Size);
+    // Shows what the handlers painted and lets the toolkit finish its own work, as the event loop
+    // would.
+    QCoreApplication::processEvents();
     return 0;
 }
