@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 
-.PHONY: deps configure build run test sanitize fuzz samples
+.PHONY: deps configure build run test sanitize fuzz bench samples
 
 deps:
 	scripts/install-deps
@@ -42,6 +42,14 @@ fuzz: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	$(FUZZ_BUILD)/tests/fuzz/FontFuzzer $(FUZZ_BUILD)/corpus tests/fuzz/corpus samples \
 		-max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_final_stats=1
+
+# Speed against each case's floor, in an optimised build of its own; prints the ratios last.
+BENCH_BUILD ?= build-bench
+bench: deps
+	scripts/install-deps bench
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOLVANE_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) --target tessolvane_bench BareWindow Tessolvane
+	$(BENCH_BUILD)/bench/tessolvane_bench
 
 # Regenerates the sample fonts in samples/ from the system's free font faces.
 samples: build

@@ -21,16 +21,12 @@ TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth) {
     return {PitchX, Font.Height + 1, std::max(BoxWidth / PitchX, 1)};
 }
 
-// Draws the visible part of a glyph with its top left corner at (Left, Top).
+// Draws a glyph with its top left corner at (Left, Top); rows below the box are not visited.
 void DrawGlyph(TCanvas& Canvas, const TLetter& Letter, int Left, int Top) {
-    const int Columns = std::min<int>(Letter.Width, Canvas.Width() - Left);
     const int Rows = std::min<int>(Letter.Height, Canvas.Height() - Top);
-    for (int Row = 0; Row < Rows; ++Row) {
-        const std::uint8_t* Codes = Letter.Data.data() + Row * Letter.Width;
-        for (int Column = 0; Column < Columns; ++Column)
-            if (Codes[Column] != 0)
-                Canvas.Pixels(Left + Column, Top + Row) = CodeColors[Codes[Column] & 3];
-    }
+    for (int Row = 0; Row < Rows; ++Row)
+        Canvas.DrawIndexedRow(Left, Top + Row, Letter.Data.data() + Row * Letter.Width,
+                              Letter.Width, CodeColors);
 }
 
 } // namespace

@@ -46,9 +46,6 @@ struct Ttipofont1 {
 // The value each stored 2-bit code decodes through; 255 decodes as 0.
 extern const std::array<std::uint8_t, 4> CodeMap;
 
-// The decoder's bit buffer, shared by every load.
-extern std::uint8_t PixelBits;
-
 // Fills Font from the named FF_1 file. Raises EFOpenError when the file cannot be opened and
 // EFontError when it is too short to hold the header; Font is then unchanged.
 void LoadFont(const std::string& FileName, Ttipofont1& Font);
@@ -58,9 +55,6 @@ void LoadFont(const std::string& FileName, Ttipofont1& Font);
 // a slot lacks are written as 0. Raises EFOpenError when the file cannot be opened and EFontError
 // when it has no byte 6; nothing is written then.
 void SaveGlyphRows(const std::string& FileName, Ttipofont1& Font);
-
-// The next pixel code of the bitmap being read; a new byte is read at every fourth column.
-std::uint8_t ReadPixelCode(TFileStream& Stream, std::uint8_t Column);
 
 // Bits 7-6 of Value, as 0 to 3.
 std::uint8_t TopTwoBits(std::uint8_t Value);

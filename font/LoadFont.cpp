@@ -1,24 +1,14 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 const std::array<std::uint8_t, 4> CodeMap = {255, 15, 7, 8};
 
-std::uint8_t PixelBits = 0;
-
 std::uint8_t TopTwoBits(std::uint8_t Value) {
     return Value >> 6;
-}
-
-std::uint8_t ReadPixelCode(TFileStream& Stream, std::uint8_t Column) {
-    // Every fourth column starts a byte; past the end of the file the byte is 0, so pixels there
-    // read as empty and no bits of an earlier row show up.
-    if (Column % 4 == 0 && Stream.Read(&PixelBits, 1) == 0)
-        PixelBits = 0;
-    const std::uint8_t Code = TopTwoBits(PixelBits);
-    PixelBits = static_cast<std::uint8_t>(PixelBits << 2);
-    return CodeMap[Code] == 255 ? 0 : Code;
 }
 
 namespace {
@@ -33,38 +23,49 @@ void DecodeHeader(const std::uint8_t (&Header)[HeaderSize], Ttipofont1& Font) {
     }
 }
 
-constexpr int WidestRowBytes = (255 + 3) / 4;
+// The four decoded codes of each byte value, first pixel first.
+using TFourCodes = std::array<std::uint8_t, 4>;
 
-// The four decoded codes of each byte value, first pixel in the lowest byte.
-std::array<std::uint32_t, 256> MakeFourCodes() {
-    std::array<std::uint32_t, 256> Table{};
+std::array<TFourCodes, 256> MakeFourCodes() {
+    std::array<TFourCodes, 256> Table{};
     for (unsigned Byte = 0; Byte < 256; ++Byte)
         for (unsigned Pixel = 0; Pixel < 4; ++Pixel) {
             const std::uint8_t Code = TopTwoBits(static_cast<std::uint8_t>(Byte << (2 * Pixel)));
-            Table[Byte] |= std::uint32_t{CodeMap[Code] == 255 ? 0u : Code} << (8 * Pixel);
+            Table[Byte][Pixel] = CodeMap[Code] == 255 ? 0 : Code;
         }
     return Table;
 }
 
-const std::array<std::uint32_t, 256> FourCodes = MakeFourCodes();
+const std::array<TFourCodes, 256> FourCodes = MakeFourCodes();
 
-// Whole bytes of a row decode four codes at a time; the row's last, partial byte goes pixel by
-// pixel. Bytes past the end of the file read as 0, so their pixels are empty.
-void ReadRow(TFileStream& Stream, std::uint8_t* Pixel, int Width) {
-    std::uint8_t Bytes[WidestRowBytes] = {};
-    const int WholeBytes = Width / 4;
-    Stream.Read(Bytes, static_cast<std::size_t>(WholeBytes));
-    for (int Index = 0; Index < WholeBytes; ++Index, Pixel += 4) {
-        const std::uint32_t Codes = FourCodes[Bytes[Index]];
-        Pixel[0] = static_cast<std::uint8_t>(Codes);
-        Pixel[1] = static_cast<std::uint8_t>(Codes >> 8);
-        Pixel[2] = static_cast<std::uint8_t>(Codes >> 16);
-        Pixel[3] = static_cast<std::uint8_t>(Codes >> 24);
-    }
-    for (int Column = WholeBytes * 4; Column < Width; ++Column)
-        *Pixel++ = ReadPixelCode(Stream, static_cast<std::uint8_t>(Column));
+constexpr int WidestRowBytes = (255 + 3) / 4;
+
+// The pixel arrays of the font the last load replaced. The next load refills them, so loading
+// again reuses memory the process already holds instead of asking the system for fresh pages.
+std::array<std::vector<std::uint8_t>, GlyphSlots> SpareArrays;
+
+// An array of Size codes for the slot, made from its spare where that fits.
+std::vector<std::uint8_t> ArrayFor(int Slot, std::size_t Size) {
+    std::vector<std::uint8_t> Array = std::move(SpareArrays[Slot]);
+    // A much larger spare would keep memory the glyph does not need.
+    if (Array.capacity() > 2 * Size)
+        Array = {};
+    Array.resize(Size);
+    return Array;
 }
 
+// Decodes one row from its packed bytes, four codes to a byte; the low bits of a row's last byte
+// are ignored when the width is not a multiple of 4.
+void DecodeRow(const std::uint8_t* Bytes, std::uint8_t* Pixels, int Width) {
+    const int WholeBytes = Width / 4;
+    for (int Index = 0; Index < WholeBytes; ++Index)
+        std::memcpy(Pixels + 4 * Index, FourCodes[Bytes[Index]].data(), 4);
+    if (Width % 4 != 0)
+        std::memcpy(Pixels + 4 * WholeBytes, FourCodes[Bytes[WholeBytes]].data(), Width % 4);
+}
+
+// Reads the glyph's whole bitmap at once; bytes past the end of the file read as 0, so their
+// pixels are empty.
 void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
     TLetter& Letter = Font.Letters[Slot];
     Letter.Present = true;
@@ -72,10 +73,15 @@ void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
     Letter.Height = Font.Height;
     if (Letter.Width > Font.MaxWidth)
         Font.MaxWidth = Letter.Width;
-    Letter.Data.resize(std::size_t{Letter.Width} * Letter.Height);
+    const int RowBytes = (Letter.Width + 3) / 4;
+    std::uint8_t Bitmap[WidestRowBytes * 255];
+    const std::size_t BitmapSize = static_cast<std::size_t>(RowBytes) * Letter.Height;
     Stream.Seek(Font.Offsets[Slot]);
+    const std::size_t Got = Stream.Read(Bitmap, BitmapSize);
+    std::memset(Bitmap + Got, 0, BitmapSize - Got);
+    Letter.Data = ArrayFor(Slot, std::size_t{Letter.Width} * Letter.Height);
     for (int Row = 0; Row < Letter.Height; ++Row)
-        ReadRow(Stream, Letter.Data.data() + Row * Letter.Width, Letter.Width);
+        DecodeRow(Bitmap + Row * RowBytes, Letter.Data.data() + Row * Letter.Width, Letter.Width);
 }
 
 } // namespace
@@ -102,5 +108,7 @@ void LoadFont(const std::string& FileName, Ttipofont1& Font) {
         if (NewFont.Widths[Slot] > 0)
             ReadGlyph(Stream, NewFont, Slot);
     ++NewFont.Height;
-    Font = std::move(NewFont);
+    std::swap(Font, NewFont);
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        SpareArrays[Slot] = std::move(NewFont.Letters[Slot].Data);
 }

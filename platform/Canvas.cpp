@@ -25,6 +25,20 @@ void TCanvas::FillRect(const TRect& Rect) {
         FillSpan(Y, Left, Right, Brush.Color);
 }
 
+void TCanvas::DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Count,
+                             const std::array<TColor, 4>& Palette) {
+    if (Y < 0 || Y >= SurfaceHeight)
+        return;
+    const int First = std::max(0, -X);
+    const int Last = std::min(Count, SurfaceWidth - X);
+    const std::uint32_t Colors[4] = {0, Opaque | Palette[1], Opaque | Palette[2],
+                                     Opaque | Palette[3]};
+    std::uint32_t* Pixels = Row(Y) + X;
+    for (int Index = First; Index < Last; ++Index)
+        if (const std::uint8_t Code = Indexes[Index] & 3)
+            Pixels[Index] = Colors[Code];
+}
+
 void TCanvas::MoveTo(int X, int Y) {
     PenX = X;
     PenY = Y;

@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 
+#include <array>
 #include <cstdint>
 
 // Draws into a raster of 32-bit pixels that the paint box owns, with exact integer rules: FillRect
@@ -36,6 +37,10 @@ public:
     TPixel Pixels(int X, int Y) { return TPixel(*this, X, Y); }
     void FillRect(const TRect& Rect);
     void MoveTo(int X, int Y);
+    // Sets Count pixels from (X, Y) rightwards to the colours their indexes pick from Palette;
+    // index 0 leaves its pixel as it is. Clipped like every drawing.
+    void DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Count,
+                        const std::array<TColor, 4>& Palette);
     void LineTo(int X, int Y);
 
     int Width() const { return SurfaceWidth; }

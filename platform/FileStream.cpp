@@ -77,7 +77,7 @@ std::size_t TFileStream::FillBuffer() {
     return BufferLength;
 }
 
-std::size_t TFileStream::Read(void* Destination, std::size_t Count) {
+std::size_t TFileStream::ReadThroughBuffer(void* Destination, std::size_t Count) {
     auto* Out = static_cast<std::uint8_t*>(Destination);
     std::size_t Done = 0;
     while (Done < Count) {

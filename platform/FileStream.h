@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,16 @@ public:
 
     // Reads up to Count bytes at the current position and returns how many were read: fewer at
     // the end of the file, never an error for a short read.
-    std::size_t Read(void* Buffer, std::size_t Count);
+    std::size_t Read(void* Destination, std::size_t Count) {
+        // Reads inside the buffer are the common case and cost no call.
+        const std::int64_t Inside = CurrentPosition - BufferStart;
+        if (Inside >= 0 && static_cast<std::size_t>(Inside) + Count <= BufferLength) {
+            std::memcpy(Destination, Buffer.get() + Inside, Count);
+            CurrentPosition += static_cast<std::int64_t>(Count);
+            return Count;
+        }
+        return ReadThroughBuffer(Destination, Count);
+    }
     // Writes Count bytes at the current position, extending the file if needed.
     void Write(const void* Buffer, std::size_t Count);
     // Moves to an offset from the beginning of the file; a position past the end is allowed.
@@ -43,6 +53,7 @@ private:
     static constexpr std::size_t BufferSize = 16 * 1024;
 
     std::size_t FillBuffer();
+    std::size_t ReadThroughBuffer(void* Destination, std::size_t Count);
 
     std::string Name;
     int Handle = -1;

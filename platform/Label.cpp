@@ -22,6 +22,8 @@ TLabel::TLabel(TForm& Owner) : TControl(Owner, new QLabel), Text(static_cast<QLa
 }
 
 void TLabel::SetCaption(const std::string& Caption) {
+    if (Caption == CurrentCaption)
+        return;
     CurrentCaption = Caption;
     Show();
 }

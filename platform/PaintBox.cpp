@@ -111,5 +111,7 @@ void TPaintBox::Repaint() {
     if (!Box->isVisible())
         return;
     Box->PaintNow();
-    Box->repaint();
+    // The screen shows the new raster at the next paint event; several repaints in one handler
+    // are shown together.
+    Box->update();
 }

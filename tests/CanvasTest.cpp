@@ -95,6 +95,48 @@ TEST_F(CanvasTest, LinesContinueFromTheLastEndPoint) {
                          "......\n");
 }
 
+struct TIndexedRowCase {
+    const char* Name;
+    int X, Y;
+    const char* Expected;
+};
+
+void PrintTo(const TIndexedRowCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// Indexes 1 0 1 1: index 0 leaves the pixel under it alone; rows are clipped at every edge.
+const TIndexedRowCase IndexedRows[] = {
+    {"Inside", 1, 1, "......\n.#.##.\n......\n......\n"},
+    {"ClippedLeft", -2, 0, "##....\n......\n......\n......\n"},
+    {"ClippedRight", 4, 3, "......\n......\n......\n....#.\n"},
+    {"AboveTheSurface", 0, -1, "......\n......\n......\n......\n"},
+    {"BelowTheSurface", 0, 4, "......\n......\n......\n......\n"},
+};
+
+class CanvasIndexedRow : public CanvasTest,
+                         public ::testing::WithParamInterface<TIndexedRowCase> {};
+
+TEST_P(CanvasIndexedRow, DrawsTheColoursItsIndexesPick) {
+    const std::uint8_t Indexes[] = {1, 0, 1, 1};
+    Canvas.DrawIndexedRow(GetParam().X, GetParam().Y, Indexes, 4,
+                          {clBlack, clWhite, clGray, clSilver});
+    EXPECT_EQ(Picture(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CanvasIndexedRow, ::testing::ValuesIn(IndexedRows),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CanvasTest, IndexedRowsUseTheirPalette) {
+    const std::uint8_t Indexes[] = {0, 1, 2, 3};
+    Canvas.Pixels(0, 0) = clGray;
+    Canvas.DrawIndexedRow(0, 0, Indexes, 4, {clBlack, clWhite, clGray, clSilver});
+    EXPECT_EQ(TColor(Canvas.Pixels(0, 0)), clGray);
+    EXPECT_EQ(TColor(Canvas.Pixels(1, 0)), clWhite);
+    EXPECT_EQ(TColor(Canvas.Pixels(2, 0)), clGray);
+    EXPECT_EQ(TColor(Canvas.Pixels(3, 0)), clSilver);
+}
+
 TEST_F(CanvasTest, PixelsOutsideTheSurfaceAreIgnored) {
     for (const auto& [X, Y] : {std::pair{-1, 0}, {0, -1}, {Width, 0}, {0, Height}}) {
         Canvas.Pixels(X, Y) = clWhite;

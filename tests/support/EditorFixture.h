@@ -22,7 +22,6 @@ protected:
         CellHeight = 0;
         FontFileName.clear();
         SecondFontLoaded = false;
-        PixelBits = 0;
         Window = std::make_unique<TForm1>();
         Form1 = Window.get();
         Window->DoCreate();

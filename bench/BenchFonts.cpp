@@ -1,0 +1,41 @@
+#include "bench/BenchFonts.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TBytes ReadWhole(const std::string& Path) {
+    std::ifstream File(Path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
+TFontBuilder HalfSet(int Width, int Height) {
+    TRows Rows(Height, std::vector<std::uint8_t>(Width, 0));
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            Rows[Y][X] = static_cast<std::uint8_t>((X + Y) % 2 == 0 ? 1 + (X + Y) % 3 : 0);
+    return TFontBuilder().Height(static_cast<std::uint8_t>(Height)).Glyph(0, Rows);
+}
+
+TFontBuilder HeaviestFont() {
+    TFontBuilder Font;
+    Font.Height(255).MaxWidth(255);
+    for (int Slot = 0; Slot < 128; ++Slot)
+        Font.Slot(Slot, 255, 386);
+    return Font.Append(TBytes(255 * 64, 0xE4));
+}
+
+} // namespace
+
+TBenchFonts::TBenchFonts() {
+    Sample = Folder.Write("sample.ff1", ReadWhole(TESSOLVANE_SAMPLE_FONT));
+    Heaviest = Folder.Write("heaviest.ff1", HeaviestFont().Build());
+    Wide = Folder.Write("wide.ff1", HalfSet(100, 12).Build());
+    Narrow = Folder.Write("narrow.ff1", HalfSet(8, 12).Build());
+}
+
+const TBenchFonts& BenchFonts() {
+    static const TBenchFonts Fonts;
+    return Fonts;
+}

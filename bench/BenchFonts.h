@@ -1,0 +1,19 @@
+#pragma once
+
+// The fonts the benchmarks load and draw, written once into a folder of their own.
+
+#include "tests/support/FontBuilder.h"
+
+#include <string>
+
+struct TBenchFonts {
+    TBenchFonts();
+
+    TTempFolder Folder;
+    std::string Sample;   // the DejaVu Sans sample of this repository
+    std::string Heaviest; // all 128 slots 255 x 255 sharing one bitmap
+    std::string Wide;     // slot 0 of 100 x 12, half its pixels set
+    std::string Narrow;   // slot 0 of 8 x 12, half its pixels set
+};
+
+const TBenchFonts& BenchFonts();

@@ -1,0 +1,76 @@
+// Runs every benchmark with repetitions, then prints each case's median beside its floor's, with
+// the ratio and the goal, measured in the same run.
+
+#include "platform/Application.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TGoal {
+    const char* Case;
+    const char* Floor;
+    double MostTimes;
+};
+
+const TGoal Goals[] = {
+    {"LoadFont/Sample", "Floor/ReadFile/Sample", 3},
+    {"LoadFont/Heaviest", "Floor/FillBuffer/Heaviest", 3},
+    {"OverviewPaint/Sample", "Floor/FillOverview", 2},
+    {"OverviewPaint/Heaviest", "Floor/FillDrawnPixels/Heaviest", 4},
+    {"EditorPaint/8x12", "Floor/FillEditor", 2},
+    {"EditorPaint/100x12", "Floor/FillEditor", 2},
+    {"EditorClick/8x12", "Floor/FillBothBoxes", 3},
+};
+
+// Keeps the median of every benchmark as the console shows it.
+class TMedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        for (const Run& Result : Runs)
+            if (Result.aggregate_name == "median")
+                Medians[Result.run_name.str()] = Result.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(Runs);
+    }
+
+    std::map<std::string, double> Medians;
+};
+
+void PrintRatios(const std::map<std::string, double>& Medians) {
+    std::printf("\n%-24s %-32s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
+    for (const TGoal& Goal : Goals) {
+        const auto Case = Medians.find(Goal.Case);
+        const auto Floor = Medians.find(Goal.Floor);
+        if (Case == Medians.end() || Floor == Medians.end())
+            continue;
+        const double Ratio = Case->second / Floor->second;
+        const bool Met = Ratio <= Goal.MostTimes;
+        std::printf("%-24s %-32s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
+                    Met ? "met" : "MISSED");
+    }
+}
+
+} // namespace
+
+int main(int ArgumentCount, char** Arguments) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::vector<char*> Options(Arguments, Arguments + ArgumentCount);
+    std::string Repetitions = "--benchmark_repetitions=9";
+    std::string AggregatesOnly = "--benchmark_report_aggregates_only=true";
+    Options.push_back(Repetitions.data());
+    Options.push_back(AggregatesOnly.data());
+    int OptionCount = static_cast<int>(Options.size());
+    TApplication Program(OptionCount, Options.data());
+    Application->Initialize();
+    benchmark::Initialize(&OptionCount, Options.data());
+    TMedianReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    PrintRatios(Reporter.Medians);
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The window's paints and a click in the glyph editor, against filling the boxes they draw in.
+
+#include "bench/BenchFonts.h"
+#include "editor/Unit1.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The editor's window, shown on the offscreen platform, with a font opened from Path and Slot
+// selected.
+TForm1& WindowWith(const std::string& Path, int Slot) {
+    static std::unique_ptr<TForm1> Window;
+    if (!Window) {
+        Window = std::make_unique<TForm1>();
+        Window->DoCreate();
+        Window->Show();
+        QCoreApplication::processEvents();
+    }
+    LoadFont(Path, MainFont);
+    SelectedGlyph = Slot;
+    Window->PaintBox->Repaint();
+    Window->PaintBox_editchar->Repaint();
+    QCoreApplication::processEvents();
+    return *Window;
+}
+
+void Fill(TPaintBox* Box) {
+    Box->Canvas->Brush.Color = clBlack;
+    Box->Canvas->FillRect(Box->ClientRect());
+}
+
+void OverviewPaint(benchmark::State& State, const std::string& Path) {
+    TForm1& Window = WindowWith(Path, 0);
+    for (auto _ : State) {
+        Window.PaintBoxPaint(nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+
+void FillOverview(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Sample, 0);
+    for (auto _ : State) {
+        Fill(Window.PaintBox);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The box, then each glyph's rectangle as the overview clips it: every pixel the overview writes.
+void FillDrawnPixels(benchmark::State& State, const std::string& Path) {
+    TForm1& Window = WindowWith(Path, 0);
+    TCanvas& Canvas = *Window.PaintBox->Canvas;
+    const int PitchX = MainFont.MaxWidth + 1;
+    const int PitchY = MainFont.Height + 1;
+    for (auto _ : State) {
+        Fill(Window.PaintBox);
+        Canvas.Brush.Color = clWhite;
+        int X = 0;
+        int Y = 0;
+        for (const TLetter& Letter : MainFont.Letters) {
+            Canvas.FillRect({X, Y, X + Letter.Width, Y + Letter.Height});
+            X += PitchX;
+            if (X + PitchX > Window.PaintBox->Width()) {
+                X = 0;
+                Y += PitchY;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void EditorPaint(benchmark::State& State, const std::string& Path) {
+    TForm1& Window = WindowWith(Path, 0);
+    for (auto _ : State) {
+        Window.PaintBox_editcharPaint(nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+
+void FillEditor(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    for (auto _ : State) {
+        Fill(Window.PaintBox_editchar);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A click on pixel (2, 3) of the 8 x 12 glyph: the toggle, both repaints and their showing.
+void EditorClick(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    for (auto _ : State) {
+        Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, 0, 100, 136);
+        QCoreApplication::processEvents();
+    }
+}
+
+void FillBothBoxes(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    for (auto _ : State) {
+        Fill(Window.PaintBox_editchar);
+        Fill(Window.PaintBox);
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK_CAPTURE(OverviewPaint, Sample, BenchFonts().Sample)->Name("OverviewPaint/Sample");
+BENCHMARK(FillOverview)->Name("Floor/FillOverview");
+BENCHMARK_CAPTURE(OverviewPaint, Heaviest, BenchFonts().Heaviest)->Name("OverviewPaint/Heaviest");
+BENCHMARK_CAPTURE(FillDrawnPixels, Heaviest, BenchFonts().Heaviest)
+    ->Name("Floor/FillDrawnPixels/Heaviest");
+BENCHMARK_CAPTURE(EditorPaint, Narrow, BenchFonts().Narrow)->Name("EditorPaint/8x12");
+BENCHMARK_CAPTURE(EditorPaint, Wide, BenchFonts().Wide)->Name("EditorPaint/100x12");
+BENCHMARK(FillEditor)->Name("Floor/FillEditor");
+BENCHMARK(EditorClick)->Name("EditorClick/8x12");
+BENCHMARK(FillBothBoxes)->Name("Floor/FillBothBoxes");
+
+} // namespace
