@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/OverviewDrawing.h"
 #include "font/FontFile.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
@@ -67,9 +68,6 @@ extern TForm1* Form1;
 
 // The OEM code of an ANSI character code.
 std::uint8_t AnsiToOemCode(std::uint8_t Code);
-
-// The colour of each pixel code on screen; code 0 is never drawn.
-extern const std::array<TColor, 4> CodeColors;
 
 // The program's state, shared by every handler of the window.
 extern Ttipofont1 MainFont;

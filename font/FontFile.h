@@ -50,6 +50,10 @@ extern const std::array<std::uint8_t, 4> CodeMap;
 // EFontError when it is too short to hold the header; Font is then unchanged.
 void LoadFont(const std::string& FileName, Ttipofont1& Font);
 
+// Reads only the header of the named FF_1 file into Font's Height, MaxWidth, Widths and Offsets,
+// as the file holds them, and returns the file's size. Raises as LoadFont does.
+std::int64_t ReadFontHeader(const std::string& FileName, Ttipofont1& Font);
+
 // Writes the first CodesPerGlyph pixel codes of every slot, one byte a code, into the existing
 // named file at the offset its byte 6 holds; slot i starts CodesPerGlyph x i bytes after it. Codes
 // a slot lacks are written as 0. Raises EFOpenError when the file cannot be opened and EFontError

@@ -84,22 +84,31 @@ void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
         DecodeRow(Bitmap + Row * RowBytes, Letter.Data.data() + Row * Letter.Width, Letter.Width);
 }
 
-} // namespace
-
-void LoadFont(const std::string& FileName, Ttipofont1& Font) {
-    TFileStream Stream(FileName, fmOpenRead | fmShareExclusive);
+// Reads the header into Font's first four fields; a file too short to hold it is refused.
+void ReadHeader(TFileStream& Stream, Ttipofont1& Font) {
     std::uint8_t Header[HeaderSize];
     const std::size_t Got = Stream.Read(Header, HeaderSize);
     if (Got < HeaderSize)
-        throw EFontError("Cannot open font \"" + ExpandFileName(FileName) + "\". The file holds " +
-                         std::to_string(Got) +
-                         " bytes, too short to be an FF_1 font (its header "
-                         "alone takes " +
+        throw EFontError("Cannot open font \"" + ExpandFileName(Stream.FileName()) +
+                         "\". The file holds " + std::to_string(Got) +
+                         " bytes, too short to be an FF_1 font (its header alone takes " +
                          std::to_string(HeaderSize) + " bytes).");
+    DecodeHeader(Header, Font);
+}
 
+} // namespace
+
+std::int64_t ReadFontHeader(const std::string& FileName, Ttipofont1& Font) {
+    TFileStream Stream(FileName, fmOpenRead);
+    ReadHeader(Stream, Font);
+    return Stream.Size();
+}
+
+void LoadFont(const std::string& FileName, Ttipofont1& Font) {
+    TFileStream Stream(FileName, fmOpenRead | fmShareExclusive);
     // The new font is built whole before it replaces the old one.
     Ttipofont1 NewFont;
-    DecodeHeader(Header, NewFont);
+    ReadHeader(Stream, NewFont);
     NewFont.Loaded = true;
     NewFont.GlyphCount = GlyphSlots;
     NewFont.NominalSize = 8;

@@ -95,3 +95,45 @@ int UnicodeToAnsiChar(char32_t Character) {
     const auto Found = AnsiOf.find(Character);
     return Found == AnsiOf.end() ? -1 : Found->second;
 }
+
+std::string Utf8Of(char32_t Character) {
+    std::string Bytes;
+    if (Character < 0x80) {
+        Bytes += static_cast<char>(Character);
+    } else if (Character < 0x800) {
+        Bytes += static_cast<char>(0xC0 | Character >> 6);
+        Bytes += static_cast<char>(0x80 | (Character & 0x3F));
+    } else if (Character < 0x10000) {
+        Bytes += static_cast<char>(0xE0 | Character >> 12);
+        Bytes += static_cast<char>(0x80 | (Character >> 6 & 0x3F));
+        Bytes += static_cast<char>(0x80 | (Character & 0x3F));
+    } else {
+        Bytes += static_cast<char>(0xF0 | Character >> 18);
+        Bytes += static_cast<char>(0x80 | (Character >> 12 & 0x3F));
+        Bytes += static_cast<char>(0x80 | (Character >> 6 & 0x3F));
+        Bytes += static_cast<char>(0x80 | (Character & 0x3F));
+    }
+    return Bytes;
+}
+
+std::u32string Utf32Of(const std::string& Text) {
+    std::u32string Characters;
+    for (std::size_t Index = 0; Index < Text.size();) {
+        const auto Lead = static_cast<std::uint8_t>(Text[Index]);
+        const int Length = Lead < 0x80       ? 1
+                           : Lead >> 5 == 6  ? 2
+                           : Lead >> 4 == 14 ? 3
+                           : Lead >> 3 == 30 ? 4
+                                             : 0;
+        char32_t Character = Length == 1 ? Lead : Lead & (0x7F >> Length);
+        bool Valid = Length > 0 && Index + Length <= Text.size();
+        for (int Next = 1; Valid && Next < Length; ++Next) {
+            const auto Byte = static_cast<std::uint8_t>(Text[Index + Next]);
+            Valid = Byte >> 6 == 2;
+            Character = Character << 6 | (Byte & 0x3F);
+        }
+        Characters.push_back(Valid ? Character : Lead);
+        Index += Valid ? Length : 1;
+    }
+    return Characters;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The system's two single-byte code pages: ANSI is Windows-1252, OEM is code page 850.
 
@@ -18,3 +19,9 @@ char32_t OemCharToUnicode(std::uint8_t Code);
 
 // The ANSI code of a Unicode character, or -1 when the ANSI page has none.
 int UnicodeToAnsiChar(char32_t Character);
+
+// One Unicode character as UTF-8.
+std::string Utf8Of(char32_t Character);
+
+// The Unicode characters of a UTF-8 text; a malformed byte stands for itself.
+std::u32string Utf32Of(const std::string& Text);

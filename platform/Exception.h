@@ -23,3 +23,9 @@ class EInOutError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A file could not be created or written whole.
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <memory>
+#include <string>
+
+class QImage;
+
+// A picture in memory, drawn on through its canvas and saved as PNG.
+class TBitmap {
+public:
+    // Starts black.
+    TBitmap(int Width, int Height);
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    // Writes the picture as a PNG file, every pixel as a Scale x Scale square (no smoothing).
+    // Raises EFCreateError when the file cannot be written.
+    void SaveToFile(const std::string& FileName, int Scale = 1) const;
+
+    int Width() const { return Canvas->Width(); }
+    int Height() const { return Canvas->Height(); }
+
+    std::unique_ptr<TCanvas> Canvas;
+
+private:
+    std::unique_ptr<QImage> Image;
+};
