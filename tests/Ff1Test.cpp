@@ -1,0 +1,263 @@
+#include "tools/ff1/Ff1.h"
+#include "tests/support/EditorFixture.h"
+
+#include <QImage>
+#include <sstream>
+
+namespace {
+
+struct TRun {
+    int Exit;
+    std::string Out;
+    std::string Err;
+};
+
+TRun Ff1(const std::vector<std::string>& Arguments) {
+    std::ostringstream Out;
+    std::ostringstream Err;
+    const int Exit = RunFf1(Arguments, Out, Err);
+    return {Exit, Out.str(), Err.str()};
+}
+
+class Ff1Test : public ::testing::Test {
+protected:
+    std::string Write(const TFontBuilder& Font, const std::string& Name = "font.ff1") {
+        return Folder.Write(Name, Font.Build());
+    }
+
+    TTempFolder Folder;
+};
+
+struct TCheckCase {
+    const char* Name;
+    std::function<TFontBuilder()> Font;
+    std::vector<std::string> Lines; // after "FILE: "
+};
+
+void PrintTo(const TCheckCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+TFontBuilder Good() {
+    return TFontBuilder().Height(2).Glyph(1, {{1, 2}, {3, 0}});
+}
+
+const TCheckCase CheckCases[] = {
+    {"GoodFont", Good, {}},
+    {"SharedBitmapIsFine",
+     [] { return TFontBuilder().Height(1).Slot(1, 4, 386).Slot(2, 4, 386).Append({0}); },
+     {}},
+    {"OffsetInsideTheHeader",
+     [] { return TFontBuilder().Height(1).Slot(3, 4, 100); },
+     {"slot 3: bitmap offset 100 lies inside the 386-byte header"}},
+    {"BitmapPastTheEnd",
+     [] {
+         return TFontBuilder().Height(2).Slot(5, 8, 386).Append({0, 0, 0});
+     },
+     {"slot 5: bitmap runs past the end of the file (bytes 386 to 390, file of 389); those "
+      "pixels read as empty"}},
+    {"BitmapsOverlap",
+     [] {
+         return TFontBuilder().Height(2).Slot(1, 4, 386).Slot(2, 4, 387).Append({0, 0, 0});
+     },
+     {"slots 1 and 2: bitmaps overlap without being the same"}},
+    {"HeightZero",
+     [] { return TFontBuilder().Height(0); },
+     {"glyph height 0: glyphs have no rows and the editor shows none of them"}},
+    {"Height255",
+     [] { return TFontBuilder().Height(255); },
+     {"glyph height 255: the overview's row pitch wraps to 1 and its rows overlap",
+      "glyph height 255 is over 100: the editor's height box shows 100"}},
+    {"WidthOver100",
+     [] { return TFontBuilder().Height(1).Glyph(9, {std::vector<std::uint8_t>(150, 1)}); },
+     {"slot 9: width 150 is over 100: the editor's width box shows 100"}},
+};
+
+class Ff1Check : public Ff1Test, public ::testing::WithParamInterface<TCheckCase> {};
+
+TEST_P(Ff1Check, ReportsEachProblemOnALine) {
+    const std::string Path = Write(GetParam().Font());
+    const TRun Run = Ff1({"check", Path});
+    std::string Expected;
+    for (const std::string& Line : GetParam().Lines)
+        Expected += Path + ": " + Line + "\n";
+    EXPECT_EQ(Run.Out, Expected);
+    EXPECT_EQ(Run.Exit, GetParam().Lines.empty() ? ExitOk : ExitProblems);
+    EXPECT_EQ(Run.Err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Ff1Check, ::testing::ValuesIn(CheckCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Ff1Test, CheckCallsAShortFileNoFont) {
+    const std::string Path = Folder.Write("short.ff1", TBytes(20, 0));
+    const TRun Run = Ff1({"check", Path});
+    EXPECT_EQ(Run.Out, Path + ": shorter than the 386-byte header: not an FF_1 font\n");
+    EXPECT_EQ(Run.Exit, ExitProblems);
+}
+
+TEST_F(Ff1Test, CheckGoesOnPastAnUnreadableFileAndExitsTwo) {
+    const std::string Bad = Write(TFontBuilder().Height(0), "bad.ff1");
+    const TRun Run = Ff1({"check", Folder.PathOf("missing.ff1"), Bad});
+    EXPECT_EQ(Run.Err, "ff1: Cannot open file \"" + Folder.PathOf("missing.ff1") +
+                           "\". No such file or directory\n");
+    EXPECT_NE(Run.Out.find(Bad + ": glyph height 0"), std::string::npos);
+    EXPECT_EQ(Run.Exit, ExitUsage);
+}
+
+TEST_F(Ff1Test, CheckWritesJsonLines) {
+    const std::string Path = Write(TFontBuilder().Height(1).Slot(3, 4, 100), "odd \"name\".ff1");
+    const TRun Run = Ff1({"check", "--json", Path});
+    std::string Escaped = Path;
+    Escaped.replace(Escaped.find('"'), 1, "\\\"");
+    Escaped.replace(Escaped.rfind('"'), 1, "\\\"");
+    EXPECT_EQ(Run.Out, "{\"file\": \"" + Escaped +
+                           "\", \"slot\": 3, \"problem\": \"offset-inside-header\", \"message\": "
+                           "\"slot 3: bitmap offset 100 lies inside the 386-byte header\"}\n");
+}
+
+TEST_F(Ff1Test, InfoShowsTheHeaderAndEverySlot) {
+    const std::string Path = Write(TFontBuilder().Height(3).MaxWidth(2).Glyph(
+        66, {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}));
+    const TRun Run = Ff1({"info", Path});
+    EXPECT_EQ(Run.Exit, ExitOk);
+    EXPECT_EQ(Run.Out.rfind(Path +
+                                ": FF_1 font, glyph height 3, widest glyph 2, 1 glyphs present\n\n"
+                                "slot  char  width  offset  bytes\n"
+                                "   0     -      0       -      -\n",
+                            0),
+              0u);
+    EXPECT_NE(Run.Out.find("\n  66     A      5     386      6\n"), std::string::npos);
+}
+
+TEST_F(Ff1Test, DumpShowsEveryPresentGlyphAsAGrid) {
+    const std::string Path = Write(TFontBuilder()
+                                       .Height(2)
+                                       .Glyph(66, {{0, 1, 2}, {3, 0, 1}})
+                                       .Glyph(0, {{1, 1, 1}, {0, 0, 0}}));
+    const TRun Run = Ff1({"dump", Path});
+    EXPECT_EQ(Run.Out,
+              "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n"
+              "height 2\n"
+              "\nslot 0 - width 3\n###\n...\n"
+              "\nslot 66 A width 3\n.#+\no.#\n");
+}
+
+struct TUsageCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* ErrStart;
+};
+
+void PrintTo(const TUsageCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TUsageCase UsageCases[] = {
+    {"NoArguments", {}, "usage: ff1 SUBCOMMAND"},
+    {"UnknownSubcommand", {"frobnicate"}, "ff1: no subcommand \"frobnicate\""},
+    {"HelpOfAnUnknownSubcommand", {"help", "nope"}, "ff1: no subcommand \"nope\""},
+    {"InfoOfTwoFonts", {"info", "a", "b"}, "ff1: info takes one font"},
+    {"CheckOfNothing", {"check"}, "ff1: check takes at least one font"},
+    {"CheckWithAnUnknownOption", {"check", "--fast", "a"}, "ff1: check has no option --fast"},
+    {"RenderWithoutOutput", {"render", "a.ff1"}, "ff1: render needs a font and -o OUT.png"},
+    {"RenderScaleZero",
+     {"render", "a", "-o", "b.png", "--scale", "0"},
+     "ff1: --scale takes a whole number"},
+    {"RenderScaleNotANumber",
+     {"render", "a", "-o", "b.png", "--scale", "2x"},
+     "ff1: --scale takes a whole number"},
+    {"RenderUnknownRamp",
+     {"render", "a", "-o", "b.png", "--ramp", "sepia"},
+     "ff1: --ramp is normal or inverted"},
+    {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
+    {"DumpOfAMissingFile",
+     {"dump", "/nonexistent/font.ff1"},
+     "ff1: Cannot open file \"/nonexistent/font.ff1\""},
+};
+
+class Ff1Usage : public ::testing::TestWithParam<TUsageCase> {};
+
+TEST_P(Ff1Usage, GivesAShortErrorAndExitsTwo) {
+    const TRun Run = Ff1(GetParam().Arguments);
+    EXPECT_EQ(Run.Exit, ExitUsage);
+    EXPECT_EQ(Run.Err.rfind(GetParam().ErrStart, 0), 0u) << Run.Err;
+    EXPECT_EQ(Run.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Ff1Usage, ::testing::ValuesIn(UsageCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Ff1Help, ListsTheSubcommandsAndExplainsEach) {
+    const TRun Run = Ff1({"--help"});
+    EXPECT_EQ(Run.Exit, ExitOk);
+    for (const char* Name : {"info", "check", "render", "dump"})
+        EXPECT_NE(Run.Out.find(std::string("  ") + Name), std::string::npos) << Name;
+    EXPECT_EQ(Ff1({"help", "render"}).Out.rfind("usage: ff1 render FONT -o OUT.png", 0), 0u);
+}
+
+// The rendered overview is the editor's overview, pixel for pixel.
+class Ff1Render : public EditorTest {
+protected:
+    QImage Render(const std::vector<std::string>& Options) {
+        std::vector<std::string> Arguments = {"render", FontPath, "-o", Folder.PathOf("out.png")};
+        Arguments.insert(Arguments.end(), Options.begin(), Options.end());
+        const TRun Run = Ff1(Arguments);
+        EXPECT_EQ(Run.Exit, ExitOk) << Run.Err;
+        return QImage(QString::fromStdString(Folder.PathOf("out.png")));
+    }
+
+    void OpenSample() {
+        FontPath = TESSOLVANE_SAMPLE_FONT;
+        AnswerOpenDialogWith(FontPath);
+        ClickOpen();
+    }
+
+    std::string FontPath;
+};
+
+TEST_F(Ff1Render, TheOverviewMatchesTheEditorPixelForPixel) {
+    OpenSample();
+    const QImage Image = Render({});
+    ASSERT_EQ(Image.width(), 257);
+    ASSERT_EQ(Image.height(), 329);
+    int Differences = 0;
+    for (int Y = 0; Y < 329; ++Y)
+        for (int X = 0; X < 257; ++X)
+            Differences += (Image.pixel(X, Y) & 0xFFFFFF) != PixelOf(Window->PaintBox, X, Y);
+    EXPECT_EQ(Differences, 0);
+}
+
+TEST_F(Ff1Render, ScaleAndInvertedRamp) {
+    OpenSample();
+    const QImage Image = Render({"--scale", "3", "--ramp", "inverted"});
+    ASSERT_EQ(Image.width(), 257 * 3);
+    for (const auto& [X, Y] : {std::pair{0, 0}, {100, 40}, {200, 60}})
+        for (int Dy = 0; Dy < 3; ++Dy)
+            for (int Dx = 0; Dx < 3; ++Dx)
+                ASSERT_EQ(Image.pixel(3 * X + Dx, 3 * Y + Dy) & 0xFFFFFF,
+                          0xFFFFFF ^ PixelOf(Window->PaintBox, X, Y));
+}
+
+TEST_F(Ff1Render, TextIsSetFromTheSlotsPastTheOemCodes) {
+    FontPath = Folder.Write("text.ff1", TFontBuilder()
+                                            .Height(2)
+                                            .Glyph(66, {{1, 1}, {1, 1}})       // A
+                                            .Glyph(67, {{2, 2, 2}, {2, 2, 2}}) // B
+                                            .Build());
+    const QImage Image = Render({"--text", "AB"});
+    ASSERT_EQ(Image.width(), 2 + 1 + 3);
+    ASSERT_EQ(Image.height(), 2);
+    EXPECT_EQ(Image.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(Image.pixel(2, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(Image.pixel(5, 1) & 0xFFFFFF, 0x808080u);
+}
+
+TEST_F(Ff1Render, AFolderThatDoesNotExistIsAnError) {
+    OpenSample();
+    const TRun Run = Ff1({"render", FontPath, "-o", "/nonexistent/folder/out.png"});
+    EXPECT_EQ(Run.Exit, ExitUsage);
+    EXPECT_EQ(Run.Err.rfind("ff1: Cannot write picture \"/nonexistent/folder/out.png\"", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "font/FontError.h"
+#include "font/FontFile.h"
+#include "tools/ff1/Commands.h"
+#include "tools/ff1/Ff1.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+// The spin boxes of the editor's window show sizes up to this.
+constexpr int SpinBoxLimit = 100;
+
+struct TProblem {
+    int Slot; // -1 for the whole file
+    std::string Kind;
+    std::string Message;
+};
+
+// A present slot's bitmap as a range of file offsets.
+struct TBitmapRange {
+    int Slot;
+    std::int64_t Start;
+    std::int64_t End;
+};
+
+std::vector<TBitmapRange> BitmapRanges(const Ttipofont1& Font) {
+    std::vector<TBitmapRange> Ranges;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (const int Width = Font.Widths[Slot])
+            Ranges.push_back({Slot, Font.Offsets[Slot],
+                              Font.Offsets[Slot] + std::int64_t{(Width + 3) / 4} * Font.Height});
+    return Ranges;
+}
+
+void CheckHeight(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
+    if (Font.Height == 0)
+        Problems.push_back(
+            {-1, "height-zero",
+             "glyph height 0: glyphs have no rows and the editor shows none of them"});
+    if (Font.Height == 255)
+        Problems.push_back({-1, "height-255",
+                            "glyph height 255: the overview's row pitch wraps to 1 and its rows "
+                            "overlap"});
+    if (Font.Height > SpinBoxLimit)
+        Problems.push_back({-1, "height-over-100",
+                            "glyph height " + std::to_string(Font.Height) +
+                                " is over 100: the editor's height box shows 100"});
+}
+
+void CheckSlots(const Ttipofont1& Font, std::int64_t FileSize, std::vector<TProblem>& Problems) {
+    for (const TBitmapRange& Range : BitmapRanges(Font)) {
+        const std::string Slot = "slot " + std::to_string(Range.Slot) + ": ";
+        if (Range.Start < HeaderSize)
+            Problems.push_back({Range.Slot, "offset-inside-header",
+                                Slot + "bitmap offset " + std::to_string(Range.Start) +
+                                    " lies inside the 386-byte header"});
+        if (Range.End > FileSize)
+            Problems.push_back({Range.Slot, "bitmap-past-end",
+                                Slot + "bitmap runs past the end of the file (bytes " +
+                                    std::to_string(Range.Start) + " to " +
+                                    std::to_string(Range.End) + ", file of " +
+                                    std::to_string(FileSize) + "); those pixels read as empty"});
+        if (Font.Widths[Range.Slot] > SpinBoxLimit)
+            Problems.push_back({Range.Slot, "width-over-100",
+                                Slot + "width " + std::to_string(Font.Widths[Range.Slot]) +
+                                    " is over 100: the editor's width box shows 100"});
+    }
+}
+
+// Bitmaps that share some bytes without being the same bitmap.
+void CheckOverlaps(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
+    std::vector<TBitmapRange> Ranges = BitmapRanges(Font);
+    std::sort(Ranges.begin(), Ranges.end(),
+              [](const auto& A, const auto& B) { return A.Start < B.Start; });
+    for (std::size_t First = 0; First < Ranges.size(); ++First)
+        for (std::size_t Second = First + 1;
+             Second < Ranges.size() && Ranges[Second].Start < Ranges[First].End; ++Second) {
+            const TBitmapRange& A = Ranges[First];
+            const TBitmapRange& B = Ranges[Second];
+            if (A.Start == B.Start && A.End == B.End)
+                continue;
+            Problems.push_back({std::min(A.Slot, B.Slot), "bitmaps-overlap",
+                                "slots " + std::to_string(std::min(A.Slot, B.Slot)) + " and " +
+                                    std::to_string(std::max(A.Slot, B.Slot)) +
+                                    ": bitmaps overlap without being the same"});
+        }
+}
+
+std::vector<TProblem> ProblemsOf(const std::string& FileName) {
+    Ttipofont1 Font;
+    std::int64_t FileSize = 0;
+    try {
+        FileSize = ReadFontHeader(FileName, Font);
+    } catch (const EFontError&) {
+        return {{-1, "too-short", "shorter than the 386-byte header: not an FF_1 font"}};
+    }
+    std::vector<TProblem> Problems;
+    CheckHeight(Font, Problems);
+    CheckSlots(Font, FileSize, Problems);
+    CheckOverlaps(Font, Problems);
+    return Problems;
+}
+
+std::string JsonString(const std::string& Text) {
+    std::string Quoted = "\"";
+    for (const char Character : Text) {
+        if (Character == '"' || Character == '\\') {
+            Quoted += '\\';
+            Quoted += Character;
+        } else if (static_cast<unsigned char>(Character) < 0x20) {
+            char Escape[8];
+            std::snprintf(Escape, sizeof Escape, "\\u%04x", Character);
+            Quoted += Escape;
+        } else {
+            Quoted += Character;
+        }
+    }
+    return Quoted + "\"";
+}
+
+void Report(std::ostream& Out, const std::string& FileName, const TProblem& Problem, bool Json) {
+    if (!Json) {
+        Out << FileName << ": " << Problem.Message << "\n";
+        return;
+    }
+    Out << "{\"file\": " << JsonString(FileName)
+        << ", \"slot\": " << (Problem.Slot < 0 ? "null" : std::to_string(Problem.Slot))
+        << ", \"problem\": " << JsonString(Problem.Kind)
+        << ", \"message\": " << JsonString(Problem.Message) << "}\n";
+}
+
+} // namespace
+
+int CheckCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
+    bool Json = false;
+    std::vector<std::string> Files;
+    for (const std::string& Argument : Arguments) {
+        if (Argument == "--json")
+            Json = true;
+        else if (Argument.starts_with("-") && Argument != "-")
+            throw EUsage("check has no option " + Argument);
+        else
+            Files.push_back(Argument);
+    }
+    if (Files.empty())
+        throw EUsage("check takes at least one font");
+    // A counter on a terminal shows progress over many files; piped output stays quiet.
+    const bool ShowProgress =
+        Files.size() > 1 && Err.rdbuf() == std::cerr.rdbuf() && isatty(STDERR_FILENO);
+    int Result = ExitOk;
+    for (std::size_t Index = 0; Index < Files.size(); ++Index) {
+        if (ShowProgress && Index % 64 == 0)
+            Err << "\rchecked " << Index << " of " << Files.size() << std::flush;
+        try {
+            for (const TProblem& Problem : ProblemsOf(Files[Index])) {
+                Report(Out, Files[Index], Problem, Json);
+                Result = std::max(Result, ExitProblems);
+            }
+        } catch (const Exception& Error) {
+            Err << (ShowProgress ? "\r" : "") << "ff1: " << Error.Message << "\n";
+            Result = ExitUsage;
+        }
+    }
+    if (ShowProgress)
+        Err << "\rchecked " << Files.size() << " of " << Files.size() << "\n";
+    return Result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The subcommands of ff1. Each takes the arguments after its name, writes its result to Out and
+// its errors to Err, and returns the exit code.
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using TArguments = std::vector<std::string>;
+
+// Bad usage of a subcommand; the message is shown after "ff1: ".
+class EUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int CheckCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+
+// The character a slot holds: the code page 850 character of OEM code slot - 1, as UTF-8, or "-"
+// for slot 0 and the control codes.
+std::string SlotCharacter(int Slot);

@@ -1,0 +1,93 @@
+#include "tools/ff1/Ff1.h"
+
+#include "platform/Exception.h"
+#include "tools/ff1/Commands.h"
+
+#include <map>
+#include <ostream>
+
+namespace {
+
+struct TSubcommand {
+    int (*Run)(const TArguments&, std::ostream&, std::ostream&);
+    const char* Summary;
+    const char* Help;
+};
+
+const std::map<std::string, TSubcommand> Subcommands = {
+    {"info",
+     {InfoCommand, "show a font's header and its table of slots",
+      "usage: ff1 info FONT\n\n"
+      "Shows the header (glyph height, widest glyph, glyphs present) and one line a slot: the\n"
+      "slot, the character it holds (code page 850 code slot - 1), its width, the offset of its\n"
+      "bitmap and the bitmap's size in bytes.\n"}},
+    {"check",
+     {CheckCommand, "report what would surprise the editor's user",
+      "usage: ff1 check [--json] FONT...\n\n"
+      "Reads each font as the editor would and prints one line a problem: a file shorter than the\n"
+      "header, bitmap offsets inside the header, bitmaps past the end of the file, bitmaps that\n"
+      "overlap, a glyph height of 0 or 255, and widths or a height over 100. --json prints one\n"
+      "JSON object a line instead. Exits 0 when nothing was found, 1 when something was, and 2\n"
+      "when a file could not be read.\n"}},
+    {"render",
+     {RenderCommand, "draw a font as a PNG picture",
+      "usage: ff1 render FONT -o OUT.png [--text TEXT] [--scale N] [--ramp normal|inverted]\n\n"
+      "Draws the overview as the editor shows it (257 x 329 pixels), or with --text a line of\n"
+      "text set in the font: each character goes through Windows-1252 to code page 850, and\n"
+      "code c is drawn from slot c + 1. --scale enlarges every pixel to N x N without\n"
+      "smoothing; --ramp inverted draws dark glyphs on white.\n"}},
+    {"dump",
+     {DumpCommand, "print every glyph as a text grid",
+      "usage: ff1 dump FONT\n\n"
+      "Prints every present glyph as rows of characters, one per pixel code, with a legend at the\n"
+      "top: stable and easy to compare between versions of a font.\n"}},
+};
+
+void PrintUsage(std::ostream& Out) {
+    Out << "usage: ff1 SUBCOMMAND [ARGUMENTS]\n\nSubcommands:\n";
+    for (const auto& [Name, Subcommand] : Subcommands)
+        Out << "  " << Name << std::string(8 - Name.size(), ' ') << Subcommand.Summary << "\n";
+    Out << "\nff1 help SUBCOMMAND shows the arguments of one.\n";
+}
+
+int Help(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
+    if (Arguments.empty()) {
+        PrintUsage(Out);
+        return ExitOk;
+    }
+    const auto Found = Subcommands.find(Arguments[0]);
+    if (Found == Subcommands.end()) {
+        Err << "ff1: no subcommand \"" << Arguments[0] << "\"; ff1 --help lists them\n";
+        return ExitUsage;
+    }
+    Out << Found->second.Help;
+    return ExitOk;
+}
+
+} // namespace
+
+int RunFf1(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
+    if (Arguments.empty()) {
+        PrintUsage(Err);
+        return ExitUsage;
+    }
+    const std::string& Name = Arguments[0];
+    const TArguments Rest(Arguments.begin() + 1, Arguments.end());
+    if (Name == "--help" || Name == "-h")
+        return Help({}, Out, Err);
+    if (Name == "help")
+        return Help(Rest, Out, Err);
+    const auto Found = Subcommands.find(Name);
+    if (Found == Subcommands.end()) {
+        Err << "ff1: no subcommand \"" << Name << "\"; ff1 --help lists them\n";
+        return ExitUsage;
+    }
+    try {
+        return Found->second.Run(Rest, Out, Err);
+    } catch (const EUsage& Error) {
+        Err << "ff1: " << Error.what() << "; ff1 help " << Name << " shows the usage\n";
+    } catch (const Exception& Error) {
+        Err << "ff1: " << Error.Message << "\n";
+    }
+    return ExitUsage;
+}
