@@ -1,7 +1,10 @@
 # The two commands a new user needs: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 
-.PHONY: deps configure build run test sanitize fuzz bench samples
+.PHONY: all deps configure build run test sanitize fuzz bench samples
+
+# Plain `make` builds the editor, ff1 and the tests.
+all: build
 
 deps:
 	scripts/install-deps

@@ -49,9 +49,9 @@ int main(int ArgumentCount, char** Arguments) {
     const struct {
         int Left, Top;
         const char* Text;
-    } Labels[] = {{664, 127, "X,Y"},        {736, 212, "00"},      {664, 191, "Wincode"},
-                  {664, 215, "ASCII code"}, {728, 188, "00"},      {664, 240, "ASCII symbol"},
-                  {749, 240, "x"},          {656, 7, "Width"},     {656, 42, "Height"},
+    } Labels[] = {{664, 127, "X,Y"},        {736, 212, "00"},  {664, 191, "Wincode"},
+                  {664, 215, "ASCII code"}, {728, 188, "00"},  {664, 240, "ASCII symbol"},
+                  {749, 240, "x"},          {656, 7, "Width"}, {656, 42, "Height"},
                   {223, 127, "00"}};
     for (const auto& Label : Labels)
         AddLabel(&Window, Label.Left, Label.Top, Label.Text);

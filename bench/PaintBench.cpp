@@ -6,16 +6,15 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 // The editor's window, shown on the offscreen platform, with a font opened from Path and Slot
-// selected.
+// selected. It lives as long as the process: the toolkit is gone before static objects end.
 TForm1& WindowWith(const std::string& Path, int Slot) {
-    static std::unique_ptr<TForm1> Window;
-    if (!Window) {
-        Window = std::make_unique<TForm1>();
+    static TForm1* Window = nullptr;
+    if (Window == nullptr) {
+        Window = new TForm1;
         Window->DoCreate();
         Window->Show();
         QCoreApplication::processEvents();

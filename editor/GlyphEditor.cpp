@@ -43,10 +43,13 @@ void TForm1::DrawEditorGrid() {
     const int Width = PaintBox_editchar->Width();
     const int Height = PaintBox_editchar->Height();
     Canvas.Pen.Color = clSilver;
+    // Vertical lines run the box's full height over its black, so they are drawn across the top
+    // row and that row is copied down.
     for (int Column = 0; Column <= Width / CellWidth; ++Column) {
         Canvas.MoveTo(Column * CellWidth, 0);
-        Canvas.LineTo(Column * CellWidth, Height);
+        Canvas.LineTo(Column * CellWidth, 1);
     }
+    Canvas.CopyRow(0, 1, Height);
     for (int Row = 0; Row <= Height / CellHeight; ++Row) {
         Canvas.MoveTo(0, Row * CellHeight);
         Canvas.LineTo(Width, Row * CellHeight);
@@ -56,16 +59,22 @@ void TForm1::DrawEditorGrid() {
 void TForm1::DrawEditorCells(std::uint8_t Slot) {
     TCanvas& Canvas = *PaintBox_editchar->Canvas;
     const TLetter& Letter = MainFont.Letters[Slot];
-    for (int Row = 0; Row < Letter.Height; ++Row)
+    for (int Row = 0; Row < Letter.Height; ++Row) {
+        // Every pixel row inside a row of cells is the same, so the first one is drawn and
+        // copied down; the one-pixel inset keeps the grid lines visible.
+        const int Top = Row * CellHeight + 1;
+        const int Bottom = (Row + 1) * CellHeight;
+        if (Top >= Bottom)
+            continue;
         for (int Column = 0; Column < Letter.Width; ++Column) {
             const std::uint8_t Code = Letter.Data[Row * Letter.Width + Column];
             if (Code == 0)
                 continue;
-            // The one-pixel inset keeps the grid lines visible.
             Canvas.Brush.Color = CodeColors[Code & 3];
-            Canvas.FillRect({Column * CellWidth + 1, Row * CellHeight + 1, (Column + 1) * CellWidth,
-                             (Row + 1) * CellHeight});
+            Canvas.FillRect({Column * CellWidth + 1, Top, (Column + 1) * CellWidth, Top + 1});
         }
+        Canvas.CopyRow(Top, Top + 1, Bottom);
+    }
 }
 
 void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {

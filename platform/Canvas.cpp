@@ -39,6 +39,14 @@ void TCanvas::DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Coun
             Pixels[Index] = Colors[Code];
 }
 
+void TCanvas::CopyRow(int FromY, int Top, int Bottom) {
+    if (FromY < 0 || FromY >= SurfaceHeight)
+        return;
+    for (int Y = std::max(Top, 0); Y < std::min(Bottom, SurfaceHeight); ++Y)
+        if (Y != FromY)
+            std::copy_n(Row(FromY), SurfaceWidth, Row(Y));
+}
+
 void TCanvas::MoveTo(int X, int Y) {
     PenX = X;
     PenY = Y;

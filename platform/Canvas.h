@@ -36,6 +36,8 @@ public:
 
     TPixel Pixels(int X, int Y) { return TPixel(*this, X, Y); }
     void FillRect(const TRect& Rect);
+    // Copies the pixel row FromY onto the rows from Top to Bottom, Bottom left out.
+    void CopyRow(int FromY, int Top, int Bottom);
     void MoveTo(int X, int Y);
     // Sets Count pixels from (X, Y) rightwards to the colours their indexes pick from Palette;
     // index 0 leaves its pixel as it is. Clipped like every drawing.

@@ -137,6 +137,18 @@ TEST_F(CanvasTest, IndexedRowsUseTheirPalette) {
     EXPECT_EQ(TColor(Canvas.Pixels(3, 0)), clSilver);
 }
 
+TEST_F(CanvasTest, CopyRowRepeatsARowWithinTheSurface) {
+    Canvas.Pixels(1, 1) = clWhite;
+    Canvas.Pixels(4, 1) = clWhite;
+    Canvas.CopyRow(1, 2, 100);
+    Canvas.CopyRow(-1, 0, 1);
+    Canvas.CopyRow(9, 0, 1);
+    EXPECT_EQ(Picture(), "......\n"
+                         ".#..#.\n"
+                         ".#..#.\n"
+                         ".#..#.\n");
+}
+
 TEST_F(CanvasTest, PixelsOutsideTheSurfaceAreIgnored) {
     for (const auto& [X, Y] : {std::pair{-1, 0}, {0, -1}, {Width, 0}, {0, Height}}) {
         Canvas.Pixels(X, Y) = clWhite;
