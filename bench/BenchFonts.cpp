@@ -18,14 +18,6 @@ TFontBuilder HalfSet(int Width, int Height) {
     return TFontBuilder().Height(static_cast<std::uint8_t>(Height)).Glyph(0, Rows);
 }
 
-TFontBuilder HeaviestFont() {
-    TFontBuilder Font;
-    Font.Height(255).MaxWidth(255);
-    for (int Slot = 0; Slot < 128; ++Slot)
-        Font.Slot(Slot, 255, 386);
-    return Font.Append(TBytes(255 * 64, 0xE4));
-}
-
 } // namespace
 
 TBenchFonts::TBenchFonts() {

@@ -40,15 +40,6 @@ THostileFile Built(const TTempFolder& Folder, const TFontBuilder& Font) {
     return Bytes(Folder, Font.Build());
 }
 
-// All 128 slots 255 x 255 sharing one bitmap of 255 rows of 64 bytes.
-TFontBuilder Heaviest() {
-    TFontBuilder Font;
-    Font.Height(255).MaxWidth(255);
-    for (int Slot = 0; Slot < 128; ++Slot)
-        Font.Slot(Slot, 255, 386);
-    return Font.Append(TBytes(255 * 64, 0xE4));
-}
-
 TBytes RandomBytes(std::size_t Size) {
     std::mt19937 Generator(20261215);
     TBytes Bytes(Size);
@@ -112,7 +103,7 @@ const THostileCase HostileCases[] = {
          for (const TLetter& Letter : Font.Letters)
              EXPECT_EQ(Letter.Data, (TBytes{0, 1, 2, 3}));
      }},
-    {"AllSlots255By255", [](const TTempFolder& F) { return Built(F, Heaviest()); }, "",
+    {"AllSlots255By255", [](const TTempFolder& F) { return Built(F, HeaviestFont()); }, "",
      [](const Ttipofont1& Font) {
          EXPECT_EQ(Font.MaxWidth, 255);
          EXPECT_EQ(Font.Height, 0);

@@ -36,6 +36,14 @@ TFontBuilder& TFontBuilder::Append(const TBytes& More) {
     return *this;
 }
 
+TFontBuilder HeaviestFont() {
+    TFontBuilder Font;
+    Font.Height(255).MaxWidth(255);
+    for (int Slot = 0; Slot < 128; ++Slot)
+        Font.Slot(Slot, 255, 386);
+    return Font.Append(TBytes(255 * 64, 0xE4));
+}
+
 TBytes PackRows(const TRows& Rows) {
     TBytes Packed;
     for (const auto& Row : Rows) {

@@ -31,6 +31,9 @@ private:
     TBytes Bytes;
 };
 
+// The heaviest font there is: all 128 slots 255 x 255, sharing one bitmap of the codes 3 2 1 0.
+TFontBuilder HeaviestFont();
+
 // Packs rows of pixel codes four to a byte, the first pixel in bits 7-6.
 TBytes PackRows(const TRows& Rows);
 
