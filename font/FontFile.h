@@ -54,6 +54,14 @@ void LoadFont(const std::string& FileName, Ttipofont1& Font);
 // as the file holds them, and returns the file's size. Raises as LoadFont does.
 std::int64_t ReadFontHeader(const std::string& FileName, Ttipofont1& Font);
 
+// Writes Font as a complete FF_1 file: the header, then every present glyph's bitmap, identical
+// bitmaps sharing one offset. The file is written beside the target under another name, flushed,
+// read back and compared, and only then renamed over the target, so a failure leaves the target
+// as it was. Raises EFontError for a font FF_1 cannot hold (glyphs of several heights, bitmaps
+// past offset 65,535, with how many bytes over) and EFOpenError, EFCreateError or EInOutError when
+// the file cannot be written.
+void SaveFont(const std::string& FileName, const Ttipofont1& Font);
+
 // Writes the first CodesPerGlyph pixel codes of every slot, one byte a code, into the existing
 // named file at the offset its byte 6 holds; slot i starts CodesPerGlyph x i bytes after it. Codes
 // a slot lacks are written as 0. Raises EFOpenError when the file cannot be opened and EFontError

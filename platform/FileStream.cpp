@@ -22,6 +22,8 @@ std::string SystemErrorText(int Error) {
 }
 
 int OpenFlags(unsigned Mode) {
+    if (Mode & fmCreateNew)
+        return O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC;
     return ((Mode & fmOpenReadWrite) ? O_RDWR : O_RDONLY) | O_CLOEXEC;
 }
 
@@ -36,7 +38,7 @@ std::string ExpandFileName(const std::string& FileName) {
 }
 
 TFileStream::TFileStream(const std::string& FileName, unsigned Mode) : Name(FileName) {
-    Handle = ::open(FileName.c_str(), OpenFlags(Mode));
+    Handle = ::open(FileName.c_str(), OpenFlags(Mode), 0666);
     if (Handle < 0)
         RaiseOpenError(FileName, SystemErrorText(errno));
 
@@ -126,4 +128,10 @@ std::int64_t TFileStream::Size() const {
     struct stat Status {};
     ::fstat(Handle, &Status);
     return Status.st_size;
+}
+
+void TFileStream::Flush() {
+    if (::fsync(Handle) != 0)
+        throw EInOutError("Cannot write file \"" + ExpandFileName(Name) + "\". " +
+                          SystemErrorText(errno));
 }

@@ -11,6 +11,8 @@ enum TFileMode : unsigned {
     fmOpenRead = 0x0000,
     fmOpenReadWrite = 0x0002,
     fmShareExclusive = 0x0010,
+    // Creates a new file for reading and writing; a file of that name already there is an error.
+    fmCreateNew = 0x0100,
 };
 
 // The absolute form of a file name, relative to the current folder; nothing is resolved or checked.
@@ -47,6 +49,8 @@ public:
     std::int64_t Seek(std::int64_t Offset);
     std::int64_t Position() const { return CurrentPosition; }
     std::int64_t Size() const;
+    // Makes sure what was written is on the disk; raises EInOutError when it is not.
+    void Flush();
     const std::string& FileName() const { return Name; }
 
 private:

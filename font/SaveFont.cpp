@@ -1,0 +1,133 @@
+#include "font/FontError.h"
+#include "font/FontFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The header names bitmaps with 16-bit offsets.
+constexpr std::int64_t OffsetLimit = 65536;
+
+using TBitmap = std::vector<std::uint8_t>;
+
+[[noreturn]] void Refuse(const std::string& FileName, const std::string& Reason) {
+    throw EFontError("Cannot save font \"" + ExpandFileName(FileName) + "\". " + Reason);
+}
+
+// A glyph's rows packed four codes to a byte, the first pixel in bits 7-6, every row on a fresh
+// byte.
+TBitmap PackGlyph(const TLetter& Letter) {
+    const int RowBytes = (Letter.Width + 3) / 4;
+    TBitmap Bitmap(static_cast<std::size_t>(RowBytes) * Letter.Height, 0);
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            Bitmap[Row * RowBytes + Column / 4] |= static_cast<std::uint8_t>(
+                (Letter.Data[Row * Letter.Width + Column] & 3) << (6 - 2 * (Column % 4)));
+    return Bitmap;
+}
+
+// The file's one glyph height: the record holds one more than the file (in 8 bits).
+std::uint8_t SharedHeight(const Ttipofont1& Font, const std::string& FileName) {
+    const auto Height = static_cast<std::uint8_t>(Font.Height - 1);
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const TLetter& Letter = Font.Letters[Slot];
+        if (!Letter.Present)
+            continue;
+        if (Letter.Height != Height)
+            Refuse(FileName, "Slot " + std::to_string(Slot) + " is " +
+                                 std::to_string(Letter.Height) +
+                                 " rows high, but the font's glyphs are " + std::to_string(Height) +
+                                 "; an FF_1 font has one height for all its glyphs.");
+        if (Letter.Width == 0)
+            Refuse(FileName, "Slot " + std::to_string(Slot) +
+                                 " holds a glyph 0 pixels wide, which an FF_1 file cannot tell "
+                                 "from an empty slot.");
+    }
+    return Height;
+}
+
+// The whole file: the header, then each distinct bitmap once; identical bitmaps share an offset.
+std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& FileName) {
+    std::vector<std::uint8_t> Bytes(HeaderSize, 0);
+    Bytes[0] = SharedHeight(Font, FileName);
+    Bytes[1] = Font.MaxWidth;
+    std::map<TBitmap, std::int64_t> Placed;
+    std::int64_t Over = 0;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const TLetter& Letter = Font.Letters[Slot];
+        if (!Letter.Present)
+            continue;
+        Bytes[1] = std::max(Bytes[1], Letter.Width);
+        Bytes[2 + Slot] = Letter.Width;
+        TBitmap Bitmap = PackGlyph(Letter);
+        auto Found = Placed.find(Bitmap);
+        if (Found == Placed.end()) {
+            Found = Placed.emplace(Bitmap, static_cast<std::int64_t>(Bytes.size())).first;
+            Bytes.insert(Bytes.end(), Bitmap.begin(), Bitmap.end());
+        }
+        const std::int64_t Offset = Found->second;
+        Over = std::max(Over, Offset - (OffsetLimit - 1));
+        Bytes[2 + GlyphSlots + 2 * Slot] = static_cast<std::uint8_t>(Offset & 0xFF);
+        Bytes[3 + GlyphSlots + 2 * Slot] = static_cast<std::uint8_t>((Offset >> 8) & 0xFF);
+    }
+    if (Over > 0)
+        Refuse(FileName, "Its bitmaps do not fit: the last would start " + std::to_string(Over) +
+                             " bytes past offset 65,535, the last offset an FF_1 header can name.");
+    return Bytes;
+}
+
+bool SameGlyphs(const Ttipofont1& Written, const Ttipofont1& Font) {
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const TLetter& A = Written.Letters[Slot];
+        const TLetter& B = Font.Letters[Slot];
+        if (A.Present != B.Present || (A.Present && A != B))
+            return false;
+    }
+    return true;
+}
+
+// A name beside the target that no other file has yet.
+std::string TemporaryName(const std::string& FileName) {
+    std::random_device Random;
+    return FileName + ".saving-" + std::to_string(Random()) + ".tmp";
+}
+
+void WriteVerified(const std::string& Temporary, const std::vector<std::uint8_t>& Bytes,
+                   const Ttipofont1& Font, const std::string& FileName) {
+    {
+        TFileStream Stream(Temporary, fmCreateNew | fmShareExclusive);
+        Stream.Write(Bytes.data(), Bytes.size());
+        Stream.Flush();
+    }
+    Ttipofont1 Written;
+    LoadFont(Temporary, Written);
+    if (!SameGlyphs(Written, Font))
+        Refuse(FileName, "The written file did not read back as the same glyphs.");
+    // The saved file keeps the permissions of the one it replaces.
+    std::error_code Error;
+    const auto Permissions = std::filesystem::status(FileName, Error).permissions();
+    if (!Error && Permissions != std::filesystem::perms::unknown)
+        std::filesystem::permissions(Temporary, Permissions, Error);
+    if (std::rename(Temporary.c_str(), FileName.c_str()) != 0)
+        throw EFCreateError("Cannot save font \"" + ExpandFileName(FileName) + "\". " +
+                            std::strerror(errno));
+}
+
+} // namespace
+
+void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
+    const std::vector<std::uint8_t> Bytes = FontBytes(Font, FileName);
+    const std::string Temporary = TemporaryName(FileName);
+    try {
+        WriteVerified(Temporary, Bytes, Font, FileName);
+    } catch (...) {
+        std::remove(Temporary.c_str());
+        throw;
+    }
+}
