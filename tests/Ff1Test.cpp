@@ -2,6 +2,10 @@
 #include "tests/support/EditorFixture.h"
 
 #include <QImage>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -139,9 +143,100 @@ TEST_F(Ff1Test, DumpShowsEveryPresentGlyphAsAGrid) {
     EXPECT_EQ(Run.Out,
               "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n"
               "height 2\n"
+              "widest 3\n"
               "\nslot 0 - width 3\n###\n...\n"
               "\nslot 66 A width 3\n.#+\no.#\n");
 }
+
+struct TRoundTripCase {
+    const char* Name;
+    std::function<TBytes()> Font;
+};
+
+void PrintTo(const TRoundTripCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+TBytes Sample(const char* Name) {
+    std::ifstream File(std::string(TESSOLVANE_SAMPLES) + "/" + Name, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
+const TRoundTripCase RoundTrips[] = {
+    {"RowsStartingWhite",
+     [] {
+         return TFontBuilder()
+             .Height(2)
+             .Glyph(0, {{1}, {0}})
+             .Glyph(35, {{1, 2, 3, 0, 1}, {3, 3, 1, 1, 2}})
+             .Build();
+     }},
+    {"SpaceAndHashSlots",
+     [] {
+         return TFontBuilder().Height(1).Glyph(33, {{0, 0}}).Glyph(36, {{1}}).Build();
+     }},
+    {"HeightZero", [] { return TFontBuilder().Height(0).Slot(9, 4, 386).Build(); }},
+    {"Height255", [] { return TFontBuilder().Height(255).Slot(9, 2, 386).Build(); }},
+    {"DejaVuSample", [] { return Sample("DejaVuSans-11.ff1"); }},
+    {"LiberationSample", [] { return Sample("LiberationSerif-17.ff1"); }},
+};
+
+class Ff1TextRoundTrip : public Ff1Test, public ::testing::WithParamInterface<TRoundTripCase> {};
+
+TEST_P(Ff1TextRoundTrip, ExportThenImportGivesTheSameGlyphs) {
+    const std::string Source = Folder.Write("source.ff1", GetParam().Font());
+    ASSERT_EQ(Ff1({"export", Source, Folder.PathOf("font.txt")}).Exit, ExitOk);
+    const TRun Import = Ff1({"import", Folder.PathOf("font.txt"), Folder.PathOf("back.ff1")});
+    ASSERT_EQ(Import.Exit, ExitOk) << Import.Err;
+    Ttipofont1 Before, After;
+    LoadFont(Source, Before);
+    LoadFont(Folder.PathOf("back.ff1"), After);
+    EXPECT_EQ(After.Letters, Before.Letters);
+    EXPECT_EQ(After.Height, Before.Height);
+    EXPECT_EQ(After.MaxWidth, Before.MaxWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Ff1TextRoundTrip, ::testing::ValuesIn(RoundTrips),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TBadTextCase {
+    const char* Name;
+    const char* Text;
+    const char* Error; // after "ff1: FILE:"
+};
+
+void PrintTo(const TBadTextCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TBadTextCase BadTexts[] = {
+    {"NoHeight", "slot 1 x width 1\n#\n", "1: expected \"height N\" before the glyphs"},
+    {"Empty", "# nothing\n", "1: no \"height N\" line"},
+    {"HeightTooLarge", "height 256\n", "1: \"256\" is not a height from 0 to 255"},
+    {"ShortRow", "height 2\nslot 5 x width 3\n.#.\n.#\n",
+     "4: a row of 2 pixels in slot 5, which is 3 wide"},
+    {"NotAPixel", "height 1\nslot 5 x width 2\n.x\n", "3: \"x\" is not a pixel (one of . # + o)"},
+    {"SlotOutOfRange", "height 1\nslot 128 x width 1\n#\n",
+     "2: \"128\" is not a slot from 0 to 127"},
+    {"SlotTwice", "height 1\nslot 3 x width 1\n#\nslot 3 x width 1\n#\n",
+     "4: slot 3 is given twice"},
+    {"GlyphCutShort", "height 3\nslot 3 x width 1\n#\n", "3: slot 3 ends after 1 of its 3 rows"},
+    {"WidthZero", "height 1\nslot 3 x width 0\n", "2: \"0\" is not a width from 1 to 255"},
+};
+
+class Ff1BadText : public Ff1Test, public ::testing::WithParamInterface<TBadTextCase> {};
+
+TEST_P(Ff1BadText, IsRefusedWithTheLineAndTheReason) {
+    const std::string Text = Folder.Write(
+        "font.txt", TBytes(GetParam().Text, GetParam().Text + std::strlen(GetParam().Text)));
+    const TRun Run = Ff1({"import", Text, Folder.PathOf("out.ff1")});
+    EXPECT_EQ(Run.Exit, ExitUsage);
+    EXPECT_EQ(Run.Err, "ff1: " + Text + ":" + GetParam().Error + "\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("out.ff1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Ff1BadText, ::testing::ValuesIn(BadTexts),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TUsageCase {
     const char* Name;
@@ -171,6 +266,8 @@ const TUsageCase UsageCases[] = {
      {"render", "a", "-o", "b.png", "--ramp", "sepia"},
      "ff1: --ramp is normal or inverted"},
     {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
+    {"ExportToAnotherFormat", {"export", "a.ff1", "a.bdf"}, "ff1: \"a.bdf\" is not a .txt file"},
+    {"ImportOfOneFile", {"import", "a.txt"}, "ff1: import takes a text file and an output font"},
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},

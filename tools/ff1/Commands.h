@@ -20,6 +20,8 @@ int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
 int CheckCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int ImportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 
 // The character a slot holds: the code page 850 character of OEM code slot - 1, as UTF-8, or "-"
 // for slot 0 and the control codes.

@@ -15,6 +15,17 @@ struct TSubcommand {
 };
 
 const std::map<std::string, TSubcommand> Subcommands = {
+    {"export",
+     {ExportCommand, "write a font as text",
+      "usage: ff1 export FONT OUT.txt\n\n"
+      "Writes every glyph of FONT in the text form that ff1 dump prints, which ff1 import reads\n"
+      "back.\n"}},
+    {"import",
+     {ImportCommand, "make a font from its text form",
+      "usage: ff1 import IN.txt OUT.ff1\n\n"
+      "Reads the text form (as ff1 export writes it) and saves it as a complete FF_1 file. Text "
+      "it\n"
+      "cannot read is refused with its line number and the reason; OUT.ff1 is then untouched.\n"}},
     {"info",
      {InfoCommand, "show a font's header and its table of slots",
       "usage: ff1 info FONT\n\n"
