@@ -3,14 +3,13 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 
-#include <memory>
-
 class TPaintBoxWidget;
 
 // A box the program paints itself. OnPaint draws on Canvas, a raster of the box's size that the
 // box then shows; at a device pixel ratio above 1 it is scaled without smoothing, so pixels stay
 // crisp.
 class TPaintBox : public TControl {
+    // First of the members, because Canvas is initialised from it.
     TPaintBoxWidget* Box;
 
 public:
