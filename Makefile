@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 
-.PHONY: all deps configure build run test sanitize fuzz bench samples
+.PHONY: all deps configure build run test sanitize fuzz bench package samples
 
 # Plain `make` builds the editor, ff1 and the tests.
 all: build
@@ -53,6 +53,14 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOLVANE_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) --target tessolvane_bench BareWindow Tessolvane
 	$(BENCH_BUILD)/bench/tessolvane_bench
+
+# A Debian package of the editor and ff1, from an optimised build of its own.
+PACKAGE_BUILD ?= build-package
+package: deps
+	scripts/install-deps package
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD) --target Tessolvane ff1
+	cd $(PACKAGE_BUILD) && cpack
 
 # Regenerates the sample fonts in samples/ from the system's free font faces.
 samples: build
