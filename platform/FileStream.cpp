@@ -17,8 +17,15 @@ std::string SystemErrorText(int Error) {
     return std::strerror(Error);
 }
 
+// "Cannot <Action> file "<absolute path>". <Reason>": every message of the stream has this form.
+std::string FileMessage(const char* Action, const std::string& FileName,
+                        const std::string& Reason) {
+    return std::string("Cannot ") + Action + " file \"" + ExpandFileName(FileName) + "\". " +
+           Reason;
+}
+
 [[noreturn]] void RaiseOpenError(const std::string& FileName, const std::string& Reason) {
-    throw EFOpenError("Cannot open file \"" + ExpandFileName(FileName) + "\". " + Reason);
+    throw EFOpenError(FileMessage("open", FileName, Reason));
 }
 
 int OpenFlags(unsigned Mode) {
@@ -71,8 +78,7 @@ std::size_t TFileStream::FillBuffer() {
         Got = ::pread(Handle, Buffer.get(), BufferSize, CurrentPosition);
     } while (Got < 0 && errno == EINTR);
     if (Got < 0)
-        throw EInOutError("Cannot read file \"" + ExpandFileName(Name) + "\". " +
-                          SystemErrorText(errno));
+        throw EInOutError(FileMessage("read", Name, SystemErrorText(errno)));
     BufferLength = static_cast<std::size_t>(Got);
     if (BufferLength < BufferSize)
         KnownEnd = BufferStart + Got;
@@ -111,9 +117,10 @@ void TFileStream::Write(const void* Source, std::size_t Count) {
         if (Put < 0 && errno == EINTR)
             continue;
         if (Put <= 0)
-            throw EInOutError("Cannot write file \"" + ExpandFileName(Name) + "\". " +
-                              SystemErrorText(Put < 0 ? errno : EIO) + "; " + std::to_string(Done) +
-                              " of " + std::to_string(Count) + " bytes were written.");
+            throw EInOutError(FileMessage("write", Name,
+                                          SystemErrorText(Put < 0 ? errno : EIO) + "; " +
+                                              std::to_string(Done) + " of " +
+                                              std::to_string(Count) + " bytes were written."));
         Done += static_cast<std::size_t>(Put);
         CurrentPosition += Put;
     }
@@ -132,6 +139,5 @@ std::int64_t TFileStream::Size() const {
 
 void TFileStream::Flush() {
     if (::fsync(Handle) != 0)
-        throw EInOutError("Cannot write file \"" + ExpandFileName(Name) + "\". " +
-                          SystemErrorText(errno));
+        throw EInOutError(FileMessage("write", Name, SystemErrorText(errno)));
 }
