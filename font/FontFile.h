@@ -43,6 +43,14 @@ struct Ttipofont1 {
     bool operator==(const Ttipofont1&) const = default;
 };
 
+// The rows each glyph of Font has: the file's glyph height, one less than Height.
+inline int RowsOf(const Ttipofont1& Font) {
+    return static_cast<std::uint8_t>(Font.Height - 1);
+}
+
+// A font with every slot empty and glyphs Rows high, set up as LoadFont sets up what it reads.
+Ttipofont1 EmptyFont(int Rows);
+
 // The value each stored 2-bit code decodes through; 255 decodes as 0.
 extern const std::array<std::uint8_t, 4> CodeMap;
 

@@ -107,12 +107,8 @@ std::int64_t ReadFontHeader(const std::string& FileName, Ttipofont1& Font) {
 void LoadFont(const std::string& FileName, Ttipofont1& Font) {
     TFileStream Stream(FileName, fmOpenRead | fmShareExclusive);
     // The new font is built whole before it replaces the old one.
-    Ttipofont1 NewFont;
+    Ttipofont1 NewFont = EmptyFont(0);
     ReadHeader(Stream, NewFont);
-    NewFont.Loaded = true;
-    NewFont.GlyphCount = GlyphSlots;
-    NewFont.NominalSize = 8;
-    NewFont.CodesPerGlyph = 8;
     for (int Slot = 0; Slot < NewFont.GlyphCount; ++Slot)
         if (NewFont.Widths[Slot] > 0)
             ReadGlyph(Stream, NewFont, Slot);

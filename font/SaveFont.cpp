@@ -32,9 +32,9 @@ TBitmap PackGlyph(const TLetter& Letter) {
     return Bitmap;
 }
 
-// The file's one glyph height: the record holds one more than the file (in 8 bits).
+// The file's one glyph height, which every present glyph must have.
 std::uint8_t SharedHeight(const Ttipofont1& Font, const std::string& FileName) {
-    const auto Height = static_cast<std::uint8_t>(Font.Height - 1);
+    const auto Height = static_cast<std::uint8_t>(RowsOf(Font));
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         const TLetter& Letter = Font.Letters[Slot];
         if (!Letter.Present)

@@ -87,7 +87,7 @@ std::unique_ptr<TBitmap> DrawText(const std::vector<int>& Slots, const Ttipofont
     int Width = 0;
     for (const int Slot : Slots)
         Width += Font.Letters[Slot].Width + 1;
-    const int Height = (Font.Height + 255) % 256;
+    const int Height = RowsOf(Font);
     auto Bitmap = std::make_unique<TBitmap>(std::max(Width - 1, 1), std::max(Height, 1));
     int X = 0;
     for (const int Slot : Slots) {

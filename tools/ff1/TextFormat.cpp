@@ -17,11 +17,7 @@ public:
     TTextReader(std::istream& In, const std::string& Name) : In(In), Name(Name) {}
 
     Ttipofont1 Read() {
-        Ttipofont1 Font;
-        Font.GlyphCount = GlyphSlots;
-        Font.Loaded = true;
-        Font.NominalSize = 8;
-        Font.CodesPerGlyph = 8;
+        Ttipofont1 Font = EmptyFont(0);
         int Height = -1;
         std::string Line;
         while (NextLine(Line)) {
@@ -116,7 +112,7 @@ private:
 
 void WriteText(std::ostream& Out, const Ttipofont1& Font) {
     Out << "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n";
-    Out << "height " << (Font.Height + 255) % 256 << "\n";
+    Out << "height " << RowsOf(Font) << "\n";
     Out << "widest " << int{Font.MaxWidth} << "\n";
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         const TLetter& Letter = Font.Letters[Slot];
