@@ -1,5 +1,6 @@
 #include "tools/ff1/Ff1.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/InterchangeFonts.h"
 
 #include <QImage>
 #include <cstring>
@@ -148,56 +149,45 @@ TEST_F(Ff1Test, DumpShowsEveryPresentGlyphAsAGrid) {
               "\nslot 66 A width 3\n.#+\no.#\n");
 }
 
-struct TRoundTripCase {
-    const char* Name;
-    std::function<TBytes()> Font;
+struct TRoundTrip {
+    std::string Extension;
+    TInterchangeFont Case;
 };
 
-void PrintTo(const TRoundTripCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
+void PrintTo(const TRoundTrip& Trip, std::ostream* Out) {
+    *Out << Trip.Extension << " " << Trip.Case.Name;
 }
 
-TBytes Sample(const char* Name) {
-    std::ifstream File(std::string(TESSOLVANE_SAMPLES) + "/" + Name, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+std::vector<TRoundTrip> EveryRoundTrip() {
+    std::vector<TRoundTrip> Trips;
+    for (const std::string Extension : {".txt", ".bdf"})
+        for (const TInterchangeFont& Case : InterchangeFonts)
+            if (Extension == ".txt" || Case.Bdf)
+                Trips.push_back({Extension, Case});
+    return Trips;
 }
 
-const TRoundTripCase RoundTrips[] = {
-    {"RowsStartingWhite",
-     [] {
-         return TFontBuilder()
-             .Height(2)
-             .Glyph(0, {{1}, {0}})
-             .Glyph(35, {{1, 2, 3, 0, 1}, {3, 3, 1, 1, 2}})
-             .Build();
-     }},
-    {"SpaceAndHashSlots",
-     [] {
-         return TFontBuilder().Height(1).Glyph(33, {{0, 0}}).Glyph(36, {{1}}).Build();
-     }},
-    {"HeightZero", [] { return TFontBuilder().Height(0).Slot(9, 4, 386).Build(); }},
-    {"Height255", [] { return TFontBuilder().Height(255).Slot(9, 2, 386).Build(); }},
-    {"DejaVuSample", [] { return Sample("DejaVuSans-11.ff1"); }},
-    {"LiberationSample", [] { return Sample("LiberationSerif-17.ff1"); }},
-};
+class Ff1RoundTrip : public Ff1Test, public ::testing::WithParamInterface<TRoundTrip> {};
 
-class Ff1TextRoundTrip : public Ff1Test, public ::testing::WithParamInterface<TRoundTripCase> {};
-
-TEST_P(Ff1TextRoundTrip, ExportThenImportGivesTheSameGlyphs) {
-    const std::string Source = Folder.Write("source.ff1", GetParam().Font());
-    ASSERT_EQ(Ff1({"export", Source, Folder.PathOf("font.txt")}).Exit, ExitOk);
-    const TRun Import = Ff1({"import", Folder.PathOf("font.txt"), Folder.PathOf("back.ff1")});
+TEST_P(Ff1RoundTrip, ExportThenImportGivesTheSameGlyphs) {
+    const std::string Source = Folder.Write("source.ff1", GetParam().Case.Font());
+    const std::string Between = Folder.PathOf("font" + GetParam().Extension);
+    ASSERT_EQ(Ff1({"export", Source, Between}).Exit, ExitOk);
+    const TRun Import = Ff1({"import", Between, Folder.PathOf("back.ff1")});
     ASSERT_EQ(Import.Exit, ExitOk) << Import.Err;
     Ttipofont1 Before, After;
     LoadFont(Source, Before);
     LoadFont(Folder.PathOf("back.ff1"), After);
     EXPECT_EQ(After.Letters, Before.Letters);
+    EXPECT_EQ(After.Widths, Before.Widths);
     EXPECT_EQ(After.Height, Before.Height);
     EXPECT_EQ(After.MaxWidth, Before.MaxWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, Ff1TextRoundTrip, ::testing::ValuesIn(RoundTrips),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, Ff1RoundTrip, ::testing::ValuesIn(EveryRoundTrip()),
+                         [](const auto& Info) {
+                             return Info.param.Extension.substr(1) + "_" + Info.param.Case.Name;
+                         });
 
 struct TBadTextCase {
     const char* Name;
@@ -266,8 +256,12 @@ const TUsageCase UsageCases[] = {
      {"render", "a", "-o", "b.png", "--ramp", "sepia"},
      "ff1: --ramp is normal or inverted"},
     {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
-    {"ExportToAnotherFormat", {"export", "a.ff1", "a.bdf"}, "ff1: \"a.bdf\" is not a .txt file"},
-    {"ImportOfOneFile", {"import", "a.txt"}, "ff1: import takes a text file and an output font"},
+    {"ExportToAnotherFormat",
+     {"export", "a.ff1", "a.png"},
+     "ff1: \"a.png\" is neither a .bdf nor a .txt file"},
+    {"ImportOfOneFile",
+     {"import", "a.txt"},
+     "ff1: import takes a .bdf or .txt file and an output font"},
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},

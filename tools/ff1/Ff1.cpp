@@ -16,16 +16,26 @@ struct TSubcommand {
 
 const std::map<std::string, TSubcommand> Subcommands = {
     {"export",
-     {ExportCommand, "write a font as text",
-      "usage: ff1 export FONT OUT.txt\n\n"
-      "Writes every glyph of FONT in the text form that ff1 dump prints, which ff1 import reads\n"
-      "back.\n"}},
+     {ExportCommand, "write a font as BDF or as text",
+      "usage: ff1 export FONT OUT.bdf\n"
+      "       ff1 export FONT OUT.txt\n\n"
+      "Writes every glyph of FONT as a grey BDF 2.1 font of 2 bits a pixel, which bitmap font\n"
+      "editors such as FontForge open, or in the text form that ff1 dump prints. ff1 import\n"
+      "reads either back.\n\n"
+      "In the BDF, slot s has ENCODING s - 1 (slot 0 has ENCODING 127), each glyph is its full\n"
+      "cell (its width by the font's height, baseline at the bottom), and the pixel codes become\n"
+      "grey levels by brightness: 0 (empty) is 0, 2 (grey) is 1, 3 (silver) is 2 and 1 (white)\n"
+      "is 3, full ink.\n"}},
     {"import",
-     {ImportCommand, "make a font from its text form",
-      "usage: ff1 import IN.txt OUT.ff1\n\n"
-      "Reads the text form (as ff1 export writes it) and saves it as a complete FF_1 file. Text "
-      "it\n"
-      "cannot read is refused with its line number and the reason; OUT.ff1 is then untouched.\n"}},
+     {ImportCommand, "make a font from BDF or from text",
+      "usage: ff1 import IN.bdf OUT.ff1\n"
+      "       ff1 import IN.txt OUT.ff1\n\n"
+      "Reads a grey BDF font of 2 bits a pixel, or the text form, and saves it as a complete\n"
+      "FF_1 file. A BDF glyph of ENCODING e goes to slot e + 1 (ENCODING 127 to slot 0), placed\n"
+      "in a cell from the lowest to the highest row that FONTBOUNDINGBOX, FONT_ASCENT and\n"
+      "FONT_DESCENT reach. A file FF_1 cannot hold (another depth, more than 128 glyphs, glyphs\n"
+      "taller than 254 rows or wider than 255 pixels, encodings past 127) or cannot read is\n"
+      "refused with its line number and the reason; OUT.ff1 is then untouched.\n"}},
     {"info",
      {InfoCommand, "show a font's header and its table of slots",
       "usage: ff1 info FONT\n\n"

@@ -1,0 +1,389 @@
+#include "tools/ff1/BdfFormat.h"
+
+#include "font/FontError.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr int BitsPerPixel = 2;
+constexpr int Resolution = 72;
+constexpr int TallestGlyph = 254;
+constexpr int WidestGlyph = 255;
+constexpr std::array<std::uint8_t, 4> LevelOfCode = {0, 3, 1, 2};
+constexpr std::array<std::uint8_t, 4> CodeOfLevel = {0, 2, 3, 1};
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+int EncodingOf(int Slot) {
+    return (Slot + GlyphSlots - 1) % GlyphSlots;
+}
+
+int SlotOf(int Encoding) {
+    return (Encoding + 1) % GlyphSlots;
+}
+
+// "1 bit", "2 bits".
+std::string Counted(long long Count, const std::string& Noun) {
+    return std::to_string(Count) + " " + Noun + (Count == 1 ? "" : "s");
+}
+
+int RowBytesOf(int Width) {
+    return (Width * BitsPerPixel + 7) / 8;
+}
+
+// XLFD fields and BDF strings cannot hold these characters.
+std::string PlainName(const std::string& Name) {
+    std::string Plain;
+    for (const char Character : Name)
+        Plain += Character >= ' ' && Character <= '~' &&
+                         std::string_view("-?*,\"").find(Character) == std::string_view::npos
+                     ? Character
+                     : ' ';
+    return Plain.empty() ? "FF1" : Plain;
+}
+
+void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& Family, int Count) {
+    const int Rows = RowsOf(Font);
+    Out << "STARTFONT 2.1\n"
+        << "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n"
+        << "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n"
+        << "FONT -FF1-" << Family << "-Medium-R-Normal--" << Rows << "-" << Rows * 10 << "-"
+        << Resolution << "-" << Resolution << "-P-" << Font.MaxWidth * 10 << "-ISO10646-1\n"
+        << "SIZE " << Rows << " " << Resolution << " " << Resolution << " " << BitsPerPixel << "\n"
+        << "FONTBOUNDINGBOX " << int{Font.MaxWidth} << " " << Rows << " 0 0\n"
+        << "STARTPROPERTIES 9\n"
+        << "FAMILY_NAME \"" << Family << "\"\n"
+        << "PIXEL_SIZE " << Rows << "\n"
+        << "POINT_SIZE " << Rows * 10 << "\n"
+        << "RESOLUTION_X " << Resolution << "\n"
+        << "RESOLUTION_Y " << Resolution << "\n"
+        << "CHARSET_REGISTRY \"ISO10646\"\n"
+        << "CHARSET_ENCODING \"1\"\n"
+        << "FONT_ASCENT " << Rows << "\n"
+        << "FONT_DESCENT 0\n"
+        << "ENDPROPERTIES\n"
+        << "CHARS " << Count << "\n";
+}
+
+void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot) {
+    const int Width = Letter.Width;
+    const int Rows = Letter.Height;
+    // The width in thousandths of the point size, which is the glyph height at 72 dpi.
+    const int ScalableWidth = Rows == 0 ? 0 : (Width * 1000 + Rows / 2) / Rows;
+    Out << "STARTCHAR slot" << Slot << "\nENCODING " << EncodingOf(Slot) << "\nSWIDTH "
+        << ScalableWidth << " 0\nDWIDTH " << Width << " 0\nBBX " << Width << " " << Rows
+        << " 0 0\nBITMAP\n";
+    std::string Line(2 * RowBytesOf(Width), '0');
+    for (int Row = 0; Row < Rows; ++Row) {
+        std::vector<std::uint8_t> Bytes(RowBytesOf(Width), 0);
+        for (int Column = 0; Column < Width; ++Column)
+            Bytes[Column / 4] |= static_cast<std::uint8_t>(
+                LevelOfCode[Letter.Data[Row * Width + Column] & 3] << (6 - 2 * (Column % 4)));
+        for (std::size_t Index = 0; Index < Bytes.size(); ++Index) {
+            Line[2 * Index] = HexDigits[Bytes[Index] >> 4];
+            Line[2 * Index + 1] = HexDigits[Bytes[Index] & 15];
+        }
+        Out << Line << "\n";
+    }
+    Out << "ENDCHAR\n";
+}
+
+using TWords = std::vector<std::string>;
+
+// A value of the font's header and the line that gave it.
+struct TSetting {
+    int Value = 0;
+    int Line = 0;
+};
+
+// BBX: a glyph's bitmap size and the offset of its lower left corner from the origin.
+struct TBox {
+    int Width = 0;
+    int Height = 0;
+    int X = 0;
+    int Y = 0;
+};
+
+// What a glyph's lines before its bitmap say.
+struct TGlyphHeader {
+    int Slot = 0;
+    int Width = 0;
+    TBox Box;
+};
+
+class TBdfReader {
+public:
+    TBdfReader(std::istream& In, const std::string& Name) : In(In), Name(Name) {}
+
+    Ttipofont1 Read() {
+        TWords Words;
+        if (!NextLine(Words) || Words[0] != "STARTFONT")
+            Fail("not a BDF font: it does not start with STARTFONT");
+        if (Words.size() < 2 || !Words[1].starts_with("2."))
+            Fail("STARTFONT " + (Words.size() < 2 ? std::string() : Words[1]) +
+                 ": only BDF 2.x is read");
+        while (NextLine(Words)) {
+            const std::string& Keyword = Words[0];
+            if (Keyword == "SIZE")
+                ReadSize(Words);
+            else if (Keyword == "FONTBOUNDINGBOX") {
+                BoundingBox = ReadBox(Words);
+                BoundingBoxLine = LineNumber;
+            } else if (Keyword == "FONT_ASCENT")
+                Ascent = {Numbers(Words, 1)[0], LineNumber};
+            else if (Keyword == "FONT_DESCENT")
+                Descent = {Numbers(Words, 1)[0], LineNumber};
+            else if (Keyword == "CHARS")
+                ReadCount(Words);
+            else if (Keyword == "STARTCHAR")
+                ReadGlyph();
+            else if (Keyword == "ENDFONT")
+                return Finish();
+        }
+        Fail("the file ends before ENDFONT");
+    }
+
+private:
+    bool NextLine(TWords& Words) {
+        std::string Line;
+        while (std::getline(In, Line)) {
+            ++LineNumber;
+            Words.clear();
+            std::istringstream Split(Line);
+            for (std::string Word; Split >> Word;)
+                Words.push_back(Word);
+            if (!Words.empty())
+                return true;
+        }
+        return false;
+    }
+
+    [[noreturn]] void Fail(const std::string& Reason) const { Fail(LineNumber, Reason); }
+
+    [[noreturn]] void Fail(int Line, const std::string& Reason) const {
+        throw EFontError(Name + ":" + std::to_string(Line) + ": " + Reason);
+    }
+
+    // The Count numbers after the keyword.
+    std::vector<int> Numbers(const TWords& Words, std::size_t Count) const {
+        if (Words.size() < Count + 1)
+            Fail(Words[0] + " needs " + Counted(static_cast<long long>(Count), "number"));
+        std::vector<int> Values;
+        for (std::size_t Index = 1; Index <= Count; ++Index) {
+            const std::string& Word = Words[Index];
+            int Value = 0;
+            const auto [End, Error] =
+                std::from_chars(Word.data(), Word.data() + Word.size(), Value);
+            if (Error != std::errc() || End != Word.data() + Word.size())
+                Fail("\"" + Word + "\" is not a whole number");
+            Values.push_back(Value);
+        }
+        return Values;
+    }
+
+    void ReadSize(const TWords& Words) {
+        Numbers(Words, 3);
+        const int Depth = Words.size() > 4 ? Numbers(Words, 4)[3] : 1;
+        if (Depth != BitsPerPixel)
+            Fail("SIZE gives " + Counted(Depth, "bit") +
+                 " a pixel; FF_1 pixels take 2, so the fourth field of SIZE must be 2");
+        HasDepth = true;
+    }
+
+    TBox ReadBox(const TWords& Words) const {
+        const std::vector<int> Values = Numbers(Words, 4);
+        if (Values[0] < 0 || Values[1] < 0)
+            Fail(Words[0] + " gives a negative size");
+        return {Values[0], Values[1], Values[2], Values[3]};
+    }
+
+    void ReadCount(const TWords& Words) const {
+        const int Count = Numbers(Words, 1)[0];
+        if (Count > GlyphSlots)
+            Fail("CHARS " + std::to_string(Count) + ": an FF_1 font holds at most " +
+                 std::to_string(GlyphSlots) + " glyphs");
+    }
+
+    // The cell every glyph is placed in, once the header has said how high it is: from the lowest
+    // to the highest row that the font bounding box, FONT_ASCENT and FONT_DESCENT reach, since
+    // editors let glyphs reach past the ascent and descent.
+    void StartGlyphs() {
+        if (Font)
+            return;
+        if (!HasDepth)
+            Fail("no SIZE line before the glyphs, so their depth is unknown");
+        if (!BoundingBox)
+            Fail("no FONTBOUNDINGBOX before the glyphs, so their height is unknown");
+        long long Top = static_cast<long long>(BoundingBox->Y) + BoundingBox->Height;
+        long long Bottom = BoundingBox->Y;
+        int RowsLine = BoundingBoxLine;
+        if (Ascent && Descent) {
+            Top = std::max<long long>(Top, Ascent->Value);
+            Bottom = std::min<long long>(Bottom, -static_cast<long long>(Descent->Value));
+            RowsLine = std::max({RowsLine, Ascent->Line, Descent->Line});
+        }
+        if (Top - Bottom > TallestGlyph)
+            Fail(RowsLine, "the glyphs are " + std::to_string(Top - Bottom) +
+                               " rows high; an FF_1 font's glyphs are 0 to " +
+                               std::to_string(TallestGlyph) + " rows high");
+        Rows = static_cast<int>(Top - Bottom);
+        Baseline = -Bottom;
+        Font = EmptyFont(Rows);
+    }
+
+    int SlotOfEncoding(const TWords& Words) const {
+        const int Encoding = Numbers(Words, 1)[0];
+        if (Encoding == -1)
+            Fail("ENCODING -1: a glyph without a character has no slot (slot 0's glyph has "
+                 "ENCODING 127)");
+        if (Encoding < 0 || Encoding >= GlyphSlots)
+            Fail("ENCODING " + std::to_string(Encoding) +
+                 " has no slot: slots 1 to 127 hold codes 0 to 126, and slot 0 code 127");
+        const int Slot = SlotOf(Encoding);
+        if (Font->Letters[Slot].Present)
+            Fail("ENCODING " + std::to_string(Encoding) + " is given twice");
+        return Slot;
+    }
+
+    int WidthOf(const TWords& Words) const {
+        const int Width = Numbers(Words, 1)[0];
+        if (Width < 1 || Width > WidestGlyph)
+            Fail("DWIDTH " + std::to_string(Width) + ": an FF_1 glyph is 1 to " +
+                 std::to_string(WidestGlyph) + " pixels wide");
+        return Width;
+    }
+
+    // STARTCHAR to ENDCHAR.
+    void ReadGlyph() {
+        StartGlyphs();
+        const int StartLine = LineNumber;
+        TWords Words;
+        const TGlyphHeader Header = ReadGlyphHeader(Words, StartLine);
+        TLetter Letter{std::vector<std::uint8_t>(std::size_t(Header.Width) * Rows, 0),
+                       static_cast<std::uint8_t>(Header.Width), static_cast<std::uint8_t>(Rows),
+                       true};
+        if (Words[0] == "BITMAP") {
+            ReadBitmap(Header.Box, Header.Slot, Letter);
+            NextGlyphLine(Words, StartLine);
+            if (Words[0] != "ENDCHAR")
+                Fail("expected ENDCHAR after the " + std::to_string(Header.Box.Height) +
+                     " rows BBX gives");
+        }
+        Font->Widths[Header.Slot] = Letter.Width;
+        Font->Letters[Header.Slot] = std::move(Letter);
+    }
+
+    // The glyph's lines up to BITMAP, or ENDCHAR for a glyph without one; Words is left holding
+    // that line.
+    TGlyphHeader ReadGlyphHeader(TWords& Words, int StartLine) {
+        std::optional<int> Slot;
+        std::optional<int> Width;
+        std::optional<TBox> Box;
+        for (NextGlyphLine(Words, StartLine); Words[0] != "BITMAP" && Words[0] != "ENDCHAR";
+             NextGlyphLine(Words, StartLine)) {
+            if (Words[0] == "ENCODING")
+                Slot = SlotOfEncoding(Words);
+            else if (Words[0] == "DWIDTH")
+                Width = WidthOf(Words);
+            else if (Words[0] == "BBX")
+                Box = ReadBox(Words);
+        }
+        for (const auto& [Given, Keyword] :
+             {std::pair{Slot.has_value(), "ENCODING"}, std::pair{Width.has_value(), "DWIDTH"},
+              std::pair{Box.has_value(), "BBX"}})
+            if (!Given)
+                Fail(StartLine, std::string("the glyph has no ") + Keyword);
+        return {*Slot, *Width, *Box};
+    }
+
+    void NextGlyphLine(TWords& Words, int StartLine) {
+        if (!NextLine(Words))
+            Fail("the file ends inside the glyph of line " + std::to_string(StartLine));
+        if (Words[0] == "STARTCHAR" || Words[0] == "ENDFONT")
+            Fail("the glyph of line " + std::to_string(StartLine) + " has no ENDCHAR");
+    }
+
+    void ReadBitmap(const TBox& Box, int Slot, TLetter& Letter) {
+        const int RowBytes = RowBytesOf(Box.Width);
+        // Row 0 of the box in the cell, counting down from the top.
+        const long long Top = (Rows - Baseline) - (static_cast<long long>(Box.Y) + Box.Height);
+        TWords Words;
+        for (int Row = 0; RowBytes > 0 && Row < Box.Height; ++Row) {
+            if (!NextLine(Words) || Words[0] == "ENDCHAR")
+                Fail("the bitmap ends after " + std::to_string(Row) + " of the " +
+                     std::to_string(Box.Height) + " rows BBX gives");
+            const std::string& Hex = Words[0];
+            if (Hex.size() != static_cast<std::size_t>(2 * RowBytes))
+                Fail("the row has " + Counted(static_cast<long long>(Hex.size()), "hex digit") +
+                     ", but BBX's " + std::to_string(Box.Width) + " pixels take " +
+                     std::to_string(2 * RowBytes));
+            for (int Column = 0; Column < Box.Width; ++Column) {
+                const int Level = (HexValue(Hex[Column / 2]) >> (Column % 2 == 0 ? 2 : 0)) & 3;
+                if (Level == 0)
+                    continue;
+                const long long CellRow = Top + Row;
+                const long long CellColumn = static_cast<long long>(Box.X) + Column;
+                if (CellRow < 0 || CellRow >= Rows || CellColumn < 0 || CellColumn >= Letter.Width)
+                    Fail("slot " + std::to_string(Slot) + " has ink outside its cell of " +
+                         std::to_string(Letter.Width) + " x " + std::to_string(Rows) + " pixels");
+                Letter.Data[CellRow * Letter.Width + CellColumn] = CodeOfLevel[Level];
+            }
+            for (const char Digit : Hex)
+                HexValue(Digit);
+        }
+    }
+
+    int HexValue(char Digit) const {
+        const char Upper = static_cast<char>(std::toupper(static_cast<unsigned char>(Digit)));
+        const char* Found = std::char_traits<char>::find(HexDigits, 16, Upper);
+        if (Found == nullptr)
+            Fail(std::string("\"") + Digit + "\" is not a hex digit");
+        return static_cast<int>(Found - HexDigits);
+    }
+
+    Ttipofont1 Finish() {
+        StartGlyphs();
+        for (const TLetter& Letter : Font->Letters)
+            Font->MaxWidth = std::max(Font->MaxWidth, Letter.Width);
+        // The bounding box keeps a widest glyph the header gave that no glyph has.
+        if (BoundingBox && BoundingBox->Width > Font->MaxWidth && BoundingBox->Width <= WidestGlyph)
+            Font->MaxWidth = static_cast<std::uint8_t>(BoundingBox->Width);
+        return *Font;
+    }
+
+    std::istream& In;
+    const std::string& Name;
+    int LineNumber = 0;
+    bool HasDepth = false;
+    std::optional<TBox> BoundingBox;
+    int BoundingBoxLine = 0;
+    std::optional<TSetting> Ascent;
+    std::optional<TSetting> Descent;
+    int Rows = 0;
+    // Rows of the cell below the baseline.
+    long long Baseline = 0;
+    std::optional<Ttipofont1> Font;
+};
+
+} // namespace
+
+void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family) {
+    const int Count = static_cast<int>(std::count_if(Font.Letters.begin(), Font.Letters.end(),
+                                                     [](const TLetter& L) { return L.Present; }));
+    WriteHeader(Out, Font, PlainName(Family), Count);
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (Font.Letters[Slot].Present)
+            WriteGlyph(Out, Font.Letters[Slot], Slot);
+    Out << "ENDFONT\n";
+}
+
+Ttipofont1 ReadBdf(std::istream& In, const std::string& Name) {
+    return TBdfReader(In, Name).Read();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// A font as BDF 2.1 with two bits a pixel (the fourth field of SIZE), the interchange form other
+// bitmap font editors read and write. ff1 export writes it; ff1 import reads it back.
+//
+// Slots and encodings: slot s holds the character of code s - 1, and codes 0 to 126 are the same
+// in ASCII, code page 850 and Unicode, so its glyph has ENCODING s - 1. Slot 0 holds no
+// character; its glyph has ENCODING 127, the one code below 128 that no slot holds, because
+// editors move a glyph without an encoding (ENCODING -1) to a place of their own.
+//
+// Pixels: each code becomes the grey level of its brightness on screen, 0 being no ink and 3 full
+// ink: code 0 (black, empty) is 0, code 2 (grey) is 1, code 3 (silver) is 2 and code 1 (white) is
+// 3. Every glyph is its full cell: DWIDTH and BBX give its width and the font's height, with the
+// baseline at the bottom of the cell.
+
+#include "font/FontFile.h"
+
+#include <iosfwd>
+#include <string>
+
+// Writes Font as BDF; Family names it inside the file.
+void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family);
+
+// Reads a grey BDF font of two bits a pixel. A glyph may be any part of its cell (BBX and its
+// offsets place it); the cell reaches from the lowest to the highest row that the font bounding
+// box, FONT_ASCENT and FONT_DESCENT reach. Raises EFontError naming Name, the line and the reason
+// for a font that FF_1 cannot hold or text that is not BDF.
+Ttipofont1 ReadBdf(std::istream& In, const std::string& Name);
