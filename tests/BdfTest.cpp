@@ -193,6 +193,8 @@ const TBadBdfCase BadBdfs[] = {
     {"ZeroWide", 7, "DWIDTH 0 0", "7: DWIDTH 0: an FF_1 glyph is 1 to 255 pixels wide"},
     {"NotANumber", 7, "DWIDTH three 0", "7: \"three\" is not a whole number"},
     {"NegativeBox", 8, "BBX -3 2 0 0", "8: BBX gives a negative size"},
+    {"HugeBox", 8, "BBX 1555555555 2 0 0",
+     "10: the row has 2 hex digits, but BBX's 1555555555 pixels take 777777778"},
     {"InkRightOfTheCell", 8, "BBX 3 2 1 0", "10: slot 66 has ink outside its cell of 3 x 2 pixels"},
     {"InkBelowTheCell", 8, "BBX 3 2 0 -1", "11: slot 66 has ink outside its cell of 3 x 2 pixels"},
     {"RowTooShort", 10, "E", "10: the row has 1 hex digit, but BBX's 3 pixels take 2"},

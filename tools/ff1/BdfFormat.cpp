@@ -34,7 +34,8 @@ std::string Counted(long long Count, const std::string& Noun) {
     return std::to_string(Count) + " " + Noun + (Count == 1 ? "" : "s");
 }
 
-int RowBytesOf(int Width) {
+// BBX may give any width, so the arithmetic is wider than the width.
+long long RowBytesOf(long long Width) {
     return (Width * BitsPerPixel + 7) / 8;
 }
 
@@ -311,7 +312,7 @@ private:
     }
 
     void ReadBitmap(const TBox& Box, int Slot, TLetter& Letter) {
-        const int RowBytes = RowBytesOf(Box.Width);
+        const long long RowBytes = RowBytesOf(Box.Width);
         // Row 0 of the box in the cell, counting down from the top.
         const long long Top = (Rows - Baseline) - (static_cast<long long>(Box.Y) + Box.Height);
         TWords Words;
@@ -320,7 +321,7 @@ private:
                 Fail("the bitmap ends after " + std::to_string(Row) + " of the " +
                      std::to_string(Box.Height) + " rows BBX gives");
             const std::string& Hex = Words[0];
-            if (Hex.size() != static_cast<std::size_t>(2 * RowBytes))
+            if (static_cast<long long>(Hex.size()) != 2 * RowBytes)
                 Fail("the row has " + Counted(static_cast<long long>(Hex.size()), "hex digit") +
                      ", but BBX's " + std::to_string(Box.Width) + " pixels take " +
                      std::to_string(2 * RowBytes));
