@@ -33,18 +33,23 @@ sanitize: deps
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
-# Fuzzes the font reader and the window with libFuzzer for FUZZ_SECONDS, starting from the kept
-# corpus and the samples; new inputs go to build-fuzz/corpus (merge them into tests/fuzz/corpus).
+# Fuzzes with libFuzzer for FUZZ_SECONDS. FUZZ_TARGET=FontFuzzer (the default) fuzzes the font
+# reader and the window from the kept corpus and the samples, FUZZ_TARGET=BdfFuzzer the BDF import
+# from its kept corpus; new inputs go to build-fuzz/corpus-TARGET (merge them into the kept one).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
+FUZZ_TARGET ?= FontFuzzer
+FUZZ_SEEDS_FontFuzzer = tests/fuzz/corpus samples
+FUZZ_SEEDS_BdfFuzzer = tests/fuzz/bdf-corpus
 fuzz: deps
 	scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD)
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGET)
+	mkdir -p $(FUZZ_BUILD)/corpus-$(FUZZ_TARGET)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	$(FUZZ_BUILD)/tests/fuzz/FontFuzzer $(FUZZ_BUILD)/corpus tests/fuzz/corpus samples \
-		-max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_final_stats=1
+	$(FUZZ_BUILD)/tests/fuzz/$(FUZZ_TARGET) $(FUZZ_BUILD)/corpus-$(FUZZ_TARGET) \
+		$(FUZZ_SEEDS_$(FUZZ_TARGET)) -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+		-print_final_stats=1
 
 # Speed against each case's floor, in an optimised build of its own; prints the ratios last.
 BENCH_BUILD ?= build-bench

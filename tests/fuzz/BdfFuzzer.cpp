@@ -1,0 +1,56 @@
+// One fuzz input is one BDF file the user might import. It is either refused with a font error,
+// or read into a font that FF_1 can hold, which exports to BDF and reads back unchanged.
+
+#include "font/FontError.h"
+#include "font/FontFile.h"
+#include "tools/ff1/BdfFormat.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+#define FUZZ_CHECK(Condition)                                                                      \
+    do {                                                                                           \
+        if (!(Condition)) {                                                                        \
+            std::fprintf(stderr, "broken: %s (%s:%d)\n", #Condition, __FILE__, __LINE__);          \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+void CheckHoldable(const Ttipofont1& Font) {
+    FUZZ_CHECK(RowsOf(Font) <= 254);
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const TLetter& Letter = Font.Letters[Slot];
+        FUZZ_CHECK(Letter.Width == Font.Widths[Slot]);
+        FUZZ_CHECK(Letter.Present == (Letter.Width != 0));
+        FUZZ_CHECK(!Letter.Present || Letter.Height == RowsOf(Font));
+        FUZZ_CHECK(Letter.Data.size() == std::size_t{Letter.Width} * Letter.Height);
+        FUZZ_CHECK(Letter.Width <= Font.MaxWidth);
+        for (const std::uint8_t Code : Letter.Data)
+            FUZZ_CHECK(Code < 4);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    std::istringstream In(std::string(reinterpret_cast<const char*>(Data), Size));
+    Ttipofont1 Font;
+    try {
+        Font = ReadBdf(In, "input.bdf");
+    } catch (const EFontError&) {
+        return 0;
+    }
+    CheckHoldable(Font);
+    std::stringstream Again;
+    WriteBdf(Again, Font, "fuzz");
+    FUZZ_CHECK(ReadBdf(Again, "again.bdf") == Font);
+    return 0;
+}
