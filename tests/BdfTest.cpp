@@ -58,7 +58,7 @@ TEST_F(BdfTest, ExportWritesFullCellsWithSlotZeroAt127AndCodesAsInk) {
               "STARTFONT 2.1\n"
               "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n"
               "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n"
-              "FONT -FF1-source-Medium-R-Normal--2-20-72-72-P-50-ISO10646-1\n"
+              "FONT -FF1-source-Medium-R-Normal--2-20-72-72-P-30-ISO10646-1\n"
               "SIZE 2 72 72 2\n"
               "FONTBOUNDINGBOX 5 2 0 0\n"
               "STARTPROPERTIES 9\n"

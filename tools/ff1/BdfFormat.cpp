@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,13 +51,21 @@ std::string PlainName(const std::string& Name) {
     return Plain.empty() ? "FF1" : Plain;
 }
 
-void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& Family, int Count) {
+void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& Family) {
     const int Rows = RowsOf(Font);
+    int Count = 0;
+    int TotalWidth = 0;
+    for (const TLetter& Letter : Font.Letters) {
+        Count += Letter.Present ? 1 : 0;
+        TotalWidth += Letter.Width;
+    }
+    // The name's average width is in tenths of a pixel.
+    const int AverageWidth = Count == 0 ? 0 : TotalWidth * 10 / Count;
     Out << "STARTFONT 2.1\n"
         << "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n"
         << "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n"
         << "FONT -FF1-" << Family << "-Medium-R-Normal--" << Rows << "-" << Rows * 10 << "-"
-        << Resolution << "-" << Resolution << "-P-" << Font.MaxWidth * 10 << "-ISO10646-1\n"
+        << Resolution << "-" << Resolution << "-P-" << AverageWidth << "-ISO10646-1\n"
         << "SIZE " << Rows << " " << Resolution << " " << Resolution << " " << BitsPerPixel << "\n"
         << "FONTBOUNDINGBOX " << int{Font.MaxWidth} << " " << Rows << " 0 0\n"
         << "STARTPROPERTIES 9\n"
@@ -73,6 +82,20 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
         << "CHARS " << Count << "\n";
 }
 
+// One row of the glyph as grey levels, four pixels a byte, the first in the top bits.
+std::string HexRow(const TLetter& Letter, int Row) {
+    std::vector<std::uint8_t> Bytes(RowBytesOf(Letter.Width), 0);
+    for (int Column = 0; Column < Letter.Width; ++Column)
+        Bytes[Column / 4] |= static_cast<std::uint8_t>(
+            LevelOfCode[Letter.Data[Row * Letter.Width + Column] & 3] << (6 - 2 * (Column % 4)));
+    std::string Hex;
+    for (const std::uint8_t Byte : Bytes) {
+        Hex += HexDigits[Byte >> 4];
+        Hex += HexDigits[Byte & 15];
+    }
+    return Hex;
+}
+
 void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot) {
     const int Width = Letter.Width;
     const int Rows = Letter.Height;
@@ -81,18 +104,8 @@ void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot) {
     Out << "STARTCHAR slot" << Slot << "\nENCODING " << EncodingOf(Slot) << "\nSWIDTH "
         << ScalableWidth << " 0\nDWIDTH " << Width << " 0\nBBX " << Width << " " << Rows
         << " 0 0\nBITMAP\n";
-    std::string Line(2 * RowBytesOf(Width), '0');
-    for (int Row = 0; Row < Rows; ++Row) {
-        std::vector<std::uint8_t> Bytes(RowBytesOf(Width), 0);
-        for (int Column = 0; Column < Width; ++Column)
-            Bytes[Column / 4] |= static_cast<std::uint8_t>(
-                LevelOfCode[Letter.Data[Row * Width + Column] & 3] << (6 - 2 * (Column % 4)));
-        for (std::size_t Index = 0; Index < Bytes.size(); ++Index) {
-            Line[2 * Index] = HexDigits[Bytes[Index] >> 4];
-            Line[2 * Index + 1] = HexDigits[Bytes[Index] & 15];
-        }
-        Out << Line << "\n";
-    }
+    for (int Row = 0; Row < Rows; ++Row)
+        Out << HexRow(Letter, Row) << "\n";
     Out << "ENDCHAR\n";
 }
 
@@ -376,9 +389,7 @@ private:
 } // namespace
 
 void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family) {
-    const int Count = static_cast<int>(std::count_if(Font.Letters.begin(), Font.Letters.end(),
-                                                     [](const TLetter& L) { return L.Present; }));
-    WriteHeader(Out, Font, PlainName(Family), Count);
+    WriteHeader(Out, Font, PlainName(Family));
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
         if (Font.Letters[Slot].Present)
             WriteGlyph(Out, Font.Letters[Slot], Slot);
