@@ -48,6 +48,16 @@ inline int RowsOf(const Ttipofont1& Font) {
     return static_cast<std::uint8_t>(Font.Height - 1);
 }
 
+// The bytes one bitmap row of Width pixels takes: four pixels a byte, the row on fresh bytes.
+// Wide enough for any width a file may claim.
+constexpr std::int64_t RowBytesOf(std::int64_t Width) {
+    return (Width + 3) / 4;
+}
+
+// Packs Width pixel codes (0 to 3) into RowBytesOf(Width) bytes as a bitmap row holds them: the
+// first pixel in bits 7-6, the bits past the last pixel 0.
+void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes);
+
 // A font with every slot empty and glyphs Rows high, set up as LoadFont sets up what it reads.
 Ttipofont1 EmptyFont(int Rows);
 

@@ -38,7 +38,7 @@ std::array<TFourCodes, 256> MakeFourCodes() {
 
 const std::array<TFourCodes, 256> FourCodes = MakeFourCodes();
 
-constexpr int WidestRowBytes = (255 + 3) / 4;
+constexpr std::int64_t WidestRowBytes = RowBytesOf(255);
 
 // The pixel arrays of the font the last load replaced. The next load refills them, so loading
 // again reuses memory the process already holds instead of asking the system for fresh pages.
@@ -73,7 +73,7 @@ void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
     Letter.Height = Font.Height;
     if (Letter.Width > Font.MaxWidth)
         Font.MaxWidth = Letter.Width;
-    const int RowBytes = (Letter.Width + 3) / 4;
+    const std::int64_t RowBytes = RowBytesOf(Letter.Width);
     std::uint8_t Bitmap[WidestRowBytes * 255];
     const std::size_t BitmapSize = static_cast<std::size_t>(RowBytes) * Letter.Height;
     Stream.Seek(Font.Offsets[Slot]);

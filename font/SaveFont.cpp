@@ -1,6 +1,7 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,15 +21,13 @@ using TBitmap = std::vector<std::uint8_t>;
     throw EFontError("Cannot save font \"" + ExpandFileName(FileName) + "\". " + Reason);
 }
 
-// A glyph's rows packed four codes to a byte, the first pixel in bits 7-6, every row on a fresh
-// byte.
+// A glyph's rows packed, every row on fresh bytes.
 TBitmap PackGlyph(const TLetter& Letter) {
-    const int RowBytes = (Letter.Width + 3) / 4;
-    TBitmap Bitmap(static_cast<std::size_t>(RowBytes) * Letter.Height, 0);
+    const std::int64_t RowBytes = RowBytesOf(Letter.Width);
+    TBitmap Bitmap(static_cast<std::size_t>(RowBytes * Letter.Height));
     for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
-            Bitmap[Row * RowBytes + Column / 4] |= static_cast<std::uint8_t>(
-                (Letter.Data[Row * Letter.Width + Column] & 3) << (6 - 2 * (Column % 4)));
+        PackRow(Letter.Data.data() + Row * Letter.Width, Letter.Width,
+                Bitmap.data() + Row * RowBytes);
     return Bitmap;
 }
 
@@ -120,6 +119,13 @@ void WriteVerified(const std::string& Temporary, const std::vector<std::uint8_t>
 }
 
 } // namespace
+
+void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
+    std::fill_n(Bytes, RowBytesOf(Width), 0);
+    for (int Column = 0; Column < Width; ++Column)
+        Bytes[Column / 4] |=
+            static_cast<std::uint8_t>((Codes[Column] & 3) << (6 - 2 * (Column % 4)));
+}
 
 void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
     const std::vector<std::uint8_t> Bytes = FontBytes(Font, FileName);

@@ -35,11 +35,6 @@ std::string Counted(long long Count, const std::string& Noun) {
     return std::to_string(Count) + " " + Noun + (Count == 1 ? "" : "s");
 }
 
-// BBX may give any width, so the arithmetic is wider than the width.
-long long RowBytesOf(long long Width) {
-    return (Width * BitsPerPixel + 7) / 8;
-}
-
 // XLFD fields and BDF strings cannot hold these characters.
 std::string PlainName(const std::string& Name) {
     std::string Plain;
@@ -82,12 +77,13 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
         << "CHARS " << Count << "\n";
 }
 
-// One row of the glyph as grey levels, four pixels a byte, the first in the top bits.
+// One row of the glyph as grey levels, packed as an FF_1 row is.
 std::string HexRow(const TLetter& Letter, int Row) {
-    std::vector<std::uint8_t> Bytes(RowBytesOf(Letter.Width), 0);
+    std::array<std::uint8_t, 255> Levels{};
     for (int Column = 0; Column < Letter.Width; ++Column)
-        Bytes[Column / 4] |= static_cast<std::uint8_t>(
-            LevelOfCode[Letter.Data[Row * Letter.Width + Column] & 3] << (6 - 2 * (Column % 4)));
+        Levels[Column] = LevelOfCode[Letter.Data[Row * Letter.Width + Column] & 3];
+    std::vector<std::uint8_t> Bytes(RowBytesOf(Letter.Width));
+    PackRow(Levels.data(), Letter.Width, Bytes.data());
     std::string Hex;
     for (const std::uint8_t Byte : Bytes) {
         Hex += HexDigits[Byte >> 4];
@@ -325,7 +321,7 @@ private:
     }
 
     void ReadBitmap(const TBox& Box, int Slot, TLetter& Letter) {
-        const long long RowBytes = RowBytesOf(Box.Width);
+        const std::int64_t RowBytes = RowBytesOf(Box.Width);
         // Row 0 of the box in the cell, counting down from the top.
         const long long Top = (Rows - Baseline) - (static_cast<long long>(Box.Y) + Box.Height);
         TWords Words;
@@ -334,7 +330,7 @@ private:
                 Fail("the bitmap ends after " + std::to_string(Row) + " of the " +
                      std::to_string(Box.Height) + " rows BBX gives");
             const std::string& Hex = Words[0];
-            if (static_cast<long long>(Hex.size()) != 2 * RowBytes)
+            if (static_cast<std::int64_t>(Hex.size()) != 2 * RowBytes)
                 Fail("the row has " + Counted(static_cast<long long>(Hex.size()), "hex digit") +
                      ", but BBX's " + std::to_string(Box.Width) + " pixels take " +
                      std::to_string(2 * RowBytes));

@@ -30,8 +30,8 @@ std::vector<TBitmapRange> BitmapRanges(const Ttipofont1& Font) {
     std::vector<TBitmapRange> Ranges;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
         if (const int Width = Font.Widths[Slot])
-            Ranges.push_back({Slot, Font.Offsets[Slot],
-                              Font.Offsets[Slot] + std::int64_t{(Width + 3) / 4} * Font.Height});
+            Ranges.push_back(
+                {Slot, Font.Offsets[Slot], Font.Offsets[Slot] + RowBytesOf(Width) * Font.Height});
     return Ranges;
 }
 

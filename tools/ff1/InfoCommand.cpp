@@ -27,7 +27,7 @@ int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
                 << "\n";
         else
             Out << std::setw(6) << Font.Offsets[Slot] << "  " << std::setw(5)
-                << (Width + 3) / 4 * Font.Height << "\n";
+                << RowBytesOf(Width) * Font.Height << "\n";
     }
     return ExitOk;
 }
