@@ -1,6 +1,6 @@
 #include "tools/ff1/BdfFormat.h"
 
-#include "font/FontError.h"
+#include "tools/ff1/LineReader.h"
 
 #include <algorithm>
 #include <array>
@@ -130,26 +130,26 @@ struct TGlyphHeader {
 
 class TBdfReader {
 public:
-    TBdfReader(std::istream& In, const std::string& Name) : In(In), Name(Name) {}
+    TBdfReader(std::istream& In, const std::string& Name) : Lines(In, Name) {}
 
     Ttipofont1 Read() {
         TWords Words;
         if (!NextLine(Words) || Words[0] != "STARTFONT")
-            Fail("not a BDF font: it does not start with STARTFONT");
+            Lines.Fail("not a BDF font: it does not start with STARTFONT");
         if (Words.size() < 2 || !Words[1].starts_with("2."))
-            Fail("STARTFONT " + (Words.size() < 2 ? std::string() : Words[1]) +
-                 ": only BDF 2.x is read");
+            Lines.Fail("STARTFONT " + (Words.size() < 2 ? std::string() : Words[1]) +
+                       ": only BDF 2.x is read");
         while (NextLine(Words)) {
             const std::string& Keyword = Words[0];
             if (Keyword == "SIZE")
                 ReadSize(Words);
             else if (Keyword == "FONTBOUNDINGBOX") {
                 BoundingBox = ReadBox(Words);
-                BoundingBoxLine = LineNumber;
+                BoundingBoxLine = Lines.Number();
             } else if (Keyword == "FONT_ASCENT")
-                Ascent = {Numbers(Words, 1)[0], LineNumber};
+                Ascent = {Numbers(Words, 1)[0], Lines.Number()};
             else if (Keyword == "FONT_DESCENT")
-                Descent = {Numbers(Words, 1)[0], LineNumber};
+                Descent = {Numbers(Words, 1)[0], Lines.Number()};
             else if (Keyword == "CHARS")
                 ReadCount(Words);
             else if (Keyword == "STARTCHAR")
@@ -157,14 +157,14 @@ public:
             else if (Keyword == "ENDFONT")
                 return Finish();
         }
-        Fail("the file ends before ENDFONT");
+        Lines.Fail("the file ends before ENDFONT");
     }
 
 private:
+    // The words of the next line that is not blank.
     bool NextLine(TWords& Words) {
         std::string Line;
-        while (std::getline(In, Line)) {
-            ++LineNumber;
+        while (Lines.Next(Line)) {
             Words.clear();
             std::istringstream Split(Line);
             for (std::string Word; Split >> Word;)
@@ -175,16 +175,10 @@ private:
         return false;
     }
 
-    [[noreturn]] void Fail(const std::string& Reason) const { Fail(LineNumber, Reason); }
-
-    [[noreturn]] void Fail(int Line, const std::string& Reason) const {
-        throw EFontError(Name + ":" + std::to_string(Line) + ": " + Reason);
-    }
-
     // The Count numbers after the keyword.
     std::vector<int> Numbers(const TWords& Words, std::size_t Count) const {
         if (Words.size() < Count + 1)
-            Fail(Words[0] + " needs " + Counted(static_cast<long long>(Count), "number"));
+            Lines.Fail(Words[0] + " needs " + Counted(static_cast<long long>(Count), "number"));
         std::vector<int> Values;
         for (std::size_t Index = 1; Index <= Count; ++Index) {
             const std::string& Word = Words[Index];
@@ -192,7 +186,7 @@ private:
             const auto [End, Error] =
                 std::from_chars(Word.data(), Word.data() + Word.size(), Value);
             if (Error != std::errc() || End != Word.data() + Word.size())
-                Fail("\"" + Word + "\" is not a whole number");
+                Lines.Fail("\"" + Word + "\" is not a whole number");
             Values.push_back(Value);
         }
         return Values;
@@ -202,23 +196,23 @@ private:
         Numbers(Words, 3);
         const int Depth = Words.size() > 4 ? Numbers(Words, 4)[3] : 1;
         if (Depth != BitsPerPixel)
-            Fail("SIZE gives " + Counted(Depth, "bit") +
-                 " a pixel; FF_1 pixels take 2, so the fourth field of SIZE must be 2");
+            Lines.Fail("SIZE gives " + Counted(Depth, "bit") +
+                       " a pixel; FF_1 pixels take 2, so the fourth field of SIZE must be 2");
         HasDepth = true;
     }
 
     TBox ReadBox(const TWords& Words) const {
         const std::vector<int> Values = Numbers(Words, 4);
         if (Values[0] < 0 || Values[1] < 0)
-            Fail(Words[0] + " gives a negative size");
+            Lines.Fail(Words[0] + " gives a negative size");
         return {Values[0], Values[1], Values[2], Values[3]};
     }
 
     void ReadCount(const TWords& Words) const {
         const int Count = Numbers(Words, 1)[0];
         if (Count > GlyphSlots)
-            Fail("CHARS " + std::to_string(Count) + ": an FF_1 font holds at most " +
-                 std::to_string(GlyphSlots) + " glyphs");
+            Lines.Fail("CHARS " + std::to_string(Count) + ": an FF_1 font holds at most " +
+                       std::to_string(GlyphSlots) + " glyphs");
     }
 
     // The cell every glyph is placed in, once the header has said how high it is: from the lowest
@@ -228,9 +222,9 @@ private:
         if (Font)
             return;
         if (!HasDepth)
-            Fail("no SIZE line before the glyphs, so their depth is unknown");
+            Lines.Fail("no SIZE line before the glyphs, so their depth is unknown");
         if (!BoundingBox)
-            Fail("no FONTBOUNDINGBOX before the glyphs, so their height is unknown");
+            Lines.Fail("no FONTBOUNDINGBOX before the glyphs, so their height is unknown");
         long long Top = static_cast<long long>(BoundingBox->Y) + BoundingBox->Height;
         long long Bottom = BoundingBox->Y;
         int RowsLine = BoundingBoxLine;
@@ -240,9 +234,9 @@ private:
             RowsLine = std::max({RowsLine, Ascent->Line, Descent->Line});
         }
         if (Top - Bottom > TallestGlyph)
-            Fail(RowsLine, "the glyphs are " + std::to_string(Top - Bottom) +
-                               " rows high; an FF_1 font's glyphs are 0 to " +
-                               std::to_string(TallestGlyph) + " rows high");
+            Lines.Fail(RowsLine, "the glyphs are " + std::to_string(Top - Bottom) +
+                                     " rows high; an FF_1 font's glyphs are 0 to " +
+                                     std::to_string(TallestGlyph) + " rows high");
         Rows = static_cast<int>(Top - Bottom);
         Baseline = -Bottom;
         Font = EmptyFont(Rows);
@@ -251,29 +245,29 @@ private:
     int SlotOfEncoding(const TWords& Words) const {
         const int Encoding = Numbers(Words, 1)[0];
         if (Encoding == -1)
-            Fail("ENCODING -1: a glyph without a character has no slot (slot 0's glyph has "
-                 "ENCODING 127)");
+            Lines.Fail("ENCODING -1: a glyph without a character has no slot (slot 0's glyph has "
+                       "ENCODING 127)");
         if (Encoding < 0 || Encoding >= GlyphSlots)
-            Fail("ENCODING " + std::to_string(Encoding) +
-                 " has no slot: slots 1 to 127 hold codes 0 to 126, and slot 0 code 127");
+            Lines.Fail("ENCODING " + std::to_string(Encoding) +
+                       " has no slot: slots 1 to 127 hold codes 0 to 126, and slot 0 code 127");
         const int Slot = SlotOf(Encoding);
         if (Font->Letters[Slot].Present)
-            Fail("ENCODING " + std::to_string(Encoding) + " is given twice");
+            Lines.Fail("ENCODING " + std::to_string(Encoding) + " is given twice");
         return Slot;
     }
 
     int WidthOf(const TWords& Words) const {
         const int Width = Numbers(Words, 1)[0];
         if (Width < 1 || Width > WidestGlyph)
-            Fail("DWIDTH " + std::to_string(Width) + ": an FF_1 glyph is 1 to " +
-                 std::to_string(WidestGlyph) + " pixels wide");
+            Lines.Fail("DWIDTH " + std::to_string(Width) + ": an FF_1 glyph is 1 to " +
+                       std::to_string(WidestGlyph) + " pixels wide");
         return Width;
     }
 
     // STARTCHAR to ENDCHAR.
     void ReadGlyph() {
         StartGlyphs();
-        const int StartLine = LineNumber;
+        const int StartLine = Lines.Number();
         TWords Words;
         const TGlyphHeader Header = ReadGlyphHeader(Words, StartLine);
         TLetter Letter{std::vector<std::uint8_t>(std::size_t(Header.Width) * Rows, 0),
@@ -283,8 +277,8 @@ private:
             ReadBitmap(Header.Box, Header.Slot, Letter);
             NextGlyphLine(Words, StartLine);
             if (Words[0] != "ENDCHAR")
-                Fail("expected ENDCHAR after the " + std::to_string(Header.Box.Height) +
-                     " rows BBX gives");
+                Lines.Fail("expected ENDCHAR after the " + std::to_string(Header.Box.Height) +
+                           " rows BBX gives");
         }
         Font->Widths[Header.Slot] = Letter.Width;
         Font->Letters[Header.Slot] = std::move(Letter);
@@ -309,15 +303,15 @@ private:
              {std::pair{Slot.has_value(), "ENCODING"}, std::pair{Width.has_value(), "DWIDTH"},
               std::pair{Box.has_value(), "BBX"}})
             if (!Given)
-                Fail(StartLine, std::string("the glyph has no ") + Keyword);
+                Lines.Fail(StartLine, std::string("the glyph has no ") + Keyword);
         return {*Slot, *Width, *Box};
     }
 
     void NextGlyphLine(TWords& Words, int StartLine) {
         if (!NextLine(Words))
-            Fail("the file ends inside the glyph of line " + std::to_string(StartLine));
+            Lines.Fail("the file ends inside the glyph of line " + std::to_string(StartLine));
         if (Words[0] == "STARTCHAR" || Words[0] == "ENDFONT")
-            Fail("the glyph of line " + std::to_string(StartLine) + " has no ENDCHAR");
+            Lines.Fail("the glyph of line " + std::to_string(StartLine) + " has no ENDCHAR");
     }
 
     void ReadBitmap(const TBox& Box, int Slot, TLetter& Letter) {
@@ -327,13 +321,14 @@ private:
         TWords Words;
         for (int Row = 0; RowBytes > 0 && Row < Box.Height; ++Row) {
             if (!NextLine(Words) || Words[0] == "ENDCHAR")
-                Fail("the bitmap ends after " + std::to_string(Row) + " of the " +
-                     std::to_string(Box.Height) + " rows BBX gives");
+                Lines.Fail("the bitmap ends after " + std::to_string(Row) + " of the " +
+                           std::to_string(Box.Height) + " rows BBX gives");
             const std::string& Hex = Words[0];
             if (static_cast<std::int64_t>(Hex.size()) != 2 * RowBytes)
-                Fail("the row has " + Counted(static_cast<long long>(Hex.size()), "hex digit") +
-                     ", but BBX's " + std::to_string(Box.Width) + " pixels take " +
-                     std::to_string(2 * RowBytes));
+                Lines.Fail("the row has " +
+                           Counted(static_cast<long long>(Hex.size()), "hex digit") +
+                           ", but BBX's " + std::to_string(Box.Width) + " pixels take " +
+                           std::to_string(2 * RowBytes));
             for (int Column = 0; Column < Box.Width; ++Column) {
                 const int Level = (HexValue(Hex[Column / 2]) >> (Column % 2 == 0 ? 2 : 0)) & 3;
                 if (Level == 0)
@@ -341,8 +336,9 @@ private:
                 const long long CellRow = Top + Row;
                 const long long CellColumn = static_cast<long long>(Box.X) + Column;
                 if (CellRow < 0 || CellRow >= Rows || CellColumn < 0 || CellColumn >= Letter.Width)
-                    Fail("slot " + std::to_string(Slot) + " has ink outside its cell of " +
-                         std::to_string(Letter.Width) + " x " + std::to_string(Rows) + " pixels");
+                    Lines.Fail("slot " + std::to_string(Slot) + " has ink outside its cell of " +
+                               std::to_string(Letter.Width) + " x " + std::to_string(Rows) +
+                               " pixels");
                 Letter.Data[CellRow * Letter.Width + CellColumn] = CodeOfLevel[Level];
             }
             for (const char Digit : Hex)
@@ -354,7 +350,7 @@ private:
         const char Upper = static_cast<char>(std::toupper(static_cast<unsigned char>(Digit)));
         const char* Found = std::char_traits<char>::find(HexDigits, 16, Upper);
         if (Found == nullptr)
-            Fail(std::string("\"") + Digit + "\" is not a hex digit");
+            Lines.Fail(std::string("\"") + Digit + "\" is not a hex digit");
         return static_cast<int>(Found - HexDigits);
     }
 
@@ -368,9 +364,7 @@ private:
         return *Font;
     }
 
-    std::istream& In;
-    const std::string& Name;
-    int LineNumber = 0;
+    TLineReader Lines;
     bool HasDepth = false;
     std::optional<TBox> BoundingBox;
     int BoundingBoxLine = 0;
