@@ -3,22 +3,13 @@
 
 #include "font/FontError.h"
 #include "font/FontFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tools/ff1/BdfFormat.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 namespace {
-
-#define FUZZ_CHECK(Condition)                                                                      \
-    do {                                                                                           \
-        if (!(Condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s (%s:%d)\n", #Condition, __FILE__, __LINE__);          \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 void CheckHoldable(const Ttipofont1& Font) {
     FUZZ_CHECK(RowsOf(Font) <= 254);

@@ -6,24 +6,15 @@
 #include "font/FontFile.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-#define FUZZ_CHECK(Condition)                                                                      \
-    do {                                                                                           \
-        if (!(Condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s (%s:%d)\n", #Condition, __FILE__, __LINE__);          \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 struct TFuzzWorld {
     std::unique_ptr<TApplication> Program;
