@@ -1,34 +1,15 @@
 #include "font/FontFile.h"
+#include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
-#include "tools/ff1/Ff1.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-struct TRun {
-    int Exit;
-    std::string Err;
-};
-
-TRun Ff1(const std::vector<std::string>& Arguments) {
-    std::ostringstream Out;
-    std::ostringstream Err;
-    const int Exit = RunFf1(Arguments, Out, Err);
-    return {Exit, Err.str()};
-}
-
 TBytes BytesOf(const std::string& Text) {
     return TBytes(Text.begin(), Text.end());
-}
-
-std::string ReadText(const std::string& Path) {
-    std::ifstream File(Path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
 }
 
 class BdfTest : public ::testing::Test {
@@ -54,7 +35,7 @@ TEST_F(BdfTest, ExportWritesFullCellsWithSlotZeroAt127AndCodesAsInk) {
                                        .Glyph(66, {{0, 1, 2, 3, 1}, {3, 3, 3, 3, 3}})
                                        .Build());
     ASSERT_EQ(Ff1({"export", Source, Folder.PathOf("font.bdf")}).Exit, ExitOk);
-    EXPECT_EQ(ReadText(Folder.PathOf("font.bdf")),
+    EXPECT_EQ(TextOf(Folder.PathOf("font.bdf")),
               "STARTFONT 2.1\n"
               "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n"
               "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n"

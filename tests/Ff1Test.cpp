@@ -1,28 +1,12 @@
-#include "tools/ff1/Ff1.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
 
 #include <QImage>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
-
-struct TRun {
-    int Exit;
-    std::string Out;
-    std::string Err;
-};
-
-TRun Ff1(const std::vector<std::string>& Arguments) {
-    std::ostringstream Out;
-    std::ostringstream Err;
-    const int Exit = RunFf1(Arguments, Out, Err);
-    return {Exit, Out.str(), Err.str()};
-}
 
 class Ff1Test : public ::testing::Test {
 protected:

@@ -2,14 +2,13 @@
 // writes BDF that ff1 reads. Skipped, with the reason, where fontforge is not installed.
 
 #include "font/FontFile.h"
+#include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
-#include "tools/ff1/Ff1.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -45,17 +44,11 @@ int RunProgram(const std::vector<std::string>& Arguments, const std::string& Log
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
-std::string TextOf(const std::string& Path) {
-    std::ifstream File(Path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-}
-
-int Ff1(const std::vector<std::string>& Arguments) {
-    std::ostringstream Out;
-    std::ostringstream Err;
-    const int Exit = RunFf1(Arguments, Out, Err);
-    EXPECT_EQ(Exit, ExitOk) << Err.str();
-    return Exit;
+// ff1's exit code, with its error shown when it failed.
+int Ff1Exit(const std::vector<std::string>& Arguments) {
+    const TRun Run = Ff1(Arguments);
+    EXPECT_EQ(Run.Exit, ExitOk) << Run.Err;
+    return Run.Exit;
 }
 
 // What FontForge wrote of each glyph, by encoding: its advance, and its ink as FontForge cut it
@@ -149,9 +142,9 @@ class FontForgeReads : public FontForgeTest,
 
 TEST_P(FontForgeReads, EveryPixelOfTheExport) {
     const std::string Source = Folder.Write("source.ff1", GetParam().Font());
-    ASSERT_EQ(Ff1({"export", Source, Folder.PathOf("font.bdf")}), ExitOk);
+    ASSERT_EQ(Ff1Exit({"export", Source, Folder.PathOf("font.bdf")}), ExitOk);
     const std::string Resaved = Resave(Folder.PathOf("font.bdf"), "resaved");
-    ASSERT_EQ(Ff1({"import", Resaved, Folder.PathOf("back.ff1")}), ExitOk);
+    ASSERT_EQ(Ff1Exit({"import", Resaved, Folder.PathOf("back.ff1")}), ExitOk);
     Ttipofont1 Before, After;
     LoadFont(Source, Before);
     LoadFont(Folder.PathOf("back.ff1"), After);
@@ -176,7 +169,7 @@ TEST_F(FontForgeTest, AGreyFontItMadeComesBackWithTheSameInk) {
     RunScript("py", "MakeGreyFont.py", {Folder.PathOf("drawn.sfd")});
     RunScript("ff", "GreyStrike.pe", {Folder.PathOf("drawn.sfd"), Folder.PathOf("made")});
     const std::string Made = WrittenBdf("made");
-    ASSERT_EQ(Ff1({"import", Made, Folder.PathOf("font.ff1")}), ExitOk);
+    ASSERT_EQ(Ff1Exit({"import", Made, Folder.PathOf("font.ff1")}), ExitOk);
 
     Ttipofont1 Font;
     LoadFont(Folder.PathOf("font.ff1"), Font);
@@ -187,7 +180,7 @@ TEST_F(FontForgeTest, AGreyFontItMadeComesBackWithTheSameInk) {
     for (const char Character : {' ', '/', 'A', 'g'})
         EXPECT_TRUE(Font.Letters[Character + 1].Present) << Character;
 
-    ASSERT_EQ(Ff1({"export", Folder.PathOf("font.ff1"), Folder.PathOf("font.bdf")}), ExitOk);
+    ASSERT_EQ(Ff1Exit({"export", Folder.PathOf("font.ff1"), Folder.PathOf("font.bdf")}), ExitOk);
     EXPECT_EQ(InkOf(Resave(Folder.PathOf("font.bdf"), "again")), InkOf(Made));
 }
 

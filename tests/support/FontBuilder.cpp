@@ -96,6 +96,11 @@ std::string TTempFolder::Write(const std::string& Name, const TBytes& Bytes) con
     return Path;
 }
 
+std::string TextOf(const std::string& Path) {
+    std::ifstream File(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
 TBytes TTempFolder::Read(const std::string& Name) const {
     std::ifstream File(PathOf(Name), std::ios::binary);
     return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());

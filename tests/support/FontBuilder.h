@@ -37,6 +37,9 @@ TFontBuilder HeaviestFont();
 // Packs rows of pixel codes four to a byte, the first pixel in bits 7-6.
 TBytes PackRows(const TRows& Rows);
 
+// The whole file as text.
+std::string TextOf(const std::string& Path);
+
 // A folder under the system's temporary folder, removed with everything in it at the end.
 class TTempFolder {
 public:
