@@ -22,6 +22,13 @@ struct TLetter {
     std::uint8_t Height = 0;
     bool Present = false;
 
+    // The code of the pixel in Column of Row.
+    std::uint8_t& Code(int Column, int Row) { return Data[Row * Width + Column]; }
+    std::uint8_t Code(int Column, int Row) const { return Data[Row * Width + Column]; }
+    // The Width codes of one row, left to right.
+    std::uint8_t* RowCodes(int Row) { return Data.data() + Row * Width; }
+    const std::uint8_t* RowCodes(int Row) const { return Data.data() + Row * Width; }
+
     bool operator==(const TLetter&) const = default;
 };
 
@@ -61,7 +68,9 @@ void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes);
 // A font with every slot empty and glyphs Rows high, set up as LoadFont sets up what it reads.
 Ttipofont1 EmptyFont(int Rows);
 
-// The value each stored 2-bit code decodes through; 255 decodes as 0.
+// Which stored 2-bit codes read as empty: a code whose entry is 255 decodes as 0, every other code
+// as itself. Only code 0's entry is 255, so a code reads as it is stored; the other entries'
+// values are never used.
 extern const std::array<std::uint8_t, 4> CodeMap;
 
 // Fills Font from the named FF_1 file. Raises EFOpenError when the file cannot be opened and

@@ -1,7 +1,9 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,7 @@ std::uint8_t TopTwoBits(std::uint8_t Value) {
 
 namespace {
 
-void DecodeHeader(const std::uint8_t (&Header)[HeaderSize], Ttipofont1& Font) {
+void DecodeHeader(const std::uint8_t* Header, Ttipofont1& Font) {
     Font.Height = Header[0];
     Font.MaxWidth = Header[1];
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
@@ -38,20 +40,61 @@ std::array<TFourCodes, 256> MakeFourCodes() {
 
 const std::array<TFourCodes, 256> FourCodes = MakeFourCodes();
 
-constexpr std::int64_t WidestRowBytes = RowBytesOf(255);
+// The bytes of a slot's bitmap.
+std::size_t BitmapSize(const Ttipofont1& Header, int Slot) {
+    return static_cast<std::size_t>(RowBytesOf(Header.Widths[Slot])) * Header.Height;
+}
 
-// The pixel arrays of the font the last load replaced. The next load refills them, so loading
-// again reuses memory the process already holds instead of asking the system for fresh pages.
-std::array<std::vector<std::uint8_t>, GlyphSlots> SpareArrays;
+// The file from its start to the end of the last bitmap the header names, read before the record
+// changes. Bytes past the end of the file read as 0, so their pixels are empty. Every bitmap starts
+// below offset 65,536, so this is never more than about 80 KB, however large the file.
+class TFontBytes {
+public:
+    TFontBytes(TFileStream& Stream, const Ttipofont1& Header, const std::uint8_t* HeaderBytes) {
+        std::size_t End = HeaderSize;
+        for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+            if (Header.Widths[Slot] > 0)
+                End = std::max(End, Header.Offsets[Slot] + BitmapSize(Header, Slot));
+        Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(End);
+        std::memcpy(Bytes.get(), HeaderBytes, HeaderSize);
+        Stream.Seek(HeaderSize);
+        const std::size_t Got = Stream.Read(Bytes.get() + HeaderSize, End - HeaderSize);
+        std::memset(Bytes.get() + HeaderSize + Got, 0, End - HeaderSize - Got);
+    }
 
-// An array of Size codes for the slot, made from its spare where that fits.
-std::vector<std::uint8_t> ArrayFor(int Slot, std::size_t Size) {
-    std::vector<std::uint8_t> Array = std::move(SpareArrays[Slot]);
-    // A much larger spare would keep memory the glyph does not need.
-    if (Array.capacity() > 2 * Size)
-        Array = {};
-    Array.resize(Size);
-    return Array;
+    const std::uint8_t* At(std::uint16_t Offset) const { return Bytes.get() + Offset; }
+
+private:
+    std::unique_ptr<std::uint8_t[]> Bytes;
+};
+
+// Reads the header into Font's first four fields; a file too short to hold it is refused.
+void ReadHeader(TFileStream& Stream, Ttipofont1& Font, std::uint8_t (&Bytes)[HeaderSize]) {
+    const std::size_t Got = Stream.Read(Bytes, HeaderSize);
+    if (Got < HeaderSize)
+        throw EFontError("Cannot open font \"" + ExpandFileName(Stream.FileName()) +
+                         "\". The file holds " + std::to_string(Got) +
+                         " bytes, too short to be an FF_1 font (its header alone takes " +
+                         std::to_string(HeaderSize) + " bytes).");
+    DecodeHeader(Bytes, Font);
+}
+
+// The arrays a load needs beyond those of the record it fills: one for each slot whose present
+// array is too small, or so much larger than the glyph that keeping it would waste memory.
+using TArrays = std::array<std::vector<std::uint8_t>, GlyphSlots>;
+
+bool Reusable(const std::vector<std::uint8_t>& Array, std::size_t Size) {
+    return Array.capacity() >= Size && Array.capacity() <= 2 * Size;
+}
+
+TArrays NewArrays(const Ttipofont1& Header, const Ttipofont1& Font) {
+    TArrays Arrays;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const std::size_t Size = std::size_t{Header.Widths[Slot]} * Header.Height;
+        if (Size > 0 && !Reusable(Font.Letters[Slot].Data, Size))
+            Arrays[Slot].reserve(Size);
+    }
+    return Arrays;
 }
 
 // Decodes one row from its packed bytes, four codes to a byte; the low bits of a row's last byte
@@ -64,56 +107,60 @@ void DecodeRow(const std::uint8_t* Bytes, std::uint8_t* Pixels, int Width) {
         std::memcpy(Pixels + 4 * WholeBytes, FourCodes[Bytes[WholeBytes]].data(), Width % 4);
 }
 
-// Reads the glyph's whole bitmap at once; bytes past the end of the file read as 0, so their
-// pixels are empty.
-void ReadGlyph(TFileStream& Stream, Ttipofont1& Font, int Slot) {
-    TLetter& Letter = Font.Letters[Slot];
-    Letter.Present = true;
-    Letter.Width = Font.Widths[Slot];
-    Letter.Height = Font.Height;
-    if (Letter.Width > Font.MaxWidth)
-        Font.MaxWidth = Letter.Width;
+void DecodeGlyph(const std::uint8_t* Bitmap, TLetter& Letter) {
     const std::int64_t RowBytes = RowBytesOf(Letter.Width);
-    std::uint8_t Bitmap[WidestRowBytes * 255];
-    const std::size_t BitmapSize = static_cast<std::size_t>(RowBytes) * Letter.Height;
-    Stream.Seek(Font.Offsets[Slot]);
-    const std::size_t Got = Stream.Read(Bitmap, BitmapSize);
-    std::memset(Bitmap + Got, 0, BitmapSize - Got);
-    Letter.Data = ArrayFor(Slot, std::size_t{Letter.Width} * Letter.Height);
     for (int Row = 0; Row < Letter.Height; ++Row)
-        DecodeRow(Bitmap + Row * RowBytes, Letter.Data.data() + Row * Letter.Width, Letter.Width);
+        DecodeRow(Bitmap + Row * RowBytes, Letter.RowCodes(Row), Letter.Width);
 }
 
-// Reads the header into Font's first four fields; a file too short to hold it is refused.
-void ReadHeader(TFileStream& Stream, Ttipofont1& Font) {
-    std::uint8_t Header[HeaderSize];
-    const std::size_t Got = Stream.Read(Header, HeaderSize);
-    if (Got < HeaderSize)
-        throw EFontError("Cannot open font \"" + ExpandFileName(Stream.FileName()) +
-                         "\". The file holds " + std::to_string(Got) +
-                         " bytes, too short to be an FF_1 font (its header alone takes " +
-                         std::to_string(HeaderSize) + " bytes).");
-    DecodeHeader(Header, Font);
+// Rewrites every slot of Font from what was read, in its own arrays or in the new ones. Nothing
+// here reads the file or asks for memory, so nothing here can fail.
+void Fill(Ttipofont1& Font, const Ttipofont1& Header, const TFontBytes& Bytes, TArrays& Arrays) {
+    Font.Height = Header.Height;
+    Font.MaxWidth = Header.MaxWidth;
+    Font.Widths = Header.Widths;
+    Font.Offsets = Header.Offsets;
+    Font.NominalSize = Header.NominalSize;
+    Font.CodesPerGlyph = Header.CodesPerGlyph;
+    Font.GlyphCount = Header.GlyphCount;
+    Font.Loaded = Header.Loaded;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        TLetter& Letter = Font.Letters[Slot];
+        const std::uint8_t Width = Header.Widths[Slot];
+        Letter.Present = Width > 0;
+        Letter.Width = Width;
+        Letter.Height = Width > 0 ? Header.Height : 0;
+        const std::size_t Size = std::size_t{Letter.Width} * Letter.Height;
+        // A new array replaces the old one, and a slot without codes keeps no memory.
+        if (Arrays[Slot].capacity() > 0 || (Size == 0 && Letter.Data.capacity() > 0))
+            Letter.Data.swap(Arrays[Slot]);
+        Letter.Data.resize(Size);
+        if (Width > Font.MaxWidth)
+            Font.MaxWidth = Width;
+        if (Letter.Present)
+            DecodeGlyph(Bytes.At(Header.Offsets[Slot]), Letter);
+    }
+    ++Font.Height;
 }
 
 } // namespace
 
 std::int64_t ReadFontHeader(const std::string& FileName, Ttipofont1& Font) {
     TFileStream Stream(FileName, fmOpenRead);
-    ReadHeader(Stream, Font);
+    std::uint8_t Bytes[HeaderSize];
+    ReadHeader(Stream, Font, Bytes);
     return Stream.Size();
 }
 
+// Everything that can fail (reading the file, asking for memory) happens before Font changes, so
+// a refused or unreadable file leaves it as it was. The new font reuses the arrays of the one it
+// replaces wherever they fit, which saves asking the system for fresh pages on every load.
 void LoadFont(const std::string& FileName, Ttipofont1& Font) {
     TFileStream Stream(FileName, fmOpenRead | fmShareExclusive);
-    // The new font is built whole before it replaces the old one.
-    Ttipofont1 NewFont = EmptyFont(0);
-    ReadHeader(Stream, NewFont);
-    for (int Slot = 0; Slot < NewFont.GlyphCount; ++Slot)
-        if (NewFont.Widths[Slot] > 0)
-            ReadGlyph(Stream, NewFont, Slot);
-    ++NewFont.Height;
-    std::swap(Font, NewFont);
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-        SpareArrays[Slot] = std::move(NewFont.Letters[Slot].Data);
+    Ttipofont1 Header = EmptyFont(0);
+    std::uint8_t HeaderBytes[HeaderSize];
+    ReadHeader(Stream, Header, HeaderBytes);
+    const TFontBytes Bytes(Stream, Header, HeaderBytes);
+    TArrays Arrays = NewArrays(Header, Font);
+    Fill(Font, Header, Bytes, Arrays);
 }

@@ -15,19 +15,19 @@ namespace {
 // The header names bitmaps with 16-bit offsets.
 constexpr std::int64_t OffsetLimit = 65536;
 
-using TBitmap = std::vector<std::uint8_t>;
+// A glyph's rows as the file holds them.
+using TPackedGlyph = std::vector<std::uint8_t>;
 
 [[noreturn]] void Refuse(const std::string& FileName, const std::string& Reason) {
     throw EFontError("Cannot save font \"" + ExpandFileName(FileName) + "\". " + Reason);
 }
 
 // A glyph's rows packed, every row on fresh bytes.
-TBitmap PackGlyph(const TLetter& Letter) {
+TPackedGlyph PackGlyph(const TLetter& Letter) {
     const std::int64_t RowBytes = RowBytesOf(Letter.Width);
-    TBitmap Bitmap(static_cast<std::size_t>(RowBytes * Letter.Height));
+    TPackedGlyph Bitmap(static_cast<std::size_t>(RowBytes * Letter.Height));
     for (int Row = 0; Row < Letter.Height; ++Row)
-        PackRow(Letter.Data.data() + Row * Letter.Width, Letter.Width,
-                Bitmap.data() + Row * RowBytes);
+        PackRow(Letter.RowCodes(Row), Letter.Width, Bitmap.data() + Row * RowBytes);
     return Bitmap;
 }
 
@@ -56,7 +56,7 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& F
     std::vector<std::uint8_t> Bytes(HeaderSize, 0);
     Bytes[0] = SharedHeight(Font, FileName);
     Bytes[1] = Font.MaxWidth;
-    std::map<TBitmap, std::int64_t> Placed;
+    std::map<TPackedGlyph, std::int64_t> Placed;
     std::int64_t Over = 0;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         const TLetter& Letter = Font.Letters[Slot];
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& F
             continue;
         Bytes[1] = std::max(Bytes[1], Letter.Width);
         Bytes[2 + Slot] = Letter.Width;
-        TBitmap Bitmap = PackGlyph(Letter);
+        TPackedGlyph Bitmap = PackGlyph(Letter);
         auto Found = Placed.find(Bitmap);
         if (Found == Placed.end()) {
             Found = Placed.emplace(Bitmap, static_cast<std::int64_t>(Bytes.size())).first;

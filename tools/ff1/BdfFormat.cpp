@@ -81,7 +81,7 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
 std::string HexRow(const TLetter& Letter, int Row) {
     std::array<std::uint8_t, 255> Levels{};
     for (int Column = 0; Column < Letter.Width; ++Column)
-        Levels[Column] = LevelOfCode[Letter.Data[Row * Letter.Width + Column] & 3];
+        Levels[Column] = LevelOfCode[Letter.Code(Column, Row) & 3];
     std::vector<std::uint8_t> Bytes(RowBytesOf(Letter.Width));
     PackRow(Levels.data(), Letter.Width, Bytes.data());
     std::string Hex;
@@ -339,7 +339,7 @@ private:
                     Lines.Fail("slot " + std::to_string(Slot) + " has ink outside its cell of " +
                                std::to_string(Letter.Width) + " x " + std::to_string(Rows) +
                                " pixels");
-                Letter.Data[CellRow * Letter.Width + CellColumn] = CodeOfLevel[Level];
+                Letter.Code(CellColumn, CellRow) = CodeOfLevel[Level];
             }
             for (const char Digit : Hex)
                 HexValue(Digit);

@@ -110,7 +110,7 @@ void WriteText(std::ostream& Out, const Ttipofont1& Font) {
         for (int Row = 0; Row < Letter.Height; ++Row) {
             std::string Line(Letter.Width, '.');
             for (int Column = 0; Column < Letter.Width; ++Column)
-                Line[Column] = CodeCharacters[Letter.Data[Row * Letter.Width + Column] & 3];
+                Line[Column] = CodeCharacters[Letter.Code(Column, Row) & 3];
             Out << Line << "\n";
         }
     }
