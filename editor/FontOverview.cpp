@@ -1,11 +1,11 @@
 // The font overview: every slot of MainFont at its real pixel size, in reading order, one cell a
 // slot; a click picks the slot under the mouse.
 
-#include "editor/OverviewDrawing.h"
 #include "editor/Unit1.h"
+#include "render/OverviewDrawing.h"
 
 void TForm1::PaintBoxPaint(TObject*) {
-    DrawOverview(*PaintBox->Canvas, MainFont, PaintBox->Width());
+    DrawOverview(*PaintBox->Canvas, MainFont, PaintBox->Width(), CodeColors);
 }
 
 void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
@@ -21,6 +21,5 @@ void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y
     udWidth->SetPosition(Letter.Width);
     udHeight->SetPosition(Letter.Height);
     SelectedGlyph = Slot;
-    PaintBox_editchar->Repaint();
-    PaintBox->Repaint();
+    RepaintEditorAndOverview();
 }

@@ -2,6 +2,7 @@
 // pixel of its cell and the label under it follows the mouse.
 
 #include "editor/Unit1.h"
+#include "render/Palette.h"
 
 #include <cstdio>
 
@@ -67,7 +68,7 @@ void TForm1::DrawEditorCells(std::uint8_t Slot) {
         if (Top >= Bottom)
             continue;
         for (int Column = 0; Column < Letter.Width; ++Column) {
-            const std::uint8_t Code = Letter.Data[Row * Letter.Width + Column];
+            const std::uint8_t Code = Letter.Code(Column, Row);
             if (Code == 0)
                 continue;
             Canvas.Brush.Color = CodeColors[Code & 3];
@@ -86,10 +87,9 @@ void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int
     // Cells right of or below the glyph hold no pixel of it.
     if (Column >= Letter->Width || Row >= Letter->Height)
         return;
-    std::uint8_t& Code = Letter->Data[Row * Letter->Width + Column];
+    std::uint8_t& Code = Letter->Code(Column, Row);
     Code = Code == 0 ? 1 : 0;
-    PaintBox_editchar->Repaint();
-    PaintBox->Repaint();
+    RepaintEditorAndOverview();
 }
 
 void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState, int X, int Y) {

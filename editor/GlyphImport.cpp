@@ -31,8 +31,7 @@ void TForm1::btnImportClick(TObject*) {
         !SecondFont.Letters[SelectedGlyph].Present)
         return;
     CopySlot(SelectedGlyph);
-    PaintBox_editchar->Repaint();
-    PaintBox->Repaint();
+    RepaintEditorAndOverview();
 }
 
 void TForm1::btnImportRangeClick(TObject*) {
@@ -41,6 +40,5 @@ void TForm1::btnImportRangeClick(TObject*) {
     for (int Slot = FirstRangeSlot; Slot < GlyphSlots; ++Slot)
         if (!MainFont.Letters[Slot].Present && SecondFont.Letters[Slot].Present)
             CopySlot(Slot);
-    PaintBox_editchar->Repaint();
-    PaintBox->Repaint();
+    RepaintEditorAndOverview();
 }

@@ -9,3 +9,13 @@ std::int32_t CellWidth = 0;
 std::int32_t CellHeight = 0;
 std::string FontFileName;
 bool SecondFontLoaded = false;
+
+void ResetProgramState() {
+    MainFont = {};
+    SecondFont = {};
+    SelectedGlyph = 0;
+    CellWidth = 0;
+    CellHeight = 0;
+    FontFileName.clear();
+    SecondFontLoaded = false;
+}

@@ -16,6 +16,11 @@ void TForm1::btnOpenCharClick(TObject*) {
     PaintBox->Repaint();
 }
 
+void TForm1::RepaintEditorAndOverview() {
+    PaintBox_editchar->Repaint();
+    PaintBox->Repaint();
+}
+
 void TForm1::btnSaveLFLClick(TObject*) {
     SaveGlyphRows(FontFileName, MainFont);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/OverviewDrawing.h"
 #include "font/FontFile.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
@@ -49,7 +48,9 @@ public:
                                     int Y);
     void PaintBox_editcharMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Edit1Change(TObject* Sender);
-    // The four commands below are bound to no control of the window.
+    // btnOpenCharClick is the "Open FF_1..." button's; the other four are bound to no control:
+    // the glyph code writer overwrites bytes inside a font file, and the imports leave the
+    // font's header as it was.
     void btnSaveLFLClick(TObject* Sender);
     void btnOpenCharClick(TObject* Sender);
     void btnImportClick(TObject* Sender);
@@ -62,6 +63,8 @@ public:
 private:
     void CreateComponents();
     void BindEvents();
+    // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
+    void RepaintEditorAndOverview();
 };
 
 extern TForm1* Form1;
@@ -80,3 +83,6 @@ extern std::int32_t CellHeight;
 // The file MainFont was last loaded from.
 extern std::string FontFileName;
 extern bool SecondFontLoaded;
+
+// Sets the program's state as it is when the program starts, before the window is created.
+void ResetProgramState();

@@ -2,6 +2,7 @@
 // settings, and the handlers bound to their events.
 
 #include "editor/Unit1.h"
+#include "render/WindowSizes.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ void PlaceSpinBox(TEdit* Edit, TUpDown* UpDown, int Top, int EditTabOrder) {
     Edit->SetTabOrder(EditTabOrder);
     Place(UpDown, 729, Top, 12, 21);
     UpDown->SetAssociate(Edit);
-    UpDown->SetRange(0, 100);
+    UpDown->SetRange(0, SizeBoxLimit);
     UpDown->SetTabOrder(EditTabOrder + 1);
 }
 
@@ -66,7 +67,7 @@ void TForm1::CreateComponents() {
     Label10 = Make<TLabel>();
     Label1 = Make<TLabel>();
 
-    Place(PaintBox, 24, 152, 257, 329);
+    Place(PaintBox, 24, 152, OverviewBoxWidth, OverviewBoxHeight);
     PaintBox->SetColor(clBlack);
     Place(PaintBox_editchar, 320, 8, 321, 474);
 

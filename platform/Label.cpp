@@ -25,7 +25,7 @@ void TLabel::SetCaption(const std::string& Caption) {
     if (Caption == CurrentCaption)
         return;
     CurrentCaption = Caption;
-    Show();
+    RenderCaption();
 }
 
 std::string TLabel::ShownText() const {
@@ -34,10 +34,10 @@ std::string TLabel::ShownText() const {
 
 void TLabel::SetFont(const TFont& Font) {
     TControl::SetFont(Font);
-    Show();
+    RenderCaption();
 }
 
-void TLabel::Show() {
+void TLabel::RenderCaption() {
     const std::string Shown = ShownText();
     Text->setText(Font().Charset == TFontCharset::Oem ? OemToQString(Shown) : AnsiToQString(Shown));
     Text->adjustSize();

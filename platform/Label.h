@@ -20,7 +20,9 @@ public:
     void SetFont(const TFont& Font);
 
 private:
-    void Show();
+    // Puts the caption, without its accelerator marks, into the widget in the font's character
+    // set, and sizes the label to it.
+    void RenderCaption();
 
     QLabel* Text;
     std::string CurrentCaption;

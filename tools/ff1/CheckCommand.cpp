@@ -1,5 +1,6 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
+#include "render/WindowSizes.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 
@@ -9,9 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The spin boxes of the editor's window show sizes up to this.
-constexpr int SpinBoxLimit = 100;
 
 struct TProblem {
     int Slot; // -1 for the whole file
@@ -35,6 +33,12 @@ std::vector<TBitmapRange> BitmapRanges(const Ttipofont1& Font) {
     return Ranges;
 }
 
+// " is over 100: the editor's width box shows 100", for the box named.
+std::string OverTheLimit(const std::string& Box) {
+    const std::string Limit = std::to_string(SizeBoxLimit);
+    return " is over " + Limit + ": the editor's " + Box + " box shows " + Limit;
+}
+
 void CheckHeight(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
     if (Font.Height == 0)
         Problems.push_back(
@@ -44,10 +48,10 @@ void CheckHeight(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
         Problems.push_back({-1, "height-255",
                             "glyph height 255: the overview's row pitch wraps to 1 and its rows "
                             "overlap"});
-    if (Font.Height > SpinBoxLimit)
-        Problems.push_back({-1, "height-over-100",
-                            "glyph height " + std::to_string(Font.Height) +
-                                " is over 100: the editor's height box shows 100"});
+    if (Font.Height > SizeBoxLimit)
+        Problems.push_back(
+            {-1, "height-over-100",
+             "glyph height " + std::to_string(Font.Height) + OverTheLimit("height")});
 }
 
 void CheckSlots(const Ttipofont1& Font, std::int64_t FileSize, std::vector<TProblem>& Problems) {
@@ -63,10 +67,10 @@ void CheckSlots(const Ttipofont1& Font, std::int64_t FileSize, std::vector<TProb
                                     std::to_string(Range.Start) + " to " +
                                     std::to_string(Range.End) + ", file of " +
                                     std::to_string(FileSize) + "); those pixels read as empty"});
-        if (Font.Widths[Range.Slot] > SpinBoxLimit)
+        if (Font.Widths[Range.Slot] > SizeBoxLimit)
             Problems.push_back({Range.Slot, "width-over-100",
                                 Slot + "width " + std::to_string(Font.Widths[Range.Slot]) +
-                                    " is over 100: the editor's width box shows 100"});
+                                    OverTheLimit("width")});
     }
 }
 

@@ -1,7 +1,9 @@
-#include "editor/OverviewDrawing.h"
 #include "font/FontFile.h"
 #include "platform/Bitmap.h"
 #include "platform/CodePages.h"
+#include "render/OverviewDrawing.h"
+#include "render/TextDrawing.h"
+#include "render/WindowSizes.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 
@@ -11,9 +13,6 @@
 
 namespace {
 
-// The overview box of the editor's window.
-constexpr int OverviewWidth = 257;
-constexpr int OverviewHeight = 329;
 constexpr int LargestScale = 64;
 
 struct TRenderOptions {
@@ -65,15 +64,13 @@ TRenderOptions ParseOptions(const TArguments& Arguments) {
     return Options;
 }
 
-// The slots that set Text: each character through Windows-1252 to code page 850, code c in slot
-// c + 1. Characters the font cannot show are left out and named on Err.
+// The slots that set Text, as the character box maps characters. Characters the font cannot show
+// are left out and named on Err.
 std::vector<int> TextSlots(const std::string& Text, const Ttipofont1& Font, std::ostream& Err) {
     std::vector<int> Slots;
-    const std::u32string Characters = Utf32Of(Text);
-    for (const char32_t Character : Characters) {
-        const int Ansi = UnicodeToAnsiChar(Character);
-        const int Slot = Ansi < 0 ? -1 : AnsiToOemChar(static_cast<std::uint8_t>(Ansi)) + 1;
-        if (Slot < 0 || Slot >= GlyphSlots || !Font.Letters[Slot].Present) {
+    for (const char32_t Character : Utf32Of(Text)) {
+        const int Slot = SlotOfCharacter(Character);
+        if (Slot < 0 || !Font.Letters[Slot].Present) {
             Err << "ff1: the font has no glyph for \"" << Utf8Of(Character) << "\"; left out\n";
             continue;
         }
@@ -82,27 +79,12 @@ std::vector<int> TextSlots(const std::string& Text, const Ttipofont1& Font, std:
     return Slots;
 }
 
-// The text left to right, one empty column between glyphs.
-std::unique_ptr<TBitmap> DrawText(const std::vector<int>& Slots, const Ttipofont1& Font) {
-    int Width = 0;
-    for (const int Slot : Slots)
-        Width += Font.Letters[Slot].Width + 1;
-    const int Height = RowsOf(Font);
-    auto Bitmap = std::make_unique<TBitmap>(std::max(Width - 1, 1), std::max(Height, 1));
-    int X = 0;
-    for (const int Slot : Slots) {
-        DrawGlyph(*Bitmap->Canvas, Font.Letters[Slot], X, 0);
-        X += Font.Letters[Slot].Width + 1;
-    }
+std::unique_ptr<TBitmap> DrawText(const std::vector<int>& Slots, const Ttipofont1& Font,
+                                  const TPalette& Palette) {
+    auto Bitmap = std::make_unique<TBitmap>(std::max(TextLineWidth(Font, Slots), 1),
+                                            std::max(RowsOf(Font), 1));
+    DrawTextLine(*Bitmap->Canvas, Font, Slots, Palette);
     return Bitmap;
-}
-
-// Dark glyphs on white: every colour turned to its opposite.
-void Invert(TBitmap& Bitmap) {
-    TCanvas& Canvas = *Bitmap.Canvas;
-    for (int Y = 0; Y < Bitmap.Height(); ++Y)
-        for (int X = 0; X < Bitmap.Width(); ++X)
-            Canvas.Pixels(X, Y) = clWhite ^ TColor(Canvas.Pixels(X, Y));
 }
 
 } // namespace
@@ -111,15 +93,14 @@ int RenderCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     const TRenderOptions Options = ParseOptions(Arguments);
     Ttipofont1 Font;
     LoadFont(Options.Font, Font);
+    const TPalette& Palette = Options.Inverted ? InvertedColors : CodeColors;
     std::unique_ptr<TBitmap> Bitmap;
     if (Options.Text) {
-        Bitmap = DrawText(TextSlots(*Options.Text, Font, Err), Font);
+        Bitmap = DrawText(TextSlots(*Options.Text, Font, Err), Font, Palette);
     } else {
-        Bitmap = std::make_unique<TBitmap>(OverviewWidth, OverviewHeight);
-        DrawOverview(*Bitmap->Canvas, Font, OverviewWidth);
+        Bitmap = std::make_unique<TBitmap>(OverviewBoxWidth, OverviewBoxHeight);
+        DrawOverview(*Bitmap->Canvas, Font, OverviewBoxWidth, Palette);
     }
-    if (Options.Inverted)
-        Invert(*Bitmap);
     Bitmap->SaveToFile(Options.Output, Options.Scale);
     return ExitOk;
 }

@@ -1,24 +1,16 @@
-#include "editor/OverviewDrawing.h"
+#include "render/OverviewDrawing.h"
+
+#include "render/GlyphDrawing.h"
 
 #include <algorithm>
-
-const std::array<TColor, 4> CodeColors = {clBlack, clWhite, clGray, clSilver};
 
 TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth) {
     const int PitchX = Font.MaxWidth + 1;
     return {PitchX, Font.Height + 1, std::max(BoxWidth / PitchX, 1)};
 }
 
-void DrawGlyph(TCanvas& Canvas, const TLetter& Letter, int Left, int Top) {
-    // Rows below the surface are not visited.
-    const int Rows = std::min<int>(Letter.Height, Canvas.Height() - Top);
-    for (int Row = 0; Row < Rows; ++Row)
-        Canvas.DrawIndexedRow(Left, Top + Row, Letter.Data.data() + Row * Letter.Width,
-                              Letter.Width, CodeColors);
-}
-
-void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth) {
-    Canvas.Brush.Color = clBlack;
+void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth, const TPalette& Palette) {
+    Canvas.Brush.Color = Palette[0];
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});
     if (Font.GlyphCount == 0)
         return;
@@ -28,7 +20,7 @@ void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth) {
     for (int Slot = 0; Slot < Font.GlyphCount && Y < Canvas.Height(); ++Slot) {
         const TLetter& Letter = Font.Letters[Slot];
         if (Letter.Present)
-            DrawGlyph(Canvas, Letter, X, Y);
+            DrawGlyph(Canvas, Letter, X, Y, Palette);
         X += Grid.PitchX;
         if (X + Grid.PitchX > BoxWidth) {
             Y += Grid.PitchY;

@@ -1,0 +1,20 @@
+#pragma once
+
+// How the font overview lays out and draws a font: the window and ff1 show the same picture.
+
+#include "font/FontFile.h"
+#include "platform/Canvas.h"
+#include "render/Palette.h"
+
+// The cell grid, in whole pixels from the zero-extended bytes, so no pitch is ever 0.
+struct TOverviewGrid {
+    int PitchX;
+    int PitchY;
+    int PerRow;
+};
+
+TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth);
+
+// Fills the canvas with the palette's background and draws every slot of Font in its cell, in
+// reading order, for a box BoxWidth pixels wide.
+void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth, const TPalette& Palette);
