@@ -79,6 +79,17 @@ TEST_F(CharacterLookup, TheLastOemCodeAsksForASlotThatDoesNotExist) {
     EXPECT_EQ(SelectedGlyph, -1);
 }
 
+// The window's own box holds one character, converted to the OEM page and back as it is typed.
+TEST_F(CharacterLookup, TheBoxTakesOneCharacterThroughTheOemPage) {
+    Type("A");
+    Type("B");
+    EXPECT_EQ(Window->Edit1->Text(), "A");
+    Clear();
+    Type("€");
+    EXPECT_EQ(Window->Edit1->Text(), "?");
+    EXPECT_EQ(Window->Label6->Caption(), "63");
+}
+
 TEST_F(CharacterLookup, AnsiToOemCodeFollowsTheOemCodePage) {
     EXPECT_EQ(AnsiToOemCode('A'), 65);
     EXPECT_EQ(AnsiToOemCode(0xE9), 130);

@@ -81,6 +81,13 @@ TEST_P(FontOverviewClick, PicksTheCellUnderTheMouse) {
 INSTANTIATE_TEST_SUITE_P(Clicks, FontOverviewClick, ::testing::ValuesIn(GridClicks),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(FontOverview, APickRepaintsTheEditorThenTheOverview) {
+    OpenFont(GridFont());
+    RecordRepaints();
+    Click(Window->PaintBox, 9, 12);
+    EXPECT_EQ(Repaints, (std::vector<std::string>{"editor", "overview"}));
+}
+
 TEST_F(FontOverview, AnyButtonPicks) {
     OpenFont(GridFont());
     Click(Window->PaintBox, 9, 12, Qt::RightButton);

@@ -81,6 +81,18 @@ TEST_F(GlyphEditor, FillsTheCellOfAPixelInsideTheGrid) {
     EXPECT_EQ(EditorPixel(7 * 40 + 5, 11 * 39 + 5), clSilver);
 }
 
+// Slot 0 has a pixel where slot 2 has none, and slot 2 one where slot 0 has none.
+TEST_F(GlyphEditor, ShowsAndEditsTheSelectedSlot) {
+    OpenAndPick(TFontBuilder().Height(2).Glyph(0, {{1, 0}, {0, 0}}).Glyph(2, {{0, 0}, {0, 3}}), 6);
+    ASSERT_EQ(SelectedGlyph, 2);
+    EXPECT_EQ(Window->Label1->Caption(), "2");
+    EXPECT_EQ(EditorPixel(10, 10), clBlack);
+    EXPECT_EQ(EditorPixel(200, 300), clSilver);
+    Click(Editor(), 200, 10);
+    EXPECT_EQ(Code(2, 1), 1);
+    EXPECT_EQ(Code(0, 1), 0);
+}
+
 TEST_F(GlyphEditor, AClickTogglesThePixelAndBothViewsFollow) {
     OpenAndPick(EightByTwelve(0));
     Click(Editor(), 100, 136);

@@ -41,28 +41,46 @@ TEST_F(GlyphImport, CancellingTheSecondFontChangesNothing) {
     EXPECT_FALSE(SecondFontLoaded);
 }
 
+// The flag is set before the load, so even a first load that fails counts as chosen.
 TEST_F(GlyphImport, ASecondFontThatFailsToLoadIsReportedAndKeepsTheOldOne) {
-    LoadSecond();
-    const Ttipofont1 Before = SecondFont;
     TMessageCatcher Catcher;
     AnswerOpenDialogWith(Folder.PathOf("missing.ff1"));
     Dispatch([this] { Window->btnLoadSecondCharClick(nullptr); });
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_EQ(Catcher.Messages[0].rfind("Cannot open file", 0), 0u);
     EXPECT_TRUE(SecondFontLoaded);
+    EXPECT_EQ(SecondFont, Ttipofont1{});
+
+    LoadSecond();
+    const Ttipofont1 Before = SecondFont;
+    AnswerOpenDialogWith(Folder.PathOf("missing.ff1"));
+    Dispatch([this] { Window->btnLoadSecondCharClick(nullptr); });
+    EXPECT_EQ(Catcher.Messages.size(), 2u);
     EXPECT_EQ(SecondFont, Before);
 }
 
-TEST_F(GlyphImport, WithoutASecondFontOrASelectionImportDoesNothing) {
+// The second font's slots are there, but it was never chosen through the handler, so neither
+// import copies or repaints anything.
+TEST_F(GlyphImport, WithoutASecondFontChosenImportDoesNothing) {
     OpenMain();
+    LoadFont(Folder.Write("second.ff1",
+                          TFontBuilder().Height(1).Glyph(5, {{3}}).Glyph(126, {{3}}).Build()),
+             SecondFont);
     Select(5);
     RecordRepaints();
     const Ttipofont1 Before = MainFont;
     Window->btnImportClick(nullptr);
     Window->btnImportRangeClick(nullptr);
+    EXPECT_EQ(MainFont, Before);
+    EXPECT_TRUE(Repaints.empty());
+}
+
+TEST_F(GlyphImport, WithoutASelectionImportDoesNothing) {
+    OpenMain();
     LoadSecond();
     Select(-1);
-    Repaints.clear();
+    RecordRepaints();
+    const Ttipofont1 Before = MainFont;
     Window->btnImportClick(nullptr);
     EXPECT_EQ(MainFont, Before);
     EXPECT_TRUE(Repaints.empty());

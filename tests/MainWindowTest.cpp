@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -105,9 +106,57 @@ TEST_F(MainWindow, StartsWithNoFontAndNoSelection) {
     EXPECT_EQ(FontFileName, "");
 }
 
-TEST_F(MainWindow, TheSaveButtonDoesNothing) {
-    QTest::mouseClick(Window->btnSaveChar->Handle(), Qt::LeftButton);
-    EXPECT_EQ(FontFileName, "");
+// The state may hold anything when the window is created; its creation empties the font and the
+// selection.
+TEST_F(MainWindow, CreatingTheWindowEmptiesTheFontAndTheSelection) {
+    MainFont.GlyphCount = 128;
+    SelectedGlyph = 5;
+    TForm1 Another;
+    Another.DoCreate();
+    EXPECT_EQ(MainFont.GlyphCount, 0);
+    EXPECT_EQ(SelectedGlyph, -1);
+}
+
+TEST_F(MainWindow, TheSaveButtonIsBoundToNothing) {
+    EXPECT_FALSE(Window->btnSaveChar->OnClick);
+}
+
+// Each of the four handlers that no control binds would leave a trace here: the glyph code writer
+// rewrites the file opened, loading the second font asks for a file, and the imports copy the
+// second font's 7-pixel glyphs. Every control is used as a user would; none leaves a trace.
+TEST_F(MainWindow, NoControlReachesTheUnboundHandlers) {
+    OpenFont(TFontBuilder().Height(1).Glyph(0, {{1}}).Glyph(1, {{2}}), "main.ff1");
+    const TBytes FileBefore = Folder.Read("main.ff1");
+    TFontBuilder Second;
+    Second.Height(1);
+    for (int Slot = 0; Slot < 128; ++Slot)
+        Second.Glyph(Slot, {{2, 2, 2, 2, 2, 2, 2}});
+    LoadFont(Folder.Write("second.ff1", Second.Build()), SecondFont);
+    SecondFontLoaded = true;
+    int DialogsOpened = 0;
+    Window->OpenDialog->Chooser = [&](std::string&) {
+        ++DialogsOpened;
+        return false;
+    };
+    Click(Window->PaintBox, 0, 0);
+    ASSERT_EQ(SelectedGlyph, 0);
+    TMessageCatcher Catcher;
+
+    Click(Window->PaintBox_editchar, 5, 5);
+    QTest::mouseMove(Window->PaintBox_editchar->Handle(), QPoint(30, 30));
+    for (TEdit* Edit : {Window->Edit1, Window->edWidth, Window->edHeight})
+        QTest::keyClicks(Edit->Handle(), "1");
+    for (TUpDown* UpDown : {Window->udWidth, Window->udHeight})
+        for (QToolButton* Arrow : UpDown->Handle()->findChildren<QToolButton*>())
+            QTest::mouseClick(Arrow, Qt::LeftButton);
+    for (TButton* Button : {Window->btnOpenChar, Window->btnSaveChar})
+        QTest::mouseClick(Button->Handle(), Qt::LeftButton);
+
+    EXPECT_EQ(DialogsOpened, 1) << "only \"Open FF_1...\" asks for a file";
+    EXPECT_EQ(Folder.Read("main.ff1"), FileBefore);
+    for (int Slot = 0; Slot < 128; ++Slot)
+        EXPECT_NE(MainFont.Letters[Slot], SecondFont.Letters[Slot]) << Slot;
+    EXPECT_TRUE(Catcher.Messages.empty());
 }
 
 TEST_F(MainWindow, CancellingTheOpenDialogChangesNothing) {
@@ -117,6 +166,12 @@ TEST_F(MainWindow, CancellingTheOpenDialogChangesNothing) {
     ClickOpen();
     EXPECT_EQ(MainFont, Before);
     EXPECT_EQ(FontFileName, Folder.PathOf("first.ff1"));
+}
+
+TEST_F(MainWindow, OpeningAFontRepaintsOnlyTheOverview) {
+    RecordRepaints();
+    OpenFont(TFontBuilder().Height(1).Glyph(0, {{1}}));
+    EXPECT_EQ(Repaints, std::vector<std::string>{"overview"});
 }
 
 TEST_F(MainWindow, OpeningAFontLoadsItAndNamesItsFile) {

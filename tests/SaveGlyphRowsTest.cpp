@@ -119,8 +119,10 @@ TEST_F(SaveGlyphRowsTest, CodesASlotLacksAreWrittenAsZero) {
     EXPECT_EQ(TBytes(After.begin() + 34, After.end()), TBytes(1000, 0));
 }
 
+// A font with no slots in use writes nothing, though its glyphs hold codes to write.
 TEST_F(SaveGlyphRowsTest, AFontWithNoSlotsWritesNothing) {
-    Ttipofont1 Font;
+    Ttipofont1 Font = Loaded(EveryGlyphEightWide());
+    Font.GlyphCount = 0;
     const std::string Path = Target(30, 2);
     const TBytes Before = Folder.Read("target.bin");
     SaveGlyphRows(Path, Font);

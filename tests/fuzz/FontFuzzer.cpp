@@ -70,16 +70,6 @@ void LoadBothWays(const std::string& Path) {
     }
 }
 
-void ResetState() {
-    MainFont = {};
-    SecondFont = {};
-    SelectedGlyph = -1;
-    CellWidth = 0;
-    CellHeight = 0;
-    FontFileName.clear();
-    SecondFontLoaded = false;
-}
-
 // Reads a byte of the input as a coordinate seed, cycling through it.
 int Seed(const std::uint8_t* Data, std::size_t Size, std::size_t Index) {
     return Size == 0 ? 0 : Data[Index % Size];
@@ -148,7 +138,8 @@ extern "C" int LLVMFuzzerInitialize(int* ArgumentCount, char*** Arguments) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     WriteFile(World->InputPath, Data, Size);
     LoadBothWays(World->InputPath);
-    ResetState();
+    ResetProgramState();
+    World->Window->FormCreate(nullptr);
     ExerciseWindow(Data, Size);
     // Shows what the handlers painted and lets the toolkit finish its own work, as the event loop
     // would.

@@ -15,13 +15,7 @@
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest() {
-        MainFont = {};
-        SecondFont = {};
-        SelectedGlyph = 0;
-        CellWidth = 0;
-        CellHeight = 0;
-        FontFileName.clear();
-        SecondFontLoaded = false;
+        ResetProgramState();
         Window = std::make_unique<TForm1>();
         Form1 = Window.get();
         Window->DoCreate();
