@@ -1,13 +1,9 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
+#include "platform/SafeWrite.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <map>
-#include <random>
 #include <vector>
 
 namespace {
@@ -91,33 +87,6 @@ bool SameGlyphs(const Ttipofont1& Written, const Ttipofont1& Font) {
     return true;
 }
 
-// A name beside the target that no other file has yet.
-std::string TemporaryName(const std::string& FileName) {
-    std::random_device Random;
-    return FileName + ".saving-" + std::to_string(Random()) + ".tmp";
-}
-
-void WriteVerified(const std::string& Temporary, const std::vector<std::uint8_t>& Bytes,
-                   const Ttipofont1& Font, const std::string& FileName) {
-    {
-        TFileStream Stream(Temporary, fmCreateNew | fmShareExclusive);
-        Stream.Write(Bytes.data(), Bytes.size());
-        Stream.Flush();
-    }
-    Ttipofont1 Written;
-    LoadFont(Temporary, Written);
-    if (!SameGlyphs(Written, Font))
-        Refuse(FileName, "The written file did not read back as the same glyphs.");
-    // The saved file keeps the permissions of the one it replaces.
-    std::error_code Error;
-    const auto Permissions = std::filesystem::status(FileName, Error).permissions();
-    if (!Error && Permissions != std::filesystem::perms::unknown)
-        std::filesystem::permissions(Temporary, Permissions, Error);
-    if (std::rename(Temporary.c_str(), FileName.c_str()) != 0)
-        throw EFCreateError("Cannot save font \"" + ExpandFileName(FileName) + "\". " +
-                            std::strerror(errno));
-}
-
 } // namespace
 
 void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
@@ -129,11 +98,10 @@ void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
 
 void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
     const std::vector<std::uint8_t> Bytes = FontBytes(Font, FileName);
-    const std::string Temporary = TemporaryName(FileName);
-    try {
-        WriteVerified(Temporary, Bytes, Font, FileName);
-    } catch (...) {
-        std::remove(Temporary.c_str());
-        throw;
-    }
+    ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", [&](const std::string& Written) {
+        Ttipofont1 ReadBack;
+        LoadFont(Written, ReadBack);
+        if (!SameGlyphs(ReadBack, Font))
+            Refuse(FileName, "The written file did not read back as the same glyphs.");
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Events.h"
 #include "platform/Form.h"
+#include "platform/ModalDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,7 +29,8 @@ std::string ProgramName(char** Arguments) {
 
 TApplication::TApplication(int& ArgumentCount, char** Arguments)
     : Title(ProgramName(Arguments)), ExceptionReporter(ShowMessageBox),
-      ArgumentCount(ArgumentCount), Arguments(Arguments) {
+      MessageAsker(ShowMessageDialog), QueryAsker(ShowQueryDialog), ArgumentCount(ArgumentCount),
+      Arguments(Arguments) {
     Application = this;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,6 +40,15 @@ public:
     std::string Title;
     // Defaults to a modal message box with the stop icon and one OK button.
     TExceptionReporter ExceptionReporter;
+
+    // What MessageDlg and InputQuery ask through; the defaults show modal dialogs, and tests
+    // answer instead.
+    using TMessageAsker =
+        std::function<TMsgDlgBtn(const std::string& Title, const std::string& Text,
+                                 TMsgDlgType Type, const std::vector<TMsgDlgBtn>& Buttons)>;
+    using TQueryAsker = std::function<bool(const std::string& Title, TQuery& Query)>;
+    TMessageAsker MessageAsker;
+    TQueryAsker QueryAsker;
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 TControl::TControl(TForm& Owner, QWidget* Widget) : Widget(Widget) {
-    Widget->setParent(Owner.Handle());
+    Widget->setParent(Owner.ClientHandle());
     Widget->setFocusPolicy(Qt::NoFocus);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/CodePages.h"
 #include "platform/QtText.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -28,10 +30,40 @@ private:
     bool OemConvert;
 };
 
+// True when one of the window's commands has Key as its shortcut.
+bool WindowCommandKey(const QWidget& Widget, const QKeyEvent& Key) {
+    const QKeySequence Pressed(Key.keyCombination());
+    for (const QAction* Action : Widget.window()->actions())
+        if (Action->shortcuts().contains(Pressed))
+            return true;
+    return false;
+}
+
+// A line edit that leaves the keys of the window's commands to them, its own text undo included,
+// even when the command is disabled at the moment.
+class TLineEdit : public QLineEdit {
+protected:
+    bool event(QEvent* Event) override {
+        if (Event->type() == QEvent::ShortcutOverride &&
+            WindowCommandKey(*this, static_cast<QKeyEvent&>(*Event))) {
+            Event->ignore();
+            return true;
+        }
+        return QLineEdit::event(Event);
+    }
+
+    void keyPressEvent(QKeyEvent* Event) override {
+        if (WindowCommandKey(*this, *Event))
+            Event->ignore();
+        else
+            QLineEdit::keyPressEvent(Event);
+    }
+};
+
 } // namespace
 
 TEdit::TEdit(TForm& Owner)
-    : TControl(Owner, new QLineEdit), Line(static_cast<QLineEdit*>(Handle())) {
+    : TControl(Owner, new TLineEdit), Line(static_cast<QLineEdit*>(Handle())) {
     Line->setValidator(new TCodePageValidator(Line, false));
     QObject::connect(Line, &QLineEdit::textChanged,
                      [this] { Fire(OnChange, static_cast<TObject*>(this)); });

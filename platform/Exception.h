@@ -12,20 +12,29 @@ public:
     std::string Message;
 };
 
-// A file could not be opened; the message names the file's absolute path and the reason.
-class EFOpenError : public Exception {
+// A file could not be used. Reason is the system's part of the message, when it gave one.
+class EFileError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EFileError(std::string Message, std::string Reason = {})
+        : Exception(std::move(Message)), Reason(std::move(Reason)) {}
+
+    std::string Reason;
+};
+
+// A file could not be opened; the message names the file's absolute path and the reason.
+class EFOpenError : public EFileError {
+public:
+    using EFileError::EFileError;
 };
 
 // A read or write on an open file failed.
-class EInOutError : public Exception {
+class EInOutError : public EFileError {
 public:
-    using Exception::Exception;
+    using EFileError::EFileError;
 };
 
 // A file could not be created or written whole.
-class EFCreateError : public Exception {
+class EFCreateError : public EFileError {
 public:
-    using Exception::Exception;
+    using EFileError::EFileError;
 };

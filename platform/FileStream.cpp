@@ -25,7 +25,7 @@ std::string FileMessage(const char* Action, const std::string& FileName,
 }
 
 [[noreturn]] void RaiseOpenError(const std::string& FileName, const std::string& Reason) {
-    throw EFOpenError(FileMessage("open", FileName, Reason));
+    throw EFOpenError(FileMessage("open", FileName, Reason), Reason);
 }
 
 int OpenFlags(unsigned Mode) {
@@ -77,8 +77,10 @@ std::size_t TFileStream::FillBuffer() {
     do {
         Got = ::pread(Handle, Buffer.get(), BufferSize, CurrentPosition);
     } while (Got < 0 && errno == EINTR);
-    if (Got < 0)
-        throw EInOutError(FileMessage("read", Name, SystemErrorText(errno)));
+    if (Got < 0) {
+        const std::string Reason = SystemErrorText(errno);
+        throw EInOutError(FileMessage("read", Name, Reason), Reason);
+    }
     BufferLength = static_cast<std::size_t>(Got);
     if (BufferLength < BufferSize)
         KnownEnd = BufferStart + Got;
@@ -116,11 +118,12 @@ void TFileStream::Write(const void* Source, std::size_t Count) {
         const ssize_t Put = ::pwrite(Handle, In + Done, Count - Done, CurrentPosition);
         if (Put < 0 && errno == EINTR)
             continue;
-        if (Put <= 0)
-            throw EInOutError(FileMessage("write", Name,
-                                          SystemErrorText(Put < 0 ? errno : EIO) + "; " +
-                                              std::to_string(Done) + " of " +
-                                              std::to_string(Count) + " bytes were written."));
+        if (Put <= 0) {
+            const std::string Reason = SystemErrorText(Put < 0 ? errno : EIO) + "; " +
+                                       std::to_string(Done) + " of " + std::to_string(Count) +
+                                       " bytes were written.";
+            throw EInOutError(FileMessage("write", Name, Reason), Reason);
+        }
         Done += static_cast<std::size_t>(Put);
         CurrentPosition += Put;
     }
@@ -138,6 +141,8 @@ std::int64_t TFileStream::Size() const {
 }
 
 void TFileStream::Flush() {
-    if (::fsync(Handle) != 0)
-        throw EInOutError(FileMessage("write", Name, SystemErrorText(errno)));
+    if (::fsync(Handle) != 0) {
+        const std::string Reason = SystemErrorText(errno);
+        throw EInOutError(FileMessage("write", Name, Reason), Reason);
+    }
 }

@@ -2,18 +2,66 @@
 
 #include "platform/QtText.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
-TForm::TForm() : Window(std::make_unique<QWidget>()) {
+// The top-level window; it asks its form before it closes.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm& Owner) : Owner(Owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* Event) override {
+        // A handler that raises keeps the window open.
+        bool CanClose = !Owner.OnCloseQuery;
+        if (Owner.OnCloseQuery)
+            Dispatch([&] {
+                bool Answer = true;
+                Owner.OnCloseQuery(&Owner, Answer);
+                CanClose = Answer;
+            });
+        Event->setAccepted(CanClose);
+    }
+
+private:
+    TForm& Owner;
+};
+
+namespace {
+
+// The client area asks the layout for the size the form gives it.
+class TClientArea : public QWidget {
+public:
+    QSize sizeHint() const override { return Size; }
+    QSize Size{0, 0};
+};
+
+} // namespace
+
+TForm::TForm()
+    : Window(std::make_unique<TFormWindow>(*this)), Client(new TClientArea),
+      Layout(new QVBoxLayout(Window.get())) {
     Window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Window->setAttribute(Qt::WA_QuitOnClose);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(Client, 1);
 }
 
 TForm::~TForm() = default;
+
+QWidget* TForm::Handle() const {
+    return Window.get();
+}
+
+QWidget* TForm::ClientHandle() const {
+    return Client;
+}
 
 void TForm::SetCaption(const std::string& Caption) {
     Window->setWindowTitle(AnsiToQString(Caption));
@@ -24,13 +72,26 @@ std::string TForm::Caption() const {
 }
 
 void TForm::SetClientSize(int Width, int Height) {
-    Window->resize(Width, Height);
+    static_cast<TClientArea*>(Client)->Size = QSize(Width, Height);
+    Client->updateGeometry();
+    FitToClient();
 }
+
+void TForm::AddBar(QWidget* Bar) {
+    Layout->insertWidget(Layout->indexOf(Client), Bar);
+    FitToClient();
+}
+
+void TForm::FitToClient() {
+    Layout->activate();
+    Window->resize(Window->sizeHint());
+}
+
 int TForm::ClientWidth() const {
-    return Window->width();
+    return Client->width();
 }
 int TForm::ClientHeight() const {
-    return Window->height();
+    return Client->height();
 }
 
 void TForm::SetColor(TColor Color) {
@@ -49,6 +110,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::Show() {
+    FitToClient();
     if (Position == TPosition::poScreenCenter) {
         if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
             QRect Frame(QPoint(0, 0), Window->size());
@@ -58,6 +120,14 @@ void TForm::Show() {
     }
     ApplyTabOrder();
     Window->show();
+}
+
+void TForm::Close() {
+    Window->close();
+}
+
+bool TForm::Visible() const {
+    return Window->isVisible();
 }
 
 void TForm::ApplyTabOrder() {

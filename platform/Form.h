@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+class QVBoxLayout;
 class QWidget;
+class TFormWindow;
 
 enum class TPosition { poDesigned, poScreenCenter };
 
 // A top-level window, sizeable with the system menu and the minimise and maximise buttons. It owns
-// its components; they keep their positions when the window is resized.
+// its components. Controls sit in the client area at fixed positions, which they keep when the
+// window is resized; bars (a menu bar, a tool bar) sit above the client area, and the window grows
+// by their height.
 class TForm : public TObject {
 public:
     TForm();
@@ -29,13 +33,23 @@ public:
     TPosition Position = TPosition::poDesigned;
 
     TNotifyEvent OnCreate;
+    // Asked before the window closes, by the user or by Close; CanClose starts true, and the
+    // window stays open when the handler leaves it false or raises.
+    TCloseQueryEvent OnCloseQuery;
 
     // Runs OnCreate; the application object calls it once the form is built.
     void DoCreate();
     // Shows the window, places it, and gives the keyboard focus to the first control in tab order.
     void Show();
+    // Closes the window as its close button does, after asking OnCloseQuery.
+    void Close();
+    bool Visible() const;
 
-    QWidget* Handle() const { return Window.get(); }
+    // The top-level window, and the area below the bars in which controls are placed.
+    QWidget* Handle() const;
+    QWidget* ClientHandle() const;
+    // Puts a bar above the client area, below those already there. The layer's bars call it.
+    void AddBar(QWidget* Bar);
 
 protected:
     // Creates a component owned by this form.
@@ -48,8 +62,12 @@ protected:
 
 private:
     void ApplyTabOrder();
+    // Sizes the window so that the client area has the size asked for below the bars.
+    void FitToClient();
 
-    std::unique_ptr<QWidget> Window;
+    std::unique_ptr<TFormWindow> Window;
+    QWidget* Client;
+    QVBoxLayout* Layout;
     // Destroyed before Window, so each control's widget goes before its parent.
     std::vector<std::unique_ptr<TComponent>> Components;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+// Modal dialogs that ask the user something. Each goes through a seam of the application object,
+// so tests answer them instead of a user.
+
+#include <string>
+#include <vector>
+
+enum class TMsgDlgType { mtInformation, mtConfirmation, mtWarning, mtError };
+enum class TMsgDlgBtn { mbOK, mbCancel, mbSave, mbDiscard, mbYes, mbNo };
+
+// Shows Text with an icon of its type and the buttons given, and returns the one pressed. Escape
+// and the window's close button answer mbCancel when it is one of them.
+TMsgDlgBtn MessageDlg(const std::string& Text, TMsgDlgType Type,
+                      const std::vector<TMsgDlgBtn>& Buttons);
+
+// One value a query asks for: a whole number from Minimum to Maximum, or, when Choices is not
+// empty, the index of one of them.
+struct TQueryField {
+    std::string Label;
+    int Value = 0;
+    int Minimum = 0;
+    int Maximum = 0;
+    std::vector<std::string> Choices;
+};
+
+struct TQuery {
+    std::string Caption;
+    std::vector<TQueryField> Fields;
+};
+
+// Asks for the query's values, starting from those it holds; true when the user confirmed them.
+bool InputQuery(TQuery& Query);

@@ -1,0 +1,68 @@
+#include "platform/SafeWrite.h"
+
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+// A name beside the target that no other file has yet.
+std::string TemporaryName(const std::string& FileName) {
+    std::random_device Random;
+    return FileName + ".saving-" + std::to_string(Random()) + ".tmp";
+}
+
+std::string SaveMessage(const std::string& FileName, const std::string& What,
+                        const std::string& Reason) {
+    return "Cannot save " + What + " \"" + ExpandFileName(FileName) + "\". " + Reason;
+}
+
+// The user hears of the file they asked for, not of the one beside it.
+void WriteNew(const std::string& Temporary, const void* Bytes, std::size_t Count,
+              const std::string& FileName, const std::string& What) {
+    try {
+        TFileStream Stream(Temporary, fmCreateNew | fmShareExclusive);
+        Stream.Write(Bytes, Count);
+        Stream.Flush();
+    } catch (const EFOpenError& Error) {
+        throw EFOpenError(SaveMessage(FileName, What, Error.Reason), Error.Reason);
+    } catch (const EInOutError& Error) {
+        throw EInOutError(SaveMessage(FileName, What, Error.Reason), Error.Reason);
+    }
+}
+
+void WriteChecked(const std::string& Temporary, const void* Bytes, std::size_t Count,
+                  const std::string& FileName, const std::string& What,
+                  const std::function<void(const std::string&)>& Check) {
+    WriteNew(Temporary, Bytes, Count, FileName, What);
+    if (Check)
+        Check(Temporary);
+    // The saved file keeps the permissions of the one it replaces.
+    std::error_code Error;
+    const auto Permissions = std::filesystem::status(FileName, Error).permissions();
+    if (!Error && Permissions != std::filesystem::perms::unknown)
+        std::filesystem::permissions(Temporary, Permissions, Error);
+    if (std::rename(Temporary.c_str(), FileName.c_str()) != 0) {
+        const std::string Reason = std::strerror(errno);
+        throw EFCreateError(SaveMessage(FileName, What, Reason), Reason);
+    }
+}
+
+} // namespace
+
+void ReplaceFile(const std::string& FileName, const void* Bytes, std::size_t Count,
+                 const std::string& What,
+                 const std::function<void(const std::string& Written)>& Check) {
+    const std::string Temporary = TemporaryName(FileName);
+    try {
+        WriteChecked(Temporary, Bytes, Count, FileName, What, Check);
+    } catch (...) {
+        std::remove(Temporary.c_str());
+        throw;
+    }
+}
