@@ -4,7 +4,7 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tools/ff1/BdfFormat.h"
+#include "interchange/BdfFormat.h"
 
 #include <sstream>
 #include <string>

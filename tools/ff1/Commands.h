@@ -22,7 +22,3 @@ int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& 
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ImportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
-
-// The character a slot holds: the code page 850 character of OEM code slot - 1, as UTF-8, or "-"
-// for slot 0 and the control codes.
-std::string SlotCharacter(int Slot);

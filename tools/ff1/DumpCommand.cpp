@@ -1,7 +1,7 @@
 #include "font/FontFile.h"
+#include "interchange/TextFormat.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
-#include "tools/ff1/TextFormat.h"
 
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
     if (Arguments.size() != 1)

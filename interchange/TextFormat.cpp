@@ -1,7 +1,7 @@
-#include "tools/ff1/TextFormat.h"
+#include "interchange/TextFormat.h"
 
-#include "tools/ff1/Commands.h"
-#include "tools/ff1/LineReader.h"
+#include "interchange/LineReader.h"
+#include "interchange/SlotCharacter.h"
 
 #include <charconv>
 #include <istream>

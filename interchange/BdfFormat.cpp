@@ -1,6 +1,6 @@
-#include "tools/ff1/BdfFormat.h"
+#include "interchange/BdfFormat.h"
 
-#include "tools/ff1/LineReader.h"
+#include "interchange/LineReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
+#include "interchange/SlotCharacter.h"
 #include "platform/CodePages.h"
-#include "tools/ff1/Commands.h"
 
 std::string SlotCharacter(int Slot) {
     const int Code = Slot - 1;
