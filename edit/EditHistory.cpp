@@ -1,0 +1,207 @@
+#include "edit/EditHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+TFontFields FieldsOf(const Ttipofont1& Font) {
+    return {Font.Height,      Font.MaxWidth,      Font.Widths,     Font.Offsets,
+            Font.NominalSize, Font.CodesPerGlyph, Font.GlyphCount, Font.Loaded};
+}
+
+void SetFieldsOf(Ttipofont1& Font, const TFontFields& Fields) {
+    Font.Height = Fields.Height;
+    Font.MaxWidth = Fields.MaxWidth;
+    Font.Widths = Fields.Widths;
+    Font.Offsets = Fields.Offsets;
+    Font.NominalSize = Fields.NominalSize;
+    Font.CodesPerGlyph = Fields.CodesPerGlyph;
+    Font.GlyphCount = Fields.GlyphCount;
+    Font.Loaded = Fields.Loaded;
+}
+
+TEditHistory::TEditHistory(Ttipofont1& Font, std::size_t Limit) : Font(Font), Limit(Limit) {}
+
+TEditHistory::TWholeChanges& TEditHistory::Whole() {
+    if (!Open.Whole)
+        Open.Whole = std::make_unique<TWholeChanges>();
+    return *Open.Whole;
+}
+
+void TEditHistory::SetCode(int Slot, int Column, int Row, std::uint8_t Code) {
+    TLetter& Letter = Font.Letters[Slot];
+    std::uint8_t& Stored = Letter.Code(Column, Row);
+    if (!StepOpen)
+        Open.Slot = static_cast<std::int16_t>(Slot);
+    StepOpen = true;
+    // A slot the step replaces whole records its pixels when the step closes.
+    if (!WholeSlots[Slot]) {
+        const auto Index = static_cast<std::uint16_t>(Row * Letter.Width + Column);
+        std::vector<TCellChange>& Cells = Open.Cells;
+        if (!Cells.empty() && Cells.back().Slot == Slot && Cells.back().Index == Index)
+            Cells.back().After = Code;
+        else
+            Cells.push_back({Index, static_cast<std::uint8_t>(Slot), Stored, Code});
+    }
+    Stored = Code;
+}
+
+// The slot as it was when the open step began: its pixels set in this step put back.
+TLetter TEditHistory::LetterBeforeStep(int Slot) const {
+    TLetter Letter = Font.Letters[Slot];
+    for (auto Cell = Open.Cells.rbegin(); Cell != Open.Cells.rend(); ++Cell)
+        if (Cell->Slot == Slot)
+            Letter.Data[Cell->Index] = Cell->Before;
+    return Letter;
+}
+
+void TEditHistory::SetLetter(int Slot, TLetter Letter) {
+    if (!StepOpen)
+        Open.Slot = static_cast<std::int16_t>(Slot);
+    StepOpen = true;
+    if (!WholeSlots[Slot]) {
+        Whole().Slots.push_back({Slot, LetterBeforeStep(Slot), {}});
+        std::erase_if(Open.Cells, [Slot](const TCellChange& Cell) { return Cell.Slot == Slot; });
+        WholeSlots[Slot] = true;
+    }
+    Font.Letters[Slot] = std::move(Letter);
+}
+
+void TEditHistory::SetFields(const TFontFields& Fields) {
+    StepOpen = true;
+    if (!Whole().FieldsBefore)
+        Whole().FieldsBefore = FieldsOf(Font);
+    SetFieldsOf(Font, Fields);
+}
+
+// Completes the open step with what it made of the whole slots and fields, and drops what ended
+// as it began; true when something is left.
+bool TEditHistory::FinishStep() {
+    std::erase_if(Open.Cells, [](const TCellChange& Cell) { return Cell.Before == Cell.After; });
+    Open.Cells.shrink_to_fit();
+    if (Open.Whole) {
+        TWholeChanges& Changes = *Open.Whole;
+        for (TSlotChange& Change : Changes.Slots)
+            Change.After = Font.Letters[Change.Slot];
+        std::erase_if(Changes.Slots,
+                      [](const TSlotChange& Change) { return Change.Before == Change.After; });
+        if (Changes.FieldsBefore && *Changes.FieldsBefore == FieldsOf(Font))
+            Changes.FieldsBefore.reset();
+        if (Changes.FieldsBefore)
+            Changes.FieldsAfter = FieldsOf(Font);
+        if (Changes.Slots.empty() && !Changes.FieldsBefore)
+            Open.Whole.reset();
+    }
+    return !Open.Cells.empty() || Open.Whole;
+}
+
+void TEditHistory::EndStep(int Slot) {
+    if (!StepOpen)
+        return;
+    Open.Slot = static_cast<std::int16_t>(Slot);
+    const bool Kept = FinishStep();
+    TStep Step = std::move(Open);
+    Open = {};
+    StepOpen = false;
+    WholeSlots.reset();
+    if (Kept) {
+        Push(std::move(Step));
+        Changed();
+    }
+}
+
+std::size_t TEditHistory::BytesOf(const TStep& Step) {
+    std::size_t Bytes = sizeof(TStep) + Step.Cells.capacity() * sizeof(TCellChange);
+    if (Step.Whole) {
+        Bytes += sizeof(TWholeChanges) + Step.Whole->Slots.capacity() * sizeof(TSlotChange);
+        for (const TSlotChange& Change : Step.Whole->Slots)
+            Bytes += Change.Before.Data.capacity() + Change.After.Data.capacity();
+    }
+    return Bytes;
+}
+
+void TEditHistory::Push(TStep Step) {
+    // A new step after an undo drops the steps that could have been made again.
+    while (History.size() > Applied) {
+        TotalBytes -= BytesOf(History.back());
+        History.pop_back();
+    }
+    if (Saved > Dropped + static_cast<std::int64_t>(Applied))
+        Saved = -1;
+    TotalBytes += BytesOf(Step);
+    History.push_back(std::move(Step));
+    ++Applied;
+    // The oldest steps go first, never the newest.
+    while (TotalBytes > Limit && History.size() > 1) {
+        TotalBytes -= BytesOf(History.front());
+        History.pop_front();
+        --Applied;
+        ++Dropped;
+    }
+    if (Saved >= 0 && Saved < Dropped)
+        Saved = -1;
+}
+
+bool TEditHistory::CanUndo() const {
+    return Applied > 0 || StepOpen;
+}
+
+bool TEditHistory::CanRedo() const {
+    return Applied < History.size() && !StepOpen;
+}
+
+int TEditHistory::Undo() {
+    EndStep(Open.Slot);
+    const TStep& Step = History[--Applied];
+    for (auto Cell = Step.Cells.rbegin(); Cell != Step.Cells.rend(); ++Cell)
+        Font.Letters[Cell->Slot].Data[Cell->Index] = Cell->Before;
+    if (Step.Whole) {
+        for (const TSlotChange& Change : Step.Whole->Slots)
+            Font.Letters[Change.Slot] = Change.Before;
+        if (Step.Whole->FieldsBefore)
+            SetFieldsOf(Font, *Step.Whole->FieldsBefore);
+    }
+    Changed();
+    return Step.Slot;
+}
+
+int TEditHistory::Redo() {
+    EndStep(Open.Slot);
+    const TStep& Step = History[Applied++];
+    for (const TCellChange& Cell : Step.Cells)
+        Font.Letters[Cell.Slot].Data[Cell.Index] = Cell.After;
+    if (Step.Whole) {
+        for (const TSlotChange& Change : Step.Whole->Slots)
+            Font.Letters[Change.Slot] = Change.After;
+        if (Step.Whole->FieldsAfter)
+            SetFieldsOf(Font, *Step.Whole->FieldsAfter);
+    }
+    Changed();
+    return Step.Slot;
+}
+
+void TEditHistory::Clear(bool Modified) {
+    Open = {};
+    StepOpen = false;
+    WholeSlots.reset();
+    History.clear();
+    TotalBytes = 0;
+    Applied = 0;
+    Dropped = 0;
+    Saved = Modified ? -1 : 0;
+    Changed();
+}
+
+void TEditHistory::MarkSaved() {
+    EndStep(Open.Slot);
+    Saved = Dropped + static_cast<std::int64_t>(Applied);
+    Changed();
+}
+
+bool TEditHistory::Modified() const {
+    return StepOpen || Saved != Dropped + static_cast<std::int64_t>(Applied);
+}
+
+void TEditHistory::Changed() {
+    if (OnChange)
+        OnChange();
+}
