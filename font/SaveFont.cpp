@@ -1,5 +1,6 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
+#include "font/ReadBack.h"
 #include "platform/SafeWrite.h"
 
 #include <algorithm>
@@ -47,12 +48,34 @@ std::uint8_t SharedHeight(const Ttipofont1& Font, const std::string& FileName) {
     return Height;
 }
 
+// For each present slot, the first slot that holds the same glyph (itself when none does), so that
+// a glyph that stands in several slots is packed once; -1 for an absent slot.
+TSameGlyphs FindSameGlyphs(const Ttipofont1& Font) {
+    TSameGlyphs Same;
+    Same.fill(-1);
+    std::vector<int> Distinct;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const TLetter& Letter = Font.Letters[Slot];
+        if (!Letter.Present)
+            continue;
+        const auto Found = std::find_if(Distinct.begin(), Distinct.end(), [&](int Earlier) {
+            return Font.Letters[Earlier] == Letter;
+        });
+        Same[Slot] = Found == Distinct.end() ? Slot : *Found;
+        if (Same[Slot] == Slot)
+            Distinct.push_back(Slot);
+    }
+    return Same;
+}
+
 // The whole file: the header, then each distinct bitmap once; identical bitmaps share an offset.
-std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& FileName) {
+std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const TSameGlyphs& Same,
+                                    const std::string& FileName) {
     std::vector<std::uint8_t> Bytes(HeaderSize, 0);
     Bytes[0] = SharedHeight(Font, FileName);
     Bytes[1] = Font.MaxWidth;
     std::map<TPackedGlyph, std::int64_t> Placed;
+    std::array<std::int64_t, GlyphSlots> OffsetOf{};
     std::int64_t Over = 0;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         const TLetter& Letter = Font.Letters[Slot];
@@ -60,13 +83,16 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& F
             continue;
         Bytes[1] = std::max(Bytes[1], Letter.Width);
         Bytes[2 + Slot] = Letter.Width;
-        TPackedGlyph Bitmap = PackGlyph(Letter);
-        auto Found = Placed.find(Bitmap);
-        if (Found == Placed.end()) {
-            Found = Placed.emplace(Bitmap, static_cast<std::int64_t>(Bytes.size())).first;
-            Bytes.insert(Bytes.end(), Bitmap.begin(), Bitmap.end());
+        if (Same[Slot] == Slot) {
+            TPackedGlyph Bitmap = PackGlyph(Letter);
+            auto Found = Placed.find(Bitmap);
+            if (Found == Placed.end()) {
+                Found = Placed.emplace(Bitmap, static_cast<std::int64_t>(Bytes.size())).first;
+                Bytes.insert(Bytes.end(), Bitmap.begin(), Bitmap.end());
+            }
+            OffsetOf[Slot] = Found->second;
         }
-        const std::int64_t Offset = Found->second;
+        const std::int64_t Offset = OffsetOf[Same[Slot]];
         Over = std::max(Over, Offset - (OffsetLimit - 1));
         Bytes[2 + GlyphSlots + 2 * Slot] = static_cast<std::uint8_t>(Offset & 0xFF);
         Bytes[3 + GlyphSlots + 2 * Slot] = static_cast<std::uint8_t>((Offset >> 8) & 0xFF);
@@ -77,31 +103,28 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const std::string& F
     return Bytes;
 }
 
-bool SameGlyphs(const Ttipofont1& Written, const Ttipofont1& Font) {
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        const TLetter& A = Written.Letters[Slot];
-        const TLetter& B = Font.Letters[Slot];
-        if (A.Present != B.Present || (A.Present && A != B))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
-    std::fill_n(Bytes, RowBytesOf(Width), 0);
-    for (int Column = 0; Column < Width; ++Column)
-        Bytes[Column / 4] |=
-            static_cast<std::uint8_t>((Codes[Column] & 3) << (6 - 2 * (Column % 4)));
+    const int WholeBytes = Width / 4;
+    for (int Index = 0; Index < WholeBytes; ++Index) {
+        const std::uint8_t* Four = Codes + 4 * Index;
+        Bytes[Index] = static_cast<std::uint8_t>((Four[0] & 3) << 6 | (Four[1] & 3) << 4 |
+                                                 (Four[2] & 3) << 2 | (Four[3] & 3));
+    }
+    if (Width % 4 == 0)
+        return;
+    std::uint8_t Last = 0;
+    for (int Column = 4 * WholeBytes; Column < Width; ++Column)
+        Last |= static_cast<std::uint8_t>((Codes[Column] & 3) << (6 - 2 * (Column % 4)));
+    Bytes[WholeBytes] = Last;
 }
 
 void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
-    const std::vector<std::uint8_t> Bytes = FontBytes(Font, FileName);
+    const TSameGlyphs Same = FindSameGlyphs(Font);
+    const std::vector<std::uint8_t> Bytes = FontBytes(Font, Same, FileName);
     ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", [&](const std::string& Written) {
-        Ttipofont1 ReadBack;
-        LoadFont(Written, ReadBack);
-        if (!SameGlyphs(ReadBack, Font))
+        if (!HoldsGlyphs(Written, Font, Same))
             Refuse(FileName, "The written file did not read back as the same glyphs.");
     });
 }

@@ -1,11 +1,13 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
+#include "font/ReadBack.h"
 #include "tests/support/FontBuilder.h"
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/resource.h>
@@ -86,6 +88,80 @@ TEST_F(SaveFontTest, AnEditedPixelIsSaved) {
     EXPECT_EQ(Reloaded("source.ff1").Letters[9].Data, (TBytes{0, 1, 0}));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"source.ff1"});
 }
+
+// The file is read back before it replaces the target: a glyph that does not come back (a code two
+// bits cannot hold) leaves the target as it was.
+TEST_F(SaveFontTest, AGlyphThatDoesNotReadBackIsRefused) {
+    Ttipofont1 Font = Loaded(TFontBuilder().Height(1).Glyph(9, {{0, 0, 0}}).Build());
+    Font.Letters[9].Data[1] = 5;
+    const TBytes Before = Folder.Read("source.ff1");
+    EXPECT_THROW(SaveFont(Folder.PathOf("source.ff1"), Font), EFontError);
+    EXPECT_EQ(Folder.Read("source.ff1"), Before);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"source.ff1"});
+}
+
+struct TReadBackCase {
+    const char* Name;
+    std::function<void(Ttipofont1&, TSameGlyphs&)> Change;
+    bool Holds;
+};
+
+void PrintTo(const TReadBackCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// The file holds slots 1 and 2 as one shared bitmap of 1 2 / 3 0, and slot 3 as 2 1 / 1 2.
+const TReadBackCase ReadBacks[] = {
+    {"TheSameFont", [](Ttipofont1&, TSameGlyphs&) {}, true},
+    {"APixelOfADistinctGlyph", [](Ttipofont1& Font, TSameGlyphs&) { Font.Letters[3].Data[0] = 1; },
+     false},
+    {"ASlotTheFileLacks",
+     [](Ttipofont1& Font, TSameGlyphs& Same) {
+         Font.Letters[4] = Font.Letters[3];
+         Same[4] = 4;
+     },
+     false},
+    {"ASlotTheFontLacks",
+     [](Ttipofont1& Font, TSameGlyphs& Same) {
+         Font.Letters[3] = {};
+         Same[3] = -1;
+     },
+     false},
+    {"ASameGlyphWhoseBitmapDiffers",
+     [](Ttipofont1& Font, TSameGlyphs& Same) {
+         Font.Letters[3] = Font.Letters[1];
+         Same[3] = 1;
+     },
+     false},
+    {"AGlyphOfAnotherHeight",
+     [](Ttipofont1& Font, TSameGlyphs&) {
+         Font.Letters[3] = {TBytes(6, 1), 2, 3, true};
+     },
+     false},
+};
+
+class SaveFontReadBack : public SaveFontTest,
+                         public ::testing::WithParamInterface<TReadBackCase> {};
+
+TEST_P(SaveFontReadBack, HoldsGlyphsComparesEverySlot) {
+    Ttipofont1 Font = Loaded(TFontBuilder()
+                                 .Height(2)
+                                 .Glyph(1, {{1, 2}, {3, 0}})
+                                 .Glyph(2, {{1, 2}, {3, 0}})
+                                 .Glyph(3, {{2, 1}, {1, 2}})
+                                 .Build());
+    SaveFont(Folder.PathOf("saved.ff1"), Font);
+    TSameGlyphs Same;
+    Same.fill(-1);
+    Same[1] = 1;
+    Same[2] = 1;
+    Same[3] = 3;
+    GetParam().Change(Font, Same);
+    EXPECT_EQ(HoldsGlyphs(Folder.PathOf("saved.ff1"), Font, Same), GetParam().Holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SaveFontReadBack, ::testing::ValuesIn(ReadBacks),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(SaveFontTest, IdenticalBitmapsShareAnOffset) {
     const Ttipofont1 Font = Loaded(
