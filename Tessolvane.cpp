@@ -1,10 +1,31 @@
+#include "editor/CommandLine.h"
 #include "editor/Unit1.h"
 #include "platform/Application.h"
 
+#include <iostream>
+
+namespace {
+
+std::vector<std::string> ArgumentsAfterTheName(int Count, char** Arguments) {
+    return std::vector<std::string>(Arguments + 1, Arguments + Count);
+}
+
+} // namespace
+
 int main(int ArgumentCount, char** Arguments) {
+    if (const auto Answered =
+            AnswerInformationOptions(ArgumentsAfterTheName(ArgumentCount, Arguments), std::cout))
+        return *Answered;
     TApplication Program(ArgumentCount, Arguments);
     Application->Initialize();
+    // The toolkit has taken its own options out of the arguments by now.
+    const TCommandLine Line =
+        ReadCommandLine(ArgumentsAfterTheName(ArgumentCount, Arguments), std::cerr);
+    if (Line.ExitCode)
+        return *Line.ExitCode;
     Application->CreateForm(Form1);
+    if (!Line.FileName.empty())
+        Dispatch([&] { Form1->OpenFontFile(Line.FileName); });
     Application->Run();
     return 0;
 }

@@ -17,6 +17,10 @@ void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y
     const int Slot = Column + (Y / Grid.PitchY) * Grid.PerRow;
     if (Slot >= MainFont.GlyphCount)
         return;
+    SelectSlot(Slot);
+}
+
+void TForm1::SelectSlot(int Slot) {
     const TLetter& Letter = MainFont.Letters[Slot];
     udWidth->SetPosition(Letter.Width);
     udHeight->SetPosition(Letter.Height);

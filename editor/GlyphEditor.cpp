@@ -87,8 +87,9 @@ void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int
     // Cells right of or below the glyph hold no pixel of it.
     if (Column >= Letter->Width || Row >= Letter->Height)
         return;
-    std::uint8_t& Code = Letter->Code(Column, Row);
-    Code = Code == 0 ? 1 : 0;
+    // The toggle goes through the history, so that it can be taken back.
+    EditHistory.SetCode(SelectedGlyph, Column, Row, Letter->Code(Column, Row) == 0 ? 1 : 0);
+    EditHistory.EndStep(SelectedGlyph);
     RepaintEditorAndOverview();
 }
 

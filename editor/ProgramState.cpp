@@ -9,6 +9,7 @@ std::int32_t CellWidth = 0;
 std::int32_t CellHeight = 0;
 std::string FontFileName;
 bool SecondFontLoaded = false;
+TEditHistory EditHistory(MainFont);
 
 void ResetProgramState() {
     MainFont = {};
@@ -18,4 +19,5 @@ void ResetProgramState() {
     CellHeight = 0;
     FontFileName.clear();
     SecondFontLoaded = false;
+    EditHistory.Clear();
 }

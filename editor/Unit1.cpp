@@ -1,5 +1,7 @@
 #include "editor/Unit1.h"
 
+#include "editor/EditorCommands.h"
+
 void TForm1::FormCreate(TObject*) {
     MainFont.GlyphCount = 0;
     SelectedGlyph = -1;
@@ -8,11 +10,17 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::btnOpenCharClick(TObject*) {
-    if (!OpenDialog->Execute())
+    if (!Commands->ConfirmDiscard() || !OpenDialog->Execute())
         return;
-    LoadFont(OpenDialog->FileName, MainFont);
+    OpenFontFile(OpenDialog->FileName);
+}
+
+void TForm1::OpenFontFile(const std::string& FileName) {
+    OpenDialog->FileName = FileName;
+    LoadFont(FileName, MainFont);
     // Only a font that loaded names the file, so FontFileName always matches MainFont.
-    FontFileName = OpenDialog->FileName;
+    FontFileName = FileName;
+    EditHistory.Clear();
     PaintBox->Repaint();
 }
 

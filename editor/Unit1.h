@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/EditHistory.h"
 #include "font/FontFile.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
@@ -11,13 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class TEditorCommands;
 
 // The editor's one window: the font overview, the glyph editor, the character code lookup, and the
 // commands that open, import and write fonts.
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     TPaintBox* PaintBox;
     TOpenDialog* OpenDialog;
@@ -60,11 +65,20 @@ public:
     void DrawEditorGrid();
     void DrawEditorCells(std::uint8_t Slot);
 
+    // What the window offers beyond its design: the menu bar above it and its commands.
+    std::unique_ptr<TEditorCommands> Commands;
+
+    // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
+    void RepaintEditorAndOverview();
+    // Selects a slot as a pick in the overview does: the size boxes show its size, and both views
+    // are repainted.
+    void SelectSlot(int Slot);
+    // Loads the named FF_1 file as the edited font, as "Open FF_1..." does once a file is chosen.
+    void OpenFontFile(const std::string& FileName);
+
 private:
     void CreateComponents();
     void BindEvents();
-    // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
-    void RepaintEditorAndOverview();
 };
 
 extern TForm1* Form1;
@@ -83,6 +97,8 @@ extern std::int32_t CellHeight;
 // The file MainFont was last loaded from.
 extern std::string FontFileName;
 extern bool SecondFontLoaded;
+// Every change the window makes to MainFont, to take back and make again.
+extern TEditHistory EditHistory;
 
 // Sets the program's state as it is when the program starts, before the window is created.
 void ResetProgramState();

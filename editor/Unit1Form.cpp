@@ -2,6 +2,8 @@
 // settings, and the handlers bound to their events.
 
 #include "editor/Unit1.h"
+
+#include "editor/EditorCommands.h"
 #include "render/WindowSizes.h"
 
 #include <functional>
@@ -43,7 +45,10 @@ TForm1::TForm1() {
     Position = TPosition::poScreenCenter;
     CreateComponents();
     BindEvents();
+    Commands = std::make_unique<TEditorCommands>(*this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateComponents() {
     PaintBox = Make<TPaintBox>();
@@ -108,4 +113,10 @@ void TForm1::BindEvents() {
     PaintBox_editchar->OnPaint = std::bind_front(&TForm1::PaintBox_editcharPaint, this);
     Edit1->OnChange = std::bind_front(&TForm1::Edit1Change, this);
     btnOpenChar->OnClick = std::bind_front(&TForm1::btnOpenCharClick, this);
+    // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
+    // edits to save.
+    btnSaveChar->OnClick = [this](TObject* Sender) { Commands->FileSaveClick(Sender); };
+    OnCloseQuery = [this](TObject* Sender, bool& CanClose) {
+        Commands->FormCloseQuery(Sender, CanClose);
+    };
 }

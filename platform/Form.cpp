@@ -79,12 +79,16 @@ void TForm::SetClientSize(int Width, int Height) {
 
 void TForm::AddBar(QWidget* Bar) {
     Layout->insertWidget(Layout->indexOf(Client), Bar);
+    Bars.push_back(Bar);
     FitToClient();
 }
 
 void TForm::FitToClient() {
-    Layout->activate();
-    Window->resize(Window->sizeHint());
+    const QSize Size = static_cast<TClientArea*>(Client)->Size;
+    int BarsHeight = 0;
+    for (const QWidget* Bar : Bars)
+        BarsHeight += Bar->sizeHint().height();
+    Window->resize(Size.width(), Size.height() + BarsHeight);
 }
 
 int TForm::ClientWidth() const {

@@ -68,6 +68,7 @@ private:
     std::unique_ptr<TFormWindow> Window;
     QWidget* Client;
     QVBoxLayout* Layout;
+    std::vector<QWidget*> Bars;
     // Destroyed before Window, so each control's widget goes before its parent.
     std::vector<std::unique_ptr<TComponent>> Components;
 };

@@ -117,13 +117,25 @@ TEST_F(MainWindow, CreatingTheWindowEmptiesTheFontAndTheSelection) {
     EXPECT_EQ(SelectedGlyph, -1);
 }
 
-TEST_F(MainWindow, TheSaveButtonIsBoundToNothing) {
-    EXPECT_FALSE(Window->btnSaveChar->OnClick);
+// "Save FF_1" is enabled while there are edits to save, and a click saves the whole font.
+TEST_F(MainWindow, TheSaveButtonSavesWhileThereAreEditsToSave) {
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
+    OpenFont(TFontBuilder().Height(1).Glyph(0, {{0, 0}}), "main.ff1");
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
+    Click(Window->PaintBox, 0, 0);
+    Click(Window->PaintBox_editchar, 200, 10);
+    ASSERT_TRUE(Window->btnSaveChar->Enabled());
+    QTest::mouseClick(Window->btnSaveChar->Handle(), Qt::LeftButton);
+    Ttipofont1 Saved;
+    LoadFont(Folder.PathOf("main.ff1"), Saved);
+    EXPECT_EQ(Saved.Letters[0].Data, (TBytes{0, 1}));
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
 }
 
 // Each of the four handlers that no control binds would leave a trace here: the glyph code writer
-// rewrites the file opened, loading the second font asks for a file, and the imports copy the
-// second font's 7-pixel glyphs. Every control is used as a user would; none leaves a trace.
+// writes codes into the file opened, so that it no longer reads back as the font, loading the
+// second font asks for a file, and the imports copy the second font's 7-pixel glyphs. Every control
+// is used as a user would; none leaves a trace.
 TEST_F(MainWindow, NoControlReachesTheUnboundHandlers) {
     OpenFont(TFontBuilder().Height(1).Glyph(0, {{1}}).Glyph(1, {{2}}), "main.ff1");
     const TBytes FileBefore = Folder.Read("main.ff1");
@@ -149,11 +161,14 @@ TEST_F(MainWindow, NoControlReachesTheUnboundHandlers) {
     for (TUpDown* UpDown : {Window->udWidth, Window->udHeight})
         for (QToolButton* Arrow : UpDown->Handle()->findChildren<QToolButton*>())
             QTest::mouseClick(Arrow, Qt::LeftButton);
-    for (TButton* Button : {Window->btnOpenChar, Window->btnSaveChar})
+    for (TButton* Button : {Window->btnSaveChar, Window->btnOpenChar})
         QTest::mouseClick(Button->Handle(), Qt::LeftButton);
 
     EXPECT_EQ(DialogsOpened, 1) << "only \"Open FF_1...\" asks for a file";
-    EXPECT_EQ(Folder.Read("main.ff1"), FileBefore);
+    EXPECT_NE(Folder.Read("main.ff1"), FileBefore) << "the save button saved the edit";
+    Ttipofont1 OnDisk;
+    LoadFont(Folder.PathOf("main.ff1"), OnDisk);
+    EXPECT_EQ(OnDisk.Letters, MainFont.Letters);
     for (int Slot = 0; Slot < 128; ++Slot)
         EXPECT_NE(MainFont.Letters[Slot], SecondFont.Letters[Slot]) << Slot;
     EXPECT_TRUE(Catcher.Messages.empty());

@@ -3,8 +3,8 @@
 
 #include "font/FontError.h"
 #include "font/FontFile.h"
-#include "tests/fuzz/FuzzCheck.h"
 #include "interchange/BdfFormat.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <sstream>
 #include <string>

@@ -1,7 +1,9 @@
 // One fuzz input is one file the user might pick: it is loaded into a fresh font and into one that
-// holds another font, opened in the window, painted with several slots selected, clicked, imported
-// from, and written back to. Any broken invariant aborts.
+// holds another font, opened in the window, painted with several slots selected, clicked, its
+// edits taken back and made again, imported from, and written back to. Any broken invariant
+// aborts.
 
+#include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 #include "font/FontFile.h"
 #include "platform/Application.h"
@@ -84,6 +86,7 @@ void ExerciseWindow(const std::uint8_t* Data, std::size_t Size) {
     };
     Dispatch([&] { Window.btnOpenCharClick(nullptr); });
     FUZZ_CHECK(FontFileName.empty() == (MainFont.GlyphCount == 0));
+    const Ttipofont1 Opened = MainFont;
     for (std::size_t Step = 0; Step < 6; ++Step) {
         const int X = Seed(Data, Size, 2 * Step);
         const int Y = Seed(Data, Size, 2 * Step + 1);
@@ -93,7 +96,17 @@ void ExerciseWindow(const std::uint8_t* Data, std::size_t Size) {
         Dispatch(
             [&] { Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, 0, X, Y * 2); });
         Dispatch([&] { Window.PaintBox_editcharMouseMove(nullptr, 0, X - 128, Y - 128); });
+        if (X % 3 == 1)
+            Window.Commands->EditUndo->Click();
+        else if (X % 3 == 2)
+            Window.Commands->EditRedo->Click();
     }
+    // Taking back every step gives the font as it was opened.
+    for (std::size_t Step = 0; Step < 6 && EditHistory.CanUndo(); ++Step)
+        Window.Commands->EditUndo->Click();
+    FUZZ_CHECK(!EditHistory.CanUndo());
+    FUZZ_CHECK(MainFont == Opened);
+    FUZZ_CHECK(!EditHistory.Modified());
     Dispatch([&] { Window.btnLoadSecondCharClick(nullptr); });
     Dispatch([&] { Window.btnImportClick(nullptr); });
     Dispatch([&] { Window.btnImportRangeClick(nullptr); });
@@ -111,8 +124,13 @@ extern "C" int LLVMFuzzerInitialize(int* ArgumentCount, char*** Arguments) {
     World = new TFuzzWorld;
     World->Program = std::make_unique<TApplication>(*ArgumentCount, *Arguments);
     Application->Initialize();
-    // Refused files are expected; their messages need no box.
+    // Refused files are expected; their messages need no box, and no question waits for a user.
     Application->ExceptionReporter = [](const std::string&, const std::string&) {};
+    Application->MessageAsker = [](const std::string&, const std::string&, TMsgDlgType,
+                                   const std::vector<TMsgDlgBtn>&) {
+        return TMsgDlgBtn::mbDiscard;
+    };
+    Application->QueryAsker = [](const std::string&, TQuery&) { return false; };
     World->Window = std::make_unique<TForm1>();
     World->Window->DoCreate();
     World->Window->Show();

@@ -2,6 +2,7 @@
 
 // The editor's window, created fresh for each test with the program's state as at start.
 
+#include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/TestForm.h"
@@ -54,6 +55,14 @@ protected:
         const QPoint At = Control->Handle()->mapTo(Window->Handle(), QPoint(X, Y));
         QTest::mouseDClick(Window->Handle()->windowHandle(), Qt::LeftButton, {}, At);
     }
+
+    // Presses a key with modifiers as the keyboard would: to whichever control has the focus.
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::ControlModifier) {
+        QWidget* Focus = Window->Handle()->focusWidget();
+        QTest::keyClick(Focus != nullptr ? Focus : Window->Handle(), Key, Modifiers);
+    }
+
+    TEditorCommands& Commands() { return *Window->Commands; }
 
     static TColor PixelOf(TPaintBox* Box, int X, int Y) { return Box->Canvas->Pixels(X, Y); }
 

@@ -11,9 +11,19 @@ int main(int ArgumentCount, char** Arguments) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication Program(ArgumentCount, Arguments);
     Application->Initialize();
-    // A test that expects a message installs its own reporter; any other message is a failure.
+    // A test that expects a message or a question installs its own answer; any other is a
+    // failure, and no modal dialog ever opens.
     Application->ExceptionReporter = [](const std::string&, const std::string& Message) {
         ADD_FAILURE() << "unexpected message: " << Message;
+    };
+    Application->MessageAsker = [](const std::string&, const std::string& Text, TMsgDlgType,
+                                   const std::vector<TMsgDlgBtn>&) {
+        ADD_FAILURE() << "unexpected question: " << Text;
+        return TMsgDlgBtn::mbCancel;
+    };
+    Application->QueryAsker = [](const std::string&, TQuery& Query) {
+        ADD_FAILURE() << "unexpected query: " << Query.Caption;
+        return false;
     };
     return RUN_ALL_TESTS();
 }

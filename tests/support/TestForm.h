@@ -36,6 +36,45 @@ private:
     TApplication::TExceptionReporter Previous;
 };
 
+// Answers every MessageDlg with Answer for the life of the object and keeps the texts asked.
+class TQuestionAnswerer {
+public:
+    explicit TQuestionAnswerer(TMsgDlgBtn Answer) : Previous(Application->MessageAsker) {
+        Application->MessageAsker = [this, Answer](const std::string&, const std::string& Text,
+                                                   TMsgDlgType, const std::vector<TMsgDlgBtn>&) {
+            Questions.push_back(Text);
+            return Answer;
+        };
+    }
+    ~TQuestionAnswerer() { Application->MessageAsker = Previous; }
+
+    std::vector<std::string> Questions;
+
+private:
+    TApplication::TMessageAsker Previous;
+};
+
+// Answers every InputQuery with the values given, in the order of the fields, or cancels it when
+// there are none, for the life of the object; keeps the queries asked.
+class TQueryAnswerer {
+public:
+    explicit TQueryAnswerer(std::vector<int> Values) : Previous(Application->QueryAsker) {
+        Application->QueryAsker = [this, Values](const std::string&, TQuery& Query) {
+            Asked.push_back(Query);
+            for (std::size_t Index = 0; Index < Values.size() && Index < Query.Fields.size();
+                 ++Index)
+                Query.Fields[Index].Value = Values[Index];
+            return !Values.empty();
+        };
+    }
+    ~TQueryAnswerer() { Application->QueryAsker = Previous; }
+
+    std::vector<TQuery> Asked;
+
+private:
+    TApplication::TQueryAsker Previous;
+};
+
 // Types text the way a keyboard layout delivers it, any character included.
 inline void TypeText(QWidget* Widget, const QString& Text) {
     QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, Text);

@@ -1,0 +1,65 @@
+#include "editor/CommandLine.h"
+
+#include <ostream>
+
+const char* const EditorHelp =
+    "usage: Tessolvane [FILE]\n"
+    "       Tessolvane --help | --version\n"
+    "\n"
+    "Tessolvane edits FF_1 bitmap fonts: 128 glyph slots that share one height, a width for each\n"
+    "slot, and two-bit grey pixel codes. The window shows the whole font at its real size and the\n"
+    "selected glyph on an enlarged grid, in which each click toggles a pixel.\n"
+    "\n"
+    "FILE, an FF_1 font, is opened at start as \"Open FF_1...\" opens a font; a file that cannot\n"
+    "be opened is reported in a message box, and the window shows no font.\n"
+    "\n"
+    "Options:\n"
+    "  --help, -h   print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "The window also takes the options of the Qt toolkit, such as -platform offscreen.\n"
+    "\n"
+    "Exit status: 0 when the window was closed, or after --help or --version; 2 for arguments\n"
+    "it does not know.\n";
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitUsage = 2;
+
+} // namespace
+
+std::optional<int> AnswerInformationOptions(const std::vector<std::string>& Arguments,
+                                            std::ostream& Out) {
+    for (const std::string& Argument : Arguments) {
+        if (Argument == "--")
+            break;
+        if (Argument == "--help" || Argument == "-h") {
+            Out << EditorHelp;
+            return ExitOk;
+        }
+        if (Argument == "--version") {
+            Out << "Tessolvane " TESSOLVANE_VERSION "\n";
+            return ExitOk;
+        }
+    }
+    return std::nullopt;
+}
+
+TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, std::ostream& Err) {
+    TCommandLine Line;
+    bool OptionsEnded = false;
+    for (const std::string& Argument : Arguments) {
+        if (!OptionsEnded && Argument == "--") {
+            OptionsEnded = true;
+        } else if (!OptionsEnded && Argument.size() > 1 && Argument[0] == '-') {
+            Err << "Tessolvane: no option \"" << Argument << "\"; Tessolvane --help lists them\n";
+            Line.ExitCode = ExitUsage;
+        } else if (Line.FileName.empty()) {
+            Line.FileName = Argument;
+        } else {
+            Err << "Tessolvane: opens one font at a time, not also \"" << Argument << "\"\n";
+            Line.ExitCode = ExitUsage;
+        }
+    }
+    return Line;
+}

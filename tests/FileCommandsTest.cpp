@@ -1,0 +1,436 @@
+#include "interchange/FontFiles.h"
+#include "tests/support/EditorFixture.h"
+
+#include <QMenuBar>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+class FileCommands : public EditorTest {
+protected:
+    // main.ff1: slot 0 of 2 x 1, both pixels empty, picked in the overview.
+    void OpenMain() {
+        OpenFont(TFontBuilder().Height(1).Glyph(0, {{0, 0}}), "main.ff1");
+        Click(Window->PaintBox, 0, 0);
+    }
+
+    // Sets the right pixel of the picked 2 x 1 glyph: an edit not yet saved.
+    void EditPixel() { Click(Window->PaintBox_editchar, 200, 10); }
+
+    Ttipofont1 OnDisk(const std::string& Name) {
+        Ttipofont1 Font;
+        LoadFont(Folder.PathOf(Name), Font);
+        return Font;
+    }
+
+    // The save dialog answers with Name in the folder and the kind of file Index (from 1).
+    void AnswerSaveDialogWith(const std::string& Name, int Index) {
+        Commands().SaveDialog->Chooser = [this, Name, Index](std::string& FileName, int& Kind) {
+            FileName = Folder.PathOf(Name);
+            Kind = Index;
+            return true;
+        };
+    }
+
+    void AnswerImportDialogWith(const std::string& Path) {
+        Commands().ImportDialog->Chooser = [Path](std::string& Name) {
+            Name = Path;
+            return true;
+        };
+    }
+};
+
+// The menu bar sits above the designed area, which keeps its size and places.
+TEST_F(FileCommands, TheMenuBarSitsAboveTheDesignedArea) {
+    const auto* Bar = Window->Handle()->findChild<QMenuBar*>();
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_EQ(Bar->y(), 0);
+    EXPECT_EQ(Window->ClientHandle()->y(), Bar->height());
+    EXPECT_EQ(Window->Handle()->height(), 490 + Bar->height());
+    std::vector<std::string> Menus;
+    for (const auto& Menu : Commands().MainMenu->Items())
+        Menus.push_back(Menu->Caption());
+    EXPECT_EQ(Menus, (std::vector<std::string>{"&File", "&Edit", "&Help"}));
+}
+
+TEST_F(FileCommands, CtrlSSavesTheEditedFontWithTheFocusInTheCharacterBox) {
+    OpenMain();
+    EditPixel();
+    Window->Edit1->Handle()->setFocus();
+    ASSERT_EQ(Window->Handle()->focusWidget(), Window->Edit1->Handle());
+    Press(Qt::Key_S);
+    EXPECT_EQ(OnDisk("main.ff1").Letters, MainFont.Letters);
+    EXPECT_EQ(MainFont.Letters[0].Data, (TBytes{0, 1}));
+    EXPECT_FALSE(EditHistory.Modified());
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
+}
+
+const TFontBuilder OtherFont = TFontBuilder().Height(3).Glyph(9, {{3}, {3}, {3}});
+
+// The ways out of the edited font.
+enum class TWayOut { CloseTheWindow, Quit, Open, New, Import, Revert };
+
+struct TGuardCase {
+    TWayOut Way;
+    TMsgDlgBtn Answer;
+};
+
+std::string GuardCaseName(const ::testing::TestParamInfo<TGuardCase>& Info) {
+    const char* Ways[] = {"CloseTheWindow", "Quit", "Open", "New", "Import", "Revert"};
+    const char* Answers[] = {"OK", "Cancel", "Save", "Discard", "Yes", "No"};
+    return std::string(Ways[static_cast<int>(Info.param.Way)]) + "Then" +
+           Answers[static_cast<int>(Info.param.Answer)];
+}
+
+std::vector<TGuardCase> GuardCases() {
+    std::vector<TGuardCase> Cases;
+    for (const TWayOut Way : {TWayOut::CloseTheWindow, TWayOut::Quit, TWayOut::Open, TWayOut::New,
+                              TWayOut::Import, TWayOut::Revert})
+        for (const TMsgDlgBtn Answer :
+             {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel})
+            Cases.push_back({Way, Answer});
+    return Cases;
+}
+
+class FileCommandsGuard : public FileCommands, public ::testing::WithParamInterface<TGuardCase> {
+protected:
+    void Take(TWayOut Way) {
+        switch (Way) {
+        case TWayOut::CloseTheWindow:
+            Window->Close();
+            break;
+        case TWayOut::Quit:
+            Press(Qt::Key_Q);
+            break;
+        case TWayOut::Open:
+            AnswerOpenDialogWith(Folder.Write("other.ff1", OtherFont.Build()));
+            ClickOpen();
+            break;
+        case TWayOut::New: {
+            TQueryAnswerer Answer({7});
+            Commands().FileNew->Click();
+            break;
+        }
+        case TWayOut::Import:
+            AnswerImportDialogWith(
+                Folder.Write("other.txt", TBytes{'h', 'e', 'i', 'g', 'h', 't', ' ', '1', '\n'}));
+            Commands().FileImport->Click();
+            break;
+        case TWayOut::Revert:
+            Commands().FileRevert->Click();
+            break;
+        }
+    }
+
+    bool WentThrough(TWayOut Way) {
+        switch (Way) {
+        case TWayOut::CloseTheWindow:
+        case TWayOut::Quit:
+            return !Window->Visible();
+        case TWayOut::Open:
+            return MainFont.Letters[9].Present;
+        case TWayOut::New:
+            return !MainFont.Letters[0].Present && RowsOf(MainFont) == 7;
+        case TWayOut::Import:
+            return !MainFont.Letters[0].Present && FontFileName.empty();
+        case TWayOut::Revert:
+            return !EditHistory.CanUndo();
+        }
+        return false;
+    }
+};
+
+// With an edit not saved, every way out asks first. Save saves and goes on, Discard goes on without
+// saving, and Cancel changes nothing.
+TEST_P(FileCommandsGuard, AsksBeforeUnsavedEditsAreDropped) {
+    OpenMain();
+    EditPixel();
+    const TBytes File = Folder.Read("main.ff1");
+    const Ttipofont1 Edited = MainFont;
+    TQuestionAnswerer Answerer(GetParam().Answer);
+    Take(GetParam().Way);
+    EXPECT_EQ(Answerer.Questions, std::vector<std::string>{"Save changes to main.ff1?"});
+    const bool Through = WentThrough(GetParam().Way);
+    switch (GetParam().Answer) {
+    case TMsgDlgBtn::mbSave:
+        EXPECT_TRUE(Through);
+        EXPECT_EQ(OnDisk("main.ff1").Letters, Edited.Letters);
+        break;
+    case TMsgDlgBtn::mbDiscard:
+        EXPECT_TRUE(Through);
+        EXPECT_EQ(Folder.Read("main.ff1"), File);
+        break;
+    default:
+        EXPECT_FALSE(Through);
+        EXPECT_TRUE(Window->Visible());
+        EXPECT_EQ(MainFont, Edited);
+        EXPECT_EQ(Folder.Read("main.ff1"), File);
+        EXPECT_TRUE(EditHistory.Modified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FileCommandsGuard, ::testing::ValuesIn(GuardCases()), GuardCaseName);
+
+TEST_F(FileCommands, WithNothingToSaveNothingIsAsked) {
+    OpenMain();
+    Commands().FileRevert->Click();
+    Press(Qt::Key_Q);
+    EXPECT_FALSE(Window->Visible());
+}
+
+// A save the system stops part way (a file size limit, in a child process) is reported with the
+// file and the reason; the old file stays whole and the edits stay unsaved.
+TEST_F(FileCommands, ASaveStoppedPartWayKeepsTheOldFileAndTheEdits) {
+    // 60 rows of 30 bytes: far more than the 1,000 bytes the limit lets through.
+    OpenFont(TFontBuilder().Height(60).Glyph(0, TRows(60, std::vector<std::uint8_t>(120, 0))),
+             "main.ff1");
+    Click(Window->PaintBox, 0, 0);
+    EditPixel();
+    const TBytes Old = Folder.Read("main.ff1");
+    const auto SaveUnderALimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &Limit);
+        TMessageCatcher Catcher;
+        Commands().FileSave->Click();
+        const bool Reported =
+            Catcher.Messages.size() == 1 &&
+            Catcher.Messages[0].rfind("Cannot save font \"" + Folder.PathOf("main.ff1") + "\".",
+                                      0) == 0 &&
+            Catcher.Messages[0].find("bytes were written") != std::string::npos;
+        std::exit(Reported && EditHistory.Modified() && Window->btnSaveChar->Enabled() ? 3 : 1);
+    };
+    EXPECT_EXIT(SaveUnderALimit(), ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(Folder.Read("main.ff1"), Old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.PathOf("")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(FileCommands, AFolderRemovedBeforeTheSaveIsReportedAndTheEditsStay) {
+    std::filesystem::create_directory(Folder.PathOf("gone"));
+    OpenFont(TFontBuilder().Height(1).Glyph(0, {{0, 0}}), "gone/main.ff1");
+    Click(Window->PaintBox, 0, 0);
+    EditPixel();
+    const Ttipofont1 Edited = MainFont;
+    std::filesystem::remove_all(Folder.PathOf("gone"));
+    TMessageCatcher Catcher;
+    Press(Qt::Key_S);
+    ASSERT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_EQ(Catcher.Messages[0], "Cannot save font \"" + Folder.PathOf("gone/main.ff1") +
+                                       "\". No such file or directory");
+    EXPECT_EQ(MainFont, Edited);
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_TRUE(Window->btnSaveChar->Enabled());
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("gone")));
+}
+
+// A save that fails when asked before the window closes keeps the window and the font.
+TEST_F(FileCommands, AFailedSaveOnClosingKeepsTheWindow) {
+    std::filesystem::create_directory(Folder.PathOf("gone"));
+    OpenFont(TFontBuilder().Height(1).Glyph(0, {{0, 0}}), "gone/main.ff1");
+    Click(Window->PaintBox, 0, 0);
+    EditPixel();
+    std::filesystem::remove_all(Folder.PathOf("gone"));
+    TQuestionAnswerer Answerer(TMsgDlgBtn::mbSave);
+    TMessageCatcher Catcher;
+    Window->Close();
+    EXPECT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_TRUE(Window->Visible());
+    EXPECT_TRUE(EditHistory.Modified());
+}
+
+struct TSaveAsCase {
+    const char* Name;
+    const char* Typed;
+    int Kind;
+    const char* Written;
+    TFontFormat Format;
+};
+
+void PrintTo(const TSaveAsCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TSaveAsCase SaveAsCases[] = {
+    {"Ff1", "copy.ff1", 1, "copy.ff1", TFontFormat::Ff1},
+    {"Bdf", "copy.bdf", 2, "copy.bdf", TFontFormat::Bdf},
+    {"Text", "copy.txt", 3, "copy.txt", TFontFormat::Text},
+    {"KindAddsTheExtension", "copy", 2, "copy.bdf", TFontFormat::Bdf},
+    {"TypedExtensionWins", "copy.txt", 1, "copy.txt", TFontFormat::Text},
+};
+
+class FileCommandsSaveAs : public FileCommands,
+                           public ::testing::WithParamInterface<TSaveAsCase> {};
+
+TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
+    OpenMain();
+    EditPixel();
+    AnswerSaveDialogWith(GetParam().Typed, GetParam().Kind);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const Ttipofont1 Written = ReadFontFile(Folder.PathOf(GetParam().Written), GetParam().Format);
+    EXPECT_EQ(Written.Letters, MainFont.Letters);
+    EXPECT_FALSE(EditHistory.Modified());
+    // Only an FF_1 file becomes the font's file.
+    EXPECT_EQ(FontFileName, Folder.PathOf(GetParam().Format == TFontFormat::Ff1 ? GetParam().Written
+                                                                                : "main.ff1"));
+    EXPECT_EQ(OnDisk("main.ff1").Letters[0].Data, (TBytes{0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FileCommandsSaveAs, ::testing::ValuesIn(SaveAsCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FileCommands, CancellingSaveAsSavesNothing) {
+    OpenMain();
+    EditPixel();
+    Commands().SaveDialog->Chooser = [](std::string&, int&) { return false; };
+    Commands().FileSaveAs->Click();
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_EQ(FontFileName, Folder.PathOf("main.ff1"));
+}
+
+// Eight glyphs of 255 x 200, each different, in the text form: more bitmap bytes than the 16-bit
+// offsets of an FF_1 header reach.
+std::string TooBigForFf1() {
+    std::string Text = "height 200\n";
+    for (int Slot = 1; Slot <= 8; ++Slot) {
+        Text += "slot " + std::to_string(Slot) + " - width 255\n";
+        for (int Row = 0; Row < 200; ++Row) {
+            std::string Line(255, '.');
+            Line[Slot] = Row == 0 ? '#' : '.';
+            Text += Line + "\n";
+        }
+    }
+    return Text;
+}
+
+TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
+    const std::string Text = TooBigForFf1();
+    AnswerImportDialogWith(Folder.Write("big.txt", TBytes(Text.begin(), Text.end())));
+    Commands().FileImport->Click();
+    ASSERT_TRUE(MainFont.Letters[8].Present);
+    EXPECT_TRUE(EditHistory.Modified());
+    AnswerSaveDialogWith("big.ff1", 1);
+    TMessageCatcher Catcher;
+    Press(Qt::Key_S);
+    ASSERT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_NE(Catcher.Messages[0].find("past offset 65,535"), std::string::npos)
+        << Catcher.Messages[0];
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("big.ff1")));
+    EXPECT_TRUE(EditHistory.Modified());
+    AnswerSaveDialogWith("big.bdf", 2);
+    Commands().FileSaveAs->Click();
+    EXPECT_EQ(ReadFontFile(Folder.PathOf("big.bdf"), TFontFormat::Bdf).Letters, MainFont.Letters);
+    EXPECT_FALSE(EditHistory.Modified());
+}
+
+TEST_F(FileCommands, NewAsksForTheHeightAndStartsAnEmptyFont) {
+    OpenMain();
+    TQueryAnswerer Answer({20});
+    Press(Qt::Key_N);
+    ASSERT_EQ(Answer.Asked.size(), 1u);
+    EXPECT_EQ(Answer.Asked[0].Fields[0].Minimum, 1);
+    EXPECT_EQ(Answer.Asked[0].Fields[0].Maximum, 254);
+    EXPECT_EQ(MainFont, EmptyFont(20));
+    EXPECT_EQ(FontFileName, "");
+    EXPECT_FALSE(EditHistory.Modified());
+    EXPECT_FALSE(Commands().FileRevert->Enabled());
+}
+
+TEST_F(FileCommands, CancellingNewKeepsTheFont) {
+    OpenMain();
+    const Ttipofont1 Before = MainFont;
+    TQueryAnswerer Cancel({});
+    Commands().FileNew->Click();
+    EXPECT_EQ(MainFont, Before);
+}
+
+TEST_F(FileCommands, ImportReadsBdfAsTheEditedFontWithNoFileName) {
+    OpenMain();
+    Ttipofont1 Source;
+    LoadFont(Folder.Write("other.ff1", OtherFont.Build()), Source);
+    WriteFontFile(Folder.PathOf("other.bdf"), Source, TFontFormat::Bdf, "other");
+    AnswerImportDialogWith(Folder.PathOf("other.bdf"));
+    Commands().FileImport->Click();
+    EXPECT_EQ(MainFont.Letters, Source.Letters);
+    EXPECT_EQ(FontFileName, "");
+    EXPECT_TRUE(Window->btnSaveChar->Enabled());
+    EXPECT_FALSE(EditHistory.CanUndo());
+}
+
+struct TBadImportCase {
+    const char* Name;
+    const char* File;
+    const char* Contents;
+    const char* MessageStart;
+};
+
+void PrintTo(const TBadImportCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TBadImportCase BadImports[] = {
+    {"NotText", "bad.txt", "hello\n", "bad.txt:1: expected \"height N\""},
+    {"NotBdf", "bad.bdf", "hello\n", "bad.bdf:1: "},
+    {"Ff1", "font.ff1", "", "Cannot import \""},
+    {"Missing", "missing.txt", nullptr, "Cannot open file \""},
+};
+
+class FileCommandsBadImport : public FileCommands,
+                              public ::testing::WithParamInterface<TBadImportCase> {};
+
+TEST_P(FileCommandsBadImport, IsRefusedAndKeepsTheFont) {
+    OpenMain();
+    EditPixel();
+    const Ttipofont1 Before = MainFont;
+    std::string Path = Folder.PathOf(GetParam().File);
+    if (GetParam().Contents != nullptr) {
+        const std::string Contents = GetParam().Contents;
+        Folder.Write(GetParam().File, TBytes(Contents.begin(), Contents.end()));
+    }
+    AnswerImportDialogWith(Path);
+    TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
+    TMessageCatcher Catcher;
+    Commands().FileImport->Click();
+    ASSERT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_NE(Catcher.Messages[0].find(GetParam().MessageStart), std::string::npos)
+        << Catcher.Messages[0];
+    EXPECT_EQ(MainFont, Before);
+    EXPECT_EQ(FontFileName, Folder.PathOf("main.ff1"));
+    EXPECT_TRUE(EditHistory.Modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsBadImport, ::testing::ValuesIn(BadImports),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FileCommands, RevertReloadsTheFontsFile) {
+    OpenMain();
+    EditPixel();
+    TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
+    Commands().FileRevert->Click();
+    EXPECT_EQ(MainFont, OnDisk("main.ff1"));
+    EXPECT_FALSE(EditHistory.Modified());
+    EXPECT_FALSE(Window->btnSaveChar->Enabled());
+}
+
+TEST_F(FileCommands, RevertNeedsAFile) {
+    EXPECT_FALSE(Commands().FileRevert->Enabled());
+    OpenMain();
+    EXPECT_TRUE(Commands().FileRevert->Enabled());
+}
+
+TEST_F(FileCommands, HelpListsTheShortcutsAndTheVersion) {
+    TQuestionAnswerer Answerer(TMsgDlgBtn::mbOK);
+    Press(Qt::Key_F1, Qt::NoModifier);
+    Commands().HelpAbout->Click();
+    ASSERT_EQ(Answerer.Questions.size(), 2u);
+    for (const char* Line : {"File > Save: Ctrl+S", "File > Save As...: Ctrl+Shift+S",
+                             "Edit > Redo: Ctrl+Shift+Z, Ctrl+Y", "File > Quit: Ctrl+Q"})
+        EXPECT_NE(Answerer.Questions[0].find(Line), std::string::npos) << Line;
+    EXPECT_NE(Answerer.Questions[1].find("Tessolvane " TESSOLVANE_VERSION), std::string::npos);
+}
+
+} // namespace
