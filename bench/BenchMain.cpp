@@ -26,19 +26,38 @@ const TGoal Goals[] = {
     {"EditorPaint/8x12", "Floor/FillEditor", 2},
     {"EditorPaint/100x12", "Floor/FillEditor", 2},
     {"EditorClick/8x12", "Floor/FillBothBoxes", 3},
+    {"SaveFont/Heaviest", "Floor/WriteAndFlush/Heaviest", 2},
 };
 
-// Keeps the median of every benchmark as the console shows it.
+// Figures a benchmark reports as a counter, against the most they may be.
+struct TMeasureGoal {
+    const char* Case;
+    const char* Counter;
+    const char* Unit;
+    double Scale;
+    double Most;
+};
+
+const TMeasureGoal MeasureGoals[] = {
+    {"History/TenThousandToggles", "HistoryBytes", "KiB", 1.0 / 1024, 1024},
+    {"History/TenThousandToggles", "HeapBytes", "KiB", 1.0 / 1024, 1024},
+};
+
+// Keeps the median of every benchmark, and of its counters, as the console shows them.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         for (const Run& Result : Runs)
-            if (Result.aggregate_name == "median")
+            if (Result.aggregate_name == "median") {
                 Medians[Result.run_name.str()] = Result.GetAdjustedRealTime();
+                for (const auto& [Name, Counter] : Result.counters)
+                    Counters[Result.run_name.str() + "." + Name] = Counter.value;
+            }
         ConsoleReporter::ReportRuns(Runs);
     }
 
     std::map<std::string, double> Medians;
+    std::map<std::string, double> Counters;
 };
 
 void PrintRatios(const std::map<std::string, double>& Medians) {
@@ -52,6 +71,18 @@ void PrintRatios(const std::map<std::string, double>& Medians) {
         const bool Met = Ratio <= Goal.MostTimes;
         std::printf("%-24s %-32s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
                     Met ? "met" : "MISSED");
+    }
+}
+
+void PrintMeasures(const std::map<std::string, double>& Counters) {
+    std::printf("\n%-32s %-14s %12s %12s %6s\n", "case", "measure", "value", "at most", "");
+    for (const TMeasureGoal& Goal : MeasureGoals) {
+        const auto Found = Counters.find(std::string(Goal.Case) + "." + Goal.Counter);
+        if (Found == Counters.end())
+            continue;
+        const double Value = Found->second * Goal.Scale;
+        std::printf("%-32s %-14s %8.1f %-3s %8.1f %-3s %6s\n", Goal.Case, Goal.Counter, Value,
+                    Goal.Unit, Goal.Most, Goal.Unit, Value <= Goal.Most ? "met" : "MISSED");
     }
 }
 
@@ -72,5 +103,6 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
     PrintRatios(Reporter.Medians);
+    PrintMeasures(Reporter.Counters);
     return 0;
 }
