@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 #include <filesystem>
 #include <stdexcept>
 
@@ -29,7 +30,8 @@ std::string ProgramName(char** Arguments) {
 
 TApplication::TApplication(int& ArgumentCount, char** Arguments)
     : Title(ProgramName(Arguments)), ExceptionReporter(ShowMessageBox),
-      MessageAsker(ShowMessageDialog), QueryAsker(ShowQueryDialog), ArgumentCount(ArgumentCount),
+      MessageAsker(ShowMessageDialog), QueryAsker(ShowQueryDialog),
+      ModalRunner([](TForm& Form) { Form.ShowModal(); }), ArgumentCount(ArgumentCount),
       Arguments(Arguments) {
     Application = this;
 }
@@ -46,6 +48,8 @@ void TApplication::Initialize() {
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {
     TForm& Created = *Form;
+    if (Forms.empty())
+        Created.Handle()->setAttribute(Qt::WA_QuitOnClose);
     Forms.push_back(std::move(Form));
     Created.DoCreate();
     Created.Show();

@@ -24,7 +24,8 @@ public:
 
     void Initialize();
 
-    // Creates a form, runs its OnCreate and shows it. The first form created is the main form.
+    // Creates a form, runs its OnCreate and shows it. The first form created is the main form:
+    // closing it ends the program.
     template <class T> void CreateForm(T*& Reference) {
         auto Form = std::make_unique<T>();
         Reference = Form.get();
@@ -49,6 +50,9 @@ public:
     using TQueryAsker = std::function<bool(const std::string& Title, TQuery& Query)>;
     TMessageAsker MessageAsker;
     TQueryAsker QueryAsker;
+    // How a dialog form runs: by default shown modally until it closes; tests use its controls.
+    using TModalRunner = std::function<void(TForm& Form)>;
+    TModalRunner ModalRunner;
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);

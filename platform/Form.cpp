@@ -3,6 +3,7 @@
 #include "platform/QtText.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -14,7 +15,15 @@ class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& Owner) : Owner(Owner) {}
 
+    // The loop ShowModal runs until the window is hidden.
+    QEventLoop* ModalLoop = nullptr;
+
 protected:
+    void hideEvent(QHideEvent*) override {
+        if (ModalLoop != nullptr)
+            ModalLoop->quit();
+    }
+
     void closeEvent(QCloseEvent* Event) override {
         // A handler that raises keeps the window open.
         bool CanClose = !Owner.OnCloseQuery;
@@ -33,21 +42,33 @@ private:
 
 namespace {
 
-// The client area asks the layout for the size the form gives it.
+// The client area asks the layout for the size the form gives it, and tells the form when it is
+// resized.
 class TClientArea : public QWidget {
 public:
+    explicit TClientArea(TForm& Owner) : Owner(Owner) {}
+
     QSize sizeHint() const override { return Size; }
     QSize Size{0, 0};
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        Fire(Owner.OnResize, static_cast<TObject*>(&Owner));
+    }
+
+private:
+    TForm& Owner;
 };
 
 } // namespace
 
 TForm::TForm()
-    : Window(std::make_unique<TFormWindow>(*this)), Client(new TClientArea),
+    : Window(std::make_unique<TFormWindow>(*this)), Client(new TClientArea(*this)),
       Layout(new QVBoxLayout(Window.get())) {
     Window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    Window->setAttribute(Qt::WA_QuitOnClose);
+    // Only the application's main form ends the program when it closes.
+    Window->setAttribute(Qt::WA_QuitOnClose, false);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
     Layout->addWidget(Client, 1);
@@ -124,6 +145,17 @@ void TForm::Show() {
     }
     ApplyTabOrder();
     Window->show();
+}
+
+void TForm::ShowModal() {
+    Window->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop Loop;
+    Window->ModalLoop = &Loop;
+    if (Window->isVisible())
+        Loop.exec();
+    Window->ModalLoop = nullptr;
+    Window->setWindowModality(Qt::NonModal);
 }
 
 void TForm::Close() {

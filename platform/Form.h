@@ -33,6 +33,8 @@ public:
     TPosition Position = TPosition::poDesigned;
 
     TNotifyEvent OnCreate;
+    // Runs when the client area changes size.
+    TNotifyEvent OnResize;
     // Asked before the window closes, by the user or by Close; CanClose starts true, and the
     // window stays open when the handler leaves it false or raises.
     TCloseQueryEvent OnCloseQuery;
@@ -41,6 +43,8 @@ public:
     void DoCreate();
     // Shows the window, places it, and gives the keyboard focus to the first control in tab order.
     void Show();
+    // Shows the window over the others, which take no input until it closes, and returns then.
+    void ShowModal();
     // Closes the window as its close button does, after asking OnCloseQuery.
     void Close();
     bool Visible() const;

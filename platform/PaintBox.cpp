@@ -74,6 +74,12 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override { MouseDown(*Event, 0); }
     void mouseDoubleClickEvent(QMouseEvent* Event) override { MouseDown(*Event, ssDouble); }
 
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        const QPointF Point = Event->position();
+        Fire(Owner.OnMouseUp, static_cast<TObject*>(&Owner), ToMouseButton(Event->button()),
+             ToShiftState(*Event), Floor(Point.x()), Floor(Point.y()));
+    }
+
     void mouseMoveEvent(QMouseEvent* Event) override {
         const QPointF Point = Event->position();
         Fire(Owner.OnMouseMove, static_cast<TObject*>(&Owner), ToShiftState(*Event),

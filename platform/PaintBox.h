@@ -30,6 +30,8 @@ public:
     // Reported with no button held, and while a button pressed in the box is held also outside
     // it, with coordinates that can be negative.
     TMouseMoveEvent OnMouseMove;
+    // A button pressed in the box is let go, wherever the mouse is then.
+    TMouseEvent OnMouseUp;
 
 private:
     TColor BackgroundColor = clBtnFace;

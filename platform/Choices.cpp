@@ -1,0 +1,44 @@
+#include "platform/Choices.h"
+
+#include "platform/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+TComboBox::TComboBox(TForm& Owner)
+    : TControl(Owner, new QComboBox), Box(static_cast<QComboBox*>(Handle())) {
+    QObject::connect(Box, &QComboBox::currentIndexChanged,
+                     [this] { Fire(OnChange, static_cast<TObject*>(this)); });
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& Items) {
+    Box->clear();
+    for (const std::string& Item : Items)
+        Box->addItem(AnsiToQString(Item));
+}
+
+void TComboBox::SetItemIndex(int Index) {
+    Box->setCurrentIndex(Index);
+}
+
+int TComboBox::ItemIndex() const {
+    return Box->currentIndex();
+}
+
+TCheckBox::TCheckBox(TForm& Owner)
+    : TControl(Owner, new QCheckBox), Box(static_cast<QCheckBox*>(Handle())) {
+    QObject::connect(Box, &QCheckBox::toggled,
+                     [this] { Fire(OnClick, static_cast<TObject*>(this)); });
+}
+
+void TCheckBox::SetCaption(const std::string& Caption) {
+    Box->setText(AnsiToQString(Caption));
+}
+
+void TCheckBox::SetChecked(bool Checked) {
+    Box->setChecked(Checked);
+}
+
+bool TCheckBox::Checked() const {
+    return Box->isChecked();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+
+// A drop-down list of fixed choices, one of them chosen.
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TForm& Owner);
+
+    void SetItems(const std::vector<std::string>& Items);
+    void SetItemIndex(int Index);
+    int ItemIndex() const;
+
+    // Runs when the user or the program chooses another item.
+    TNotifyEvent OnChange;
+
+private:
+    QComboBox* Box;
+};
+
+// A box that is checked or not, with its caption beside it.
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TForm& Owner);
+
+    void SetCaption(const std::string& Caption);
+    void SetChecked(bool Checked);
+    bool Checked() const;
+
+    // Runs when the box is checked or cleared, by the user or the program.
+    TNotifyEvent OnClick;
+
+private:
+    QCheckBox* Box;
+};
