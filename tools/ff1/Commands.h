@@ -22,3 +22,4 @@ int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& 
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ImportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int NewCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);

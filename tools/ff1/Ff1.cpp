@@ -50,6 +50,15 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "overlap, a glyph height of 0 or 255, and widths or a height over 100. --json prints one\n"
       "JSON object a line instead. Exits 0 when nothing was found, 1 when something was, and 2\n"
       "when a file could not be read.\n"}},
+    {"new",
+     {NewCommand, "draw a new font from an installed typeface",
+      "usage: ff1 new --typeface FAMILY --size N OUT.ff1\n\n"
+      "Draws the characters of codes 32 to 126 in the installed typeface FAMILY at N pixels\n"
+      "(1 to 254) with anti-aliasing, turns their grey levels into the pixel codes (white,\n"
+      "silver and grey by brightness), and saves them as a complete FF_1 font: code c in slot\n"
+      "c + 1. Glyphs are as high as a line of the typeface, at most 254 rows, and as wide as\n"
+      "each character's advance. fc-list : family lists the typefaces installed. Needs no\n"
+      "display.\n"}},
     {"render",
      {RenderCommand, "draw a font as a PNG picture",
       "usage: ff1 render FONT -o OUT.png [--text TEXT] [--scale N] [--ramp normal|inverted]\n\n"
