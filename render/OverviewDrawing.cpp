@@ -9,6 +9,15 @@ TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth) {
     return {PitchX, Font.Height + 1, std::max(BoxWidth / PitchX, 1)};
 }
 
+int OverviewSlotAt(const Ttipofont1& Font, int BoxWidth, int X, int Y) {
+    const TOverviewGrid Grid = OverviewGrid(Font, BoxWidth);
+    const int Column = X / Grid.PitchX;
+    if (X < 0 || Y < 0 || Column >= Grid.PerRow)
+        return -1;
+    const int Slot = Column + (Y / Grid.PitchY) * Grid.PerRow;
+    return Slot < Font.GlyphCount ? Slot : -1;
+}
+
 void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth, const TPalette& Palette) {
     Canvas.Brush.Color = Palette[0];
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});

@@ -15,6 +15,10 @@ struct TOverviewGrid {
 
 TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth);
 
+// The slot whose cell holds the point (X, Y) of the box, or -1: the strip right of a row's last
+// full cell, and the place of a slot past the font's GlyphCount, belong to no slot.
+int OverviewSlotAt(const Ttipofont1& Font, int BoxWidth, int X, int Y);
+
 // Fills the canvas with the palette's background and draws every slot of Font in its cell, in
 // reading order, for a box BoxWidth pixels wide.
 void DrawOverview(TCanvas& Canvas, const Ttipofont1& Font, int BoxWidth, const TPalette& Palette);

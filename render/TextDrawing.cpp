@@ -3,6 +3,34 @@
 #include "platform/CodePages.h"
 #include "render/GlyphDrawing.h"
 
+#include <algorithm>
+
+namespace {
+
+bool HasGlyph(const Ttipofont1& Font, int Slot) {
+    return Slot >= 0 && Slot < GlyphSlots && Font.Letters[Slot].Present;
+}
+
+// A gap is half as wide as the glyphs are high, and never less than two pixels.
+int GapWidth(const Ttipofont1& Font) {
+    return std::max(RowsOf(Font) / 2, 2);
+}
+
+int WidthOf(const Ttipofont1& Font, int Slot) {
+    return HasGlyph(Font, Slot) ? Font.Letters[Slot].Width : GapWidth(Font);
+}
+
+void DrawGap(TCanvas& Canvas, int Left, int Top, int Width, int Height) {
+    Canvas.Pen.Color = GapMarkColor;
+    Canvas.MoveTo(Left, Top);
+    Canvas.LineTo(Left + Width - 1, Top);
+    Canvas.LineTo(Left + Width - 1, Top + Height - 1);
+    Canvas.LineTo(Left, Top + Height - 1);
+    Canvas.LineTo(Left, Top);
+}
+
+} // namespace
+
 int SlotOfCharacter(char32_t Character) {
     const int Ansi = UnicodeToAnsiChar(Character);
     if (Ansi < 0)
@@ -11,20 +39,30 @@ int SlotOfCharacter(char32_t Character) {
     return Slot < GlyphSlots ? Slot : -1;
 }
 
-int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots) {
+std::vector<int> SlotsOfText(const std::u32string& Text) {
+    std::vector<int> Slots;
+    for (const char32_t Character : Text)
+        Slots.push_back(SlotOfCharacter(Character));
+    return Slots;
+}
+
+int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Scale) {
     int Width = 0;
     for (const int Slot : Slots)
-        Width += Font.Letters[Slot].Width + 1;
-    return Slots.empty() ? 0 : Width - 1;
+        Width += WidthOf(Font, Slot) + 1;
+    return Slots.empty() ? 0 : (Width - 1) * Scale;
 }
 
 void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int>& Slots,
-                  const TPalette& Palette) {
+                  const TPalette& Palette, int Scale, int Left, int Top) {
     Canvas.Brush.Color = Palette[0];
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});
-    int X = 0;
+    int X = Left;
     for (const int Slot : Slots) {
-        DrawGlyph(Canvas, Font.Letters[Slot], X, 0, Palette);
-        X += Font.Letters[Slot].Width + 1;
+        if (HasGlyph(Font, Slot))
+            DrawGlyph(Canvas, Font.Letters[Slot], X, Top, Palette, Scale);
+        else
+            DrawGap(Canvas, X, Top, GapWidth(Font) * Scale, std::max(RowsOf(Font), 1) * Scale);
+        X += (WidthOf(Font, Slot) + 1) * Scale;
     }
 }

@@ -10,14 +10,21 @@
 #include <string>
 #include <vector>
 
+// The colour of the frame that marks the place of a character the font has no glyph for.
+constexpr TColor GapMarkColor = 0xE04040;
+
 // The slot that shows Character, or -1 when Windows-1252 has no such character or its code page
 // 850 code has no slot (127 would ask for slot 128).
 int SlotOfCharacter(char32_t Character);
 
-// The width of the slots' glyphs set left to right, one empty column between glyphs.
-int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots);
+// The slots of a text's characters, -1 for those that have none.
+std::vector<int> SlotsOfText(const std::u32string& Text);
 
-// Fills the canvas with the palette's background and draws the slots' glyphs from its left edge,
-// one empty column between glyphs. Every slot must hold a glyph.
+// The width of the line: the slots' glyphs left to right, one empty column between them, each
+// pixel Scale x Scale. A slot of -1, or one without a glyph, takes the width of a marked gap.
+int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Scale = 1);
+
+// Fills the canvas with the palette's background and draws the line with its top left corner at
+// (Left, Top); a gap is a frame in GapMarkColor as high as the font's glyphs.
 void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int>& Slots,
-                  const TPalette& Palette);
+                  const TPalette& Palette, int Scale = 1, int Left = 0, int Top = 0);
