@@ -6,6 +6,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -97,23 +98,52 @@ private:
 
 } // namespace
 
+std::string GlyphText(int Slot, const TLetter& Letter) {
+    std::string Text = "slot " + std::to_string(Slot) + " " + SlotCharacter(Slot) + " width " +
+                       std::to_string(Letter.Width) + "\n";
+    for (int Row = 0; Row < Letter.Height; ++Row) {
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            Text += CodeCharacters[Letter.Code(Column, Row) & 3];
+        Text += "\n";
+    }
+    return Text;
+}
+
 void WriteText(std::ostream& Out, const Ttipofont1& Font) {
     Out << "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n";
     Out << "height " << RowsOf(Font) << "\n";
     Out << "widest " << int{Font.MaxWidth} << "\n";
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        const TLetter& Letter = Font.Letters[Slot];
-        if (!Letter.Present)
-            continue;
-        Out << "\nslot " << Slot << " " << SlotCharacter(Slot) << " width " << int{Letter.Width}
-            << "\n";
-        for (int Row = 0; Row < Letter.Height; ++Row) {
-            std::string Line(Letter.Width, '.');
-            for (int Column = 0; Column < Letter.Width; ++Column)
-                Line[Column] = CodeCharacters[Letter.Code(Column, Row) & 3];
-            Out << Line << "\n";
-        }
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (Font.Letters[Slot].Present)
+            Out << "\n" << GlyphText(Slot, Font.Letters[Slot]);
+}
+
+TLetter ReadGlyphText(const std::string& Text) {
+    std::istringstream In(Text);
+    TLineReader Lines(In, "The clipboard");
+    std::string Line;
+    while (Lines.Next(Line) && !Line.starts_with("slot "))
+        continue;
+    const std::size_t WidthAt = Line.rfind(" width ");
+    if (!Line.starts_with("slot ") || WidthAt == std::string::npos)
+        Lines.Fail("no glyph: a glyph starts with a line \"slot N C width W\"");
+    int Width = 0;
+    const std::string WidthText = Line.substr(WidthAt + 7);
+    const auto [End, Error] =
+        std::from_chars(WidthText.data(), WidthText.data() + WidthText.size(), Width);
+    if (Error != std::errc() || End != WidthText.data() + WidthText.size() || Width < 1 ||
+        Width > 255)
+        Lines.Fail("\"" + WidthText + "\" is not a width from 1 to 255");
+    TLetter Letter{{}, static_cast<std::uint8_t>(Width), 0, true};
+    // The rows run to the first line that is not one: a blank line, the next glyph, the end.
+    while (Letter.Height < 255 && Lines.Next(Line) && static_cast<int>(Line.size()) == Width &&
+           Line.find_first_not_of(".#+o") == std::string::npos) {
+        for (const char Character : Line)
+            Letter.Data.push_back(static_cast<std::uint8_t>(
+                std::char_traits<char>::find(CodeCharacters, 4, Character) - CodeCharacters));
+        ++Letter.Height;
     }
+    return Letter;
 }
 
 Ttipofont1 ReadText(std::istream& In, const std::string& Name) {

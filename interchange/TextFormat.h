@@ -13,3 +13,11 @@ void WriteText(std::ostream& Out, const Ttipofont1& Font);
 // Reads a font written by WriteText. Raises EFontError naming Name, the line and the reason for
 // text it cannot read.
 Ttipofont1 ReadText(std::istream& In, const std::string& Name);
+
+// One glyph in the text form, as WriteText writes it: its "slot S C width W" line, then its rows.
+std::string GlyphText(int Slot, const TLetter& Letter);
+
+// The first glyph of a text in that form (lines before its "slot" line are passed over), as high as
+// it has rows: what GlyphText wrote, or a whole font's text. Raises EFontError with the line and
+// the reason when the text holds no glyph.
+TLetter ReadGlyphText(const std::string& Text);

@@ -1,0 +1,39 @@
+#pragma once
+
+// Changes to the edited font that keep it consistent, made through its edit history: every slot's
+// codes number its width times its height, the widths table and the presence agree, every glyph has
+// the font's height, and the widest glyph is never wider than MaxWidth, so overview cells never
+// overlap and the font saves as it stands.
+
+#include "edit/EditHistory.h"
+#include "edit/GlyphShapes.h"
+
+#include <bitset>
+
+// Puts Letter into Slot (an absent one empties it), with the widths table and MaxWidth following.
+void PutGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot, TLetter Letter);
+
+// Makes the font's glyphs Rows high, rows added or removed at Edge of every glyph.
+void SetGlyphHeight(TEditHistory& History, const Ttipofont1& Font, int Rows, TRowEdge Edge);
+
+// Which of another font's glyphs an import copies.
+enum class TImportChoice { All, Missing, Picked };
+
+struct TGlyphImport {
+    TImportChoice Choice = TImportChoice::All;
+    // The slots copied when Choice is Picked.
+    std::bitset<GlyphSlots> Picked;
+    // Where glyphs of another height are padded or cut.
+    TRowEdge Edge = TRowEdge::Bottom;
+};
+
+// The slots of Other that an import copies into Font.
+std::bitset<GlyphSlots> SlotsToImport(const Ttipofont1& Font, const Ttipofont1& Other,
+                                      const TGlyphImport& Import);
+
+// Copies glyphs of Other into Font, each made the font's height.
+void ImportGlyphs(TEditHistory& History, const Ttipofont1& Font, const Ttipofont1& Other,
+                  const TGlyphImport& Import);
+
+// True when Font is consistent, as every change here leaves it.
+bool Consistent(const Ttipofont1& Font);

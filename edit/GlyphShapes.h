@@ -1,0 +1,29 @@
+#pragma once
+
+// What the glyph commands make of a glyph. Each returns the new glyph and leaves its argument as it
+// was, so that the window puts the result into the font through the edit history.
+
+#include "font/FontFile.h"
+
+// A present glyph of Width x Height empty pixels.
+TLetter NewGlyph(int Width, int Height);
+
+// The glyph with every pixel empty.
+TLetter Cleared(const TLetter& Letter);
+
+// The glyph Width pixels wide: its left columns kept, new columns empty.
+TLetter WithWidth(const TLetter& Letter, int Width);
+
+// Which edge of a glyph gains or loses rows.
+enum class TRowEdge { Bottom, Top };
+
+// The glyph Rows high: empty rows added, or rows removed, at Edge.
+TLetter WithHeight(const TLetter& Letter, int Rows, TRowEdge Edge);
+
+// The glyph moved by one pixel or none in each direction (DeltaX right, DeltaY down): pixels
+// pushed out are dropped, and the pixels that come in are empty.
+TLetter Shifted(const TLetter& Letter, int DeltaX, int DeltaY);
+
+// The glyph mirrored left to right, or top to bottom.
+TLetter FlippedHorizontally(const TLetter& Letter);
+TLetter FlippedVertically(const TLetter& Letter);
