@@ -5,7 +5,10 @@
 #include "editor/Unit1.h"
 #include "font/FontError.h"
 #include "platform/Dialogs.h"
+#include "platform/Typeface.h"
+#include "typeface/FontFromTypeface.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -44,6 +47,7 @@ void TEditorCommands::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TEditorCommands::ShowNewFont() {
+    EndStroke();
     if (SelectedGlyph >= 0 && SelectedGlyph < GlyphSlots)
         Form.SelectSlot(SelectedGlyph);
     else
@@ -59,6 +63,25 @@ void TEditorCommands::FileNewClick(TObject*) {
     MainFont = EmptyFont(Query.Fields[0].Value);
     FontFileName.clear();
     EditHistory.Clear();
+    ShowNewFont();
+}
+
+void TEditorCommands::FileNewFromTypefaceClick(TObject*) {
+    if (!ConfirmDiscard())
+        return;
+    const std::vector<std::string> Families = InstalledTypefaces();
+    const auto DejaVu = std::find(Families.begin(), Families.end(), "DejaVu Sans");
+    TQuery Query{
+        "New font from a typeface",
+        {{"Typeface", static_cast<int>(DejaVu == Families.end() ? 0 : DejaVu - Families.begin()), 0,
+          0, Families},
+         {"Size in pixels", 14, 1, TallestGlyph, {}}}};
+    if (Families.empty() || !InputQuery(Query))
+        return;
+    MainFont = FontFromTypeface(Families[Query.Fields[0].Value], Query.Fields[1].Value);
+    // The new font has no FF_1 file until it is saved as one.
+    FontFileName.clear();
+    EditHistory.Clear(true);
     ShowNewFont();
 }
 

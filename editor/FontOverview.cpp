@@ -9,15 +9,9 @@ void TForm1::PaintBoxPaint(TObject*) {
 }
 
 void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    const TOverviewGrid Grid = OverviewGrid(MainFont, PaintBox->Width());
-    const int Column = X / Grid.PitchX;
-    // The strip right of a row's last full cell belongs to no slot.
-    if (X < 0 || Y < 0 || Column >= Grid.PerRow)
-        return;
-    const int Slot = Column + (Y / Grid.PitchY) * Grid.PerRow;
-    if (Slot >= MainFont.GlyphCount)
-        return;
-    SelectSlot(Slot);
+    const int Slot = OverviewSlotAt(MainFont, PaintBox->Width(), X, Y);
+    if (Slot >= 0)
+        SelectSlot(Slot);
 }
 
 void TForm1::SelectSlot(int Slot) {

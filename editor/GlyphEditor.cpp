@@ -2,6 +2,8 @@
 // pixel of its cell and the label under it follows the mouse.
 
 #include "editor/Unit1.h"
+
+#include "editor/EditorCommands.h"
 #include "render/Palette.h"
 
 #include <cstdio>
@@ -78,7 +80,10 @@ void TForm1::DrawEditorCells(std::uint8_t Slot) {
     }
 }
 
-void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    // A painting pen paints strokes; the Toggle pen toggles, as the window always did.
+    if (Commands->BeginStroke(Button, X, Y))
+        return;
     TLetter* Letter = SelectedLetter();
     if (Letter == nullptr || CellWidth == 0 || CellHeight == 0 || X < 0 || Y < 0)
         return;
@@ -93,10 +98,11 @@ void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton, TShiftState, int
     RepaintEditorAndOverview();
 }
 
-void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (SelectedGlyph == -1 || CellWidth == 0 || CellHeight == 0)
         return;
     char Text[32];
     std::snprintf(Text, sizeof Text, "%d,%d", X / CellWidth, Y / CellHeight);
     Label2->SetCaption(Text);
+    Commands->ContinueStroke(Shift, X, Y);
 }

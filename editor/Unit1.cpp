@@ -22,11 +22,13 @@ void TForm1::OpenFontFile(const std::string& FileName) {
     FontFileName = FileName;
     EditHistory.Clear();
     PaintBox->Repaint();
+    Commands->FontChanged();
 }
 
 void TForm1::RepaintEditorAndOverview() {
     PaintBox_editchar->Repaint();
     PaintBox->Repaint();
+    Commands->FontChanged();
 }
 
 void TForm1::btnSaveLFLClick(TObject*) {

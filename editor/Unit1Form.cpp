@@ -116,6 +116,9 @@ void TForm1::BindEvents() {
     // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
     // edits to save.
     btnSaveChar->OnClick = [this](TObject* Sender) { Commands->FileSaveClick(Sender); };
+    PaintBox_editchar->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        Commands->EndStroke();
+    };
     OnCloseQuery = [this](TObject* Sender, bool& CanClose) {
         Commands->FormCloseQuery(Sender, CanClose);
     };

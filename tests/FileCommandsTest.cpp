@@ -2,6 +2,7 @@
 #include "tests/support/EditorFixture.h"
 
 #include <QMenuBar>
+#include <QToolBar>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -43,17 +44,21 @@ protected:
     }
 };
 
-// The menu bar sits above the designed area, which keeps its size and places.
-TEST_F(FileCommands, TheMenuBarSitsAboveTheDesignedArea) {
-    const auto* Bar = Window->Handle()->findChild<QMenuBar*>();
-    ASSERT_NE(Bar, nullptr);
-    EXPECT_EQ(Bar->y(), 0);
-    EXPECT_EQ(Window->ClientHandle()->y(), Bar->height());
-    EXPECT_EQ(Window->Handle()->height(), 490 + Bar->height());
-    std::vector<std::string> Menus;
+// The menu bar and the tool bar sit above the designed area, which keeps its size and places.
+TEST_F(FileCommands, TheBarsSitAboveTheDesignedArea) {
+    const auto* Menus = Window->Handle()->findChild<QMenuBar*>();
+    const auto* Tools = Window->Handle()->findChild<QToolBar*>();
+    ASSERT_NE(Menus, nullptr);
+    ASSERT_NE(Tools, nullptr);
+    EXPECT_EQ(Menus->y(), 0);
+    EXPECT_EQ(Tools->y(), Menus->height());
+    EXPECT_EQ(Window->ClientHandle()->y(), Menus->height() + Tools->height());
+    EXPECT_EQ(Window->Handle()->height(), 490 + Menus->height() + Tools->height());
+    std::vector<std::string> Captions;
     for (const auto& Menu : Commands().MainMenu->Items())
-        Menus.push_back(Menu->Caption());
-    EXPECT_EQ(Menus, (std::vector<std::string>{"&File", "&Edit", "&Help"}));
+        Captions.push_back(Menu->Caption());
+    EXPECT_EQ(Captions, (std::vector<std::string>{"&File", "&Edit", "&Draw", "&Glyph", "F&ont",
+                                                  "&View", "&Help"}));
 }
 
 TEST_F(FileCommands, CtrlSSavesTheEditedFontWithTheFocusInTheCharacterBox) {

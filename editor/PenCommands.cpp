@@ -1,0 +1,116 @@
+// The Draw menu's pens and the strokes they paint in the glyph editor: a press sets the cell under
+// the mouse to the pen's code (the right button paints empty), every cell the mouse crosses while
+// the button is held is set too, and the whole stroke is one step of the history.
+
+#include "editor/EditorCommands.h"
+#include "editor/Unit1.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+std::uint8_t CodeOf(TEditorPen Pen) {
+    switch (Pen) {
+    case TEditorPen::White:
+        return 1;
+    case TEditorPen::Grey:
+        return 2;
+    case TEditorPen::Silver:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The cell under a point; left of or above the box is a negative cell, not cell 0.
+int CellOf(int Position, int CellSize) {
+    return static_cast<int>(std::floor(static_cast<double>(Position) / CellSize));
+}
+
+const TLetter* ShownGlyph() {
+    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots || CellWidth == 0 || CellHeight == 0)
+        return nullptr;
+    const TLetter& Letter = MainFont.Letters[SelectedGlyph];
+    return Letter.Present ? &Letter : nullptr;
+}
+
+} // namespace
+
+void TEditorCommands::ChoosePen(TEditorPen NewPen) {
+    Pen = NewPen;
+    DrawToggle->SetChecked(Pen == TEditorPen::Toggle);
+    DrawWhite->SetChecked(Pen == TEditorPen::White);
+    DrawGrey->SetChecked(Pen == TEditorPen::Grey);
+    DrawSilver->SetChecked(Pen == TEditorPen::Silver);
+    DrawEmpty->SetChecked(Pen == TEditorPen::Empty);
+}
+
+bool TEditorCommands::BeginStroke(TMouseButton Button, int X, int Y) {
+    if (Pen == TEditorPen::Toggle)
+        return false;
+    EndStroke();
+    if (ShownGlyph() == nullptr)
+        return true;
+    Stroke = {true, SelectedGlyph, Button == TMouseButton::mbRight ? std::uint8_t{0} : CodeOf(Pen),
+              CellOf(X, CellWidth), CellOf(Y, CellHeight)};
+    PaintCells(Stroke.Column, Stroke.Row, Stroke.Column, Stroke.Row);
+    return true;
+}
+
+void TEditorCommands::ContinueStroke(TShiftState Shift, int X, int Y) {
+    if (!Stroke.Active)
+        return;
+    // A release the window never saw (outside it, say) ends the stroke too.
+    const bool Held = (Shift & (ssLeft | ssRight | ssMiddle)) != 0;
+    if (!Held || SelectedGlyph != Stroke.Slot || ShownGlyph() == nullptr) {
+        EndStroke();
+        return;
+    }
+    const int Column = CellOf(X, CellWidth);
+    const int Row = CellOf(Y, CellHeight);
+    if (Column == Stroke.Column && Row == Stroke.Row)
+        return;
+    PaintCells(Stroke.Column, Stroke.Row, Column, Row);
+    Stroke.Column = Column;
+    Stroke.Row = Row;
+}
+
+void TEditorCommands::EndStroke() {
+    if (!Stroke.Active)
+        return;
+    Stroke.Active = false;
+    EditHistory.EndStep(Stroke.Slot);
+}
+
+// The cells of the line from one cell to the other, both ends included (Bresenham), those inside
+// the glyph set to the stroke's code; both views are repainted when one changed.
+void TEditorCommands::PaintCells(int FromColumn, int FromRow, int ToColumn, int ToRow) {
+    const TLetter& Letter = MainFont.Letters[Stroke.Slot];
+    const int DeltaX = std::abs(ToColumn - FromColumn);
+    const int DeltaY = -std::abs(ToRow - FromRow);
+    const int StepX = FromColumn < ToColumn ? 1 : -1;
+    const int StepY = FromRow < ToRow ? 1 : -1;
+    int Error = DeltaX + DeltaY;
+    bool Changed = false;
+    for (int Column = FromColumn, Row = FromRow;;) {
+        if (Column >= 0 && Column < Letter.Width && Row >= 0 && Row < Letter.Height &&
+            Letter.Code(Column, Row) != Stroke.Code) {
+            EditHistory.SetCode(Stroke.Slot, Column, Row, Stroke.Code);
+            Changed = true;
+        }
+        if (Column == ToColumn && Row == ToRow)
+            break;
+        const int Twice = 2 * Error;
+        if (Twice >= DeltaY) {
+            Error += DeltaY;
+            Column += StepX;
+        }
+        if (Twice <= DeltaX) {
+            Error += DeltaX;
+            Row += StepY;
+        }
+    }
+    if (Changed)
+        Form.RepaintEditorAndOverview();
+}

@@ -1,0 +1,71 @@
+#include "editor/PreviewForm.h"
+
+#include "editor/Unit1.h"
+#include "platform/CodePages.h"
+#include "render/TextDrawing.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int BoxTop = 40;
+
+} // namespace
+
+TPreviewForm::TPreviewForm() {
+    SetCaption("Text preview");
+    SetClientSize(640, 200);
+    SetColor(clBtnFace);
+    CreateComponents();
+    OnResize = std::bind_front(&TPreviewForm::FormResize, this);
+}
+
+void TPreviewForm::CreateComponents() {
+    lblText = Make<TLabel>();
+    lblText->SetBounds(Margin, 12, 30, 16);
+    lblText->SetCaption("Text");
+    edText = Make<TEdit>();
+    edText->SetBounds(44, 8, 300, 24);
+    edText->SetText("The quick brown fox jumps over the lazy dog");
+    edText->SetTabOrder(0);
+    edText->OnChange = std::bind_front(&TPreviewForm::ChoiceChange, this);
+    lblSize = Make<TLabel>();
+    lblSize->SetBounds(356, 12, 30, 16);
+    lblSize->SetCaption("Size");
+    cbSize = Make<TComboBox>();
+    cbSize->SetBounds(390, 8, 70, 24);
+    cbSize->SetItems({"1x", "2x", "3x", "4x", "5x", "6x", "7x", "8x"});
+    cbSize->SetItemIndex(1);
+    cbSize->SetTabOrder(1);
+    cbSize->OnChange = std::bind_front(&TPreviewForm::ChoiceChange, this);
+    cbDarkOnLight = Make<TCheckBox>();
+    cbDarkOnLight->SetBounds(476, 8, 156, 24);
+    cbDarkOnLight->SetCaption("Dark on light");
+    cbDarkOnLight->SetTabOrder(2);
+    cbDarkOnLight->OnClick = std::bind_front(&TPreviewForm::ChoiceChange, this);
+    PaintBox = Make<TPaintBox>();
+    PaintBox->SetBounds(Margin, BoxTop, 640 - 2 * Margin, 200 - BoxTop - Margin);
+    PaintBox->SetColor(clBlack);
+    PaintBox->OnPaint = std::bind_front(&TPreviewForm::PaintBoxPaint, this);
+}
+
+void TPreviewForm::PaintBoxPaint(TObject*) {
+    std::u32string Text;
+    for (const char Character : edText->Text())
+        Text.push_back(AnsiCharToUnicode(static_cast<std::uint8_t>(Character)));
+    const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
+    DrawTextLine(*PaintBox->Canvas, MainFont, SlotsOfText(Text), Palette, cbSize->ItemIndex() + 1,
+                 Margin, Margin);
+}
+
+void TPreviewForm::ChoiceChange(TObject*) {
+    PaintBox->Repaint();
+}
+
+// The text box keeps its place; the picture takes the rest of the window.
+void TPreviewForm::FormResize(TObject*) {
+    PaintBox->SetBounds(Margin, BoxTop, std::max(ClientWidth() - 2 * Margin, 1),
+                        std::max(ClientHeight() - BoxTop - Margin, 1));
+    PaintBox->Repaint();
+}

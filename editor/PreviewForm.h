@@ -1,0 +1,30 @@
+#pragma once
+
+// The text preview: a window of its own in which a line of text the user types is set in the edited
+// font, 1 to 8 times its size, in the editor's colours or dark on light. It follows every edit;
+// a character whose slot holds no glyph shows as a marked gap.
+
+#include "platform/Choices.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+
+class TPreviewForm : public TForm {
+public:
+    TPreviewForm();
+
+    TLabel* lblText;
+    TEdit* edText;
+    TLabel* lblSize;
+    TComboBox* cbSize;
+    TCheckBox* cbDarkOnLight;
+    TPaintBox* PaintBox;
+
+    void PaintBoxPaint(TObject* Sender);
+    void ChoiceChange(TObject* Sender);
+    void FormResize(TObject* Sender);
+
+private:
+    void CreateComponents();
+};
