@@ -7,10 +7,11 @@
 
 #include <istream>
 #include <string>
+#include <utility>
 
 class TLineReader {
 public:
-    TLineReader(std::istream& In, const std::string& Name) : In(In), Name(Name) {}
+    TLineReader(std::istream& In, std::string Name) : In(In), Name(std::move(Name)) {}
 
     // The next line without its line end, LF or CRLF; false at the end of the file.
     bool Next(std::string& Line) {
@@ -34,6 +35,6 @@ public:
 
 private:
     std::istream& In;
-    const std::string& Name;
+    std::string Name;
     int LineNumber = 0;
 };
