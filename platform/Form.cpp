@@ -17,11 +17,15 @@ public:
 
     // The loop ShowModal runs until the window is hidden.
     QEventLoop* ModalLoop = nullptr;
+    // The window a dialog belongs to.
+    QWidget* OwnerWindow = nullptr;
 
 protected:
     void hideEvent(QHideEvent*) override {
         if (ModalLoop != nullptr)
             ModalLoop->quit();
+        if (OwnerWindow != nullptr && OwnerWindow->isVisible())
+            OwnerWindow->activateWindow();
     }
 
     void closeEvent(QCloseEvent* Event) override {
@@ -145,6 +149,11 @@ void TForm::Show() {
     }
     ApplyTabOrder();
     Window->show();
+}
+
+void TForm::SetOwnerForm(TForm& Owner) {
+    Window->setParent(Owner.Handle(), Window->windowFlags() | Qt::Dialog);
+    Window->OwnerWindow = Owner.Handle();
 }
 
 void TForm::ShowModal() {

@@ -43,6 +43,9 @@ public:
     void DoCreate();
     // Shows the window, places it, and gives the keyboard focus to the first control in tab order.
     void Show();
+    // Makes the window a dialog of Owner: it stays above Owner, and Owner is made the active
+    // window again when it closes.
+    void SetOwnerForm(TForm& Owner);
     // Shows the window over the others, which take no input until it closes, and returns then.
     void ShowModal();
     // Closes the window as its close button does, after asking OnCloseQuery.

@@ -41,7 +41,9 @@ TMenuItem* TMenuItem::Add(const std::string& Caption, TNotifyEvent OnClick,
     for (const std::string& Key : ShortCuts)
         Sequences.append(QKeySequence(QString::fromStdString(Key), QKeySequence::PortableText));
     Created->setShortcuts(Sequences);
-    Created->setShortcutContext(Qt::WindowShortcut);
+    // The program's other windows (the text preview) take the shortcuts too; a modal dialog
+    // blocks them.
+    Created->setShortcutContext(Qt::ApplicationShortcut);
     // The window holds every action too, so its shortcuts work while the menu is closed.
     Window->addAction(Created);
     return Append(std::move(Item));

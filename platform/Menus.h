@@ -11,8 +11,9 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 
-// One command of a menu, or a menu of further items. Its shortcuts work in the whole window,
-// whichever control has the keyboard focus: the window's edit boxes leave these keys to it.
+// One command of a menu, or a menu of further items. Its shortcuts work in every window of the
+// program, whichever control has the keyboard focus: the menu's window's edit boxes leave these
+// keys to it; another window's edit boxes keep their own text keys.
 class TMenuItem : public TObject {
 public:
     ~TMenuItem() override;
