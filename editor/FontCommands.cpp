@@ -40,7 +40,7 @@ void TEditorCommands::FontImportGlyphsClick(TObject*) {
         throw Exception("Cannot import glyphs from \"" + ExpandFileName(FileName) +
                         "\". Glyphs come from FF_1 (.ff1), BDF (.bdf) and text (.txt) fonts.");
     const Ttipofont1 Other = ReadFontFile(FileName, *Format);
-    TImportGlyphsForm Dialog(Other, MainFont);
+    TImportGlyphsForm Dialog(Form, Other, MainFont);
     if (!Dialog.Execute())
         return;
     EndStroke();

@@ -16,8 +16,9 @@ std::string Glyphs(int Count) {
 
 } // namespace
 
-TImportGlyphsForm::TImportGlyphsForm(const Ttipofont1& Other, const Ttipofont1& Font)
+TImportGlyphsForm::TImportGlyphsForm(TForm& Owner, const Ttipofont1& Other, const Ttipofont1& Font)
     : Other(Other), Font(Font) {
+    SetOwnerForm(Owner);
     SetCaption("Import glyphs");
     SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16);
     SetColor(clBtnFace);

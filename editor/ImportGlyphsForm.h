@@ -13,8 +13,9 @@
 
 class TImportGlyphsForm : public TForm {
 public:
-    // Other is the font to copy from, Font the edited one; both must outlive the dialog.
-    TImportGlyphsForm(const Ttipofont1& Other, const Ttipofont1& Font);
+    // Other is the font to copy from, Font the edited one; both must outlive the dialog, which
+    // belongs to Owner.
+    TImportGlyphsForm(TForm& Owner, const Ttipofont1& Other, const Ttipofont1& Font);
 
     TPaintBox* PaintBox;
     TLabel* lblCopy;
