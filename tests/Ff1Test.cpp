@@ -3,6 +3,7 @@
 #include "tests/support/InterchangeFonts.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -249,6 +250,18 @@ const TUsageCase UsageCases[] = {
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},
+    {"NewWithoutASize",
+     {"new", "--typeface", "DejaVu Sans", "a.ff1"},
+     "ff1: new needs --typeface FAMILY, --size N and OUT.ff1"},
+    {"NewOfSizeZero",
+     {"new", "--typeface", "DejaVu Sans", "--size", "0", "a.ff1"},
+     "ff1: --size takes a whole number of pixels from 1 to 254"},
+    {"NewOfTwoFonts",
+     {"new", "--typeface", "DejaVu Sans", "--size", "9", "a.ff1", "b.ff1"},
+     "ff1: new writes one font"},
+    {"NewOfATypefaceNotInstalled",
+     {"new", "--typeface", "No Such Typeface", "--size", "9", "/nonexistent/a.ff1"},
+     "ff1: There is no typeface \"No Such Typeface\" on this system"},
 };
 
 class Ff1Usage : public ::testing::TestWithParam<TUsageCase> {};
@@ -263,10 +276,27 @@ TEST_P(Ff1Usage, GivesAShortErrorAndExitsTwo) {
 INSTANTIATE_TEST_SUITE_P(Arguments, Ff1Usage, ::testing::ValuesIn(UsageCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Codes 32 to 126 of the typeface in slots 33 to 127, as the editor's File > New from a typeface.
+TEST(Ff1New, DrawsAFontFromAnInstalledTypeface) {
+    TTempFolder Folder;
+    const TRun Run =
+        Ff1({"new", "--typeface", "DejaVu Sans", "--size", "14", Folder.PathOf("new.ff1")});
+    ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+    Ttipofont1 Font;
+    LoadFont(Folder.PathOf("new.ff1"), Font);
+    for (int Slot = 0; Slot < 128; ++Slot)
+        EXPECT_EQ(Font.Letters[Slot].Present, Slot >= 33) << Slot;
+    EXPECT_GT(RowsOf(Font), 14);
+    // "W" is wider than "i", and has ink.
+    EXPECT_GT(Font.Letters['W' + 1].Width, Font.Letters['i' + 1].Width);
+    const TBytes& W = Font.Letters['W' + 1].Data;
+    EXPECT_NE(std::count(W.begin(), W.end(), 1), 0);
+}
+
 TEST(Ff1Help, ListsTheSubcommandsAndExplainsEach) {
     const TRun Run = Ff1({"--help"});
     EXPECT_EQ(Run.Exit, ExitOk);
-    for (const char* Name : {"info", "check", "render", "dump"})
+    for (const char* Name : {"info", "check", "render", "dump", "new", "export", "import"})
         EXPECT_NE(Run.Out.find(std::string("  ") + Name), std::string::npos) << Name;
     EXPECT_EQ(Ff1({"help", "render"}).Out.rfind("usage: ff1 render FONT -o OUT.png", 0), 0u);
 }

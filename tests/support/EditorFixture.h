@@ -50,6 +50,20 @@ protected:
         QTest::mouseClick(Window->Handle()->windowHandle(), Button, {}, At);
     }
 
+    // Presses Button at the first point of a control, moves through the others with it held, and
+    // lets it go at the last, through the window system's entry, as a real mouse would.
+    void Drag(TControl* Control, const std::vector<QPoint>& Points,
+              Qt::MouseButton Button = Qt::LeftButton) {
+        QWindow* Screen = Window->Handle()->windowHandle();
+        const auto At = [&](QPoint Point) {
+            return Control->Handle()->mapTo(Window->Handle(), Point);
+        };
+        QTest::mousePress(Screen, Button, {}, At(Points.front()));
+        for (std::size_t Index = 1; Index < Points.size(); ++Index)
+            QTest::mouseMove(Screen, At(Points[Index]));
+        QTest::mouseRelease(Screen, Button, {}, At(Points.back()));
+    }
+
     // A double click at (X, Y) of a control, through the window system's entry.
     void DoubleClick(TControl* Control, int X, int Y) {
         const QPoint At = Control->Handle()->mapTo(Window->Handle(), QPoint(X, Y));

@@ -1,0 +1,253 @@
+#include "edit/FontChanges.h"
+#include "editor/ImportGlyphsForm.h"
+#include "editor/PreviewForm.h"
+#include "interchange/FontFiles.h"
+#include "platform/Typeface.h"
+#include "render/TextDrawing.h"
+#include "tests/support/EditorFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class FontCommands : public EditorTest {
+protected:
+    // Slots 5 (1 x 2) and 9 (2 x 2); slot 5 picked.
+    void OpenMain() {
+        OpenFont(TFontBuilder().Height(2).Glyph(5, {{1}, {2}}).Glyph(9, {{3, 3}, {1, 1}}),
+                 "main.ff1");
+        Click(Window->PaintBox, 5 * 3 + 1, 0);
+    }
+
+    // A BDF font three rows high with slots 5, 9 and 12, to import glyphs from.
+    std::string TallerBdf() {
+        Ttipofont1 Other;
+        LoadFont(Folder.Write("other.ff1", TFontBuilder()
+                                               .Height(3)
+                                               .Glyph(5, {{3}, {3}, {3}})
+                                               .Glyph(9, {{2, 2}, {2, 2}, {1, 1}})
+                                               .Glyph(12, {{1, 2, 3}, {0, 0, 0}, {3, 2, 1}})
+                                               .Build()),
+                 Other);
+        WriteFontFile(Folder.PathOf("other.bdf"), Other, TFontFormat::Bdf, "other");
+        return Folder.PathOf("other.bdf");
+    }
+
+    // The import dialog is run by Use, which works its controls as a user would.
+    void RunImportDialogWith(std::function<void(TImportGlyphsForm&)> Use) {
+        Application->ModalRunner = [Use](TForm& Form) {
+            Form.Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+            Use(static_cast<TImportGlyphsForm&>(Form));
+        };
+    }
+
+    ~FontCommands() override {
+        Application->ModalRunner = [](TForm& Form) { Form.ShowModal(); };
+    }
+
+    void ImportFrom(const std::string& Path) {
+        Commands().GlyphSourceDialog->Chooser = [Path](std::string& Name) {
+            Name = Path;
+            return true;
+        };
+        Commands().FontImportGlyphs->Click();
+    }
+};
+
+struct TImportCase {
+    const char* Name;
+    int Copy; // the index chosen in the dialog's first list, or -1 to pick slot 12 with a click
+    int Edge;
+    bool Has5, Has9, Has12;
+    TBytes Slot9;
+};
+
+void PrintTo(const TImportCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TImportCase ImportCases[] = {
+    {"AllCutAtTheBottom", 0, 0, true, true, true, {2, 2, 2, 2}},
+    {"AllCutAtTheTop", 0, 1, true, true, true, {2, 2, 1, 1}},
+    {"OnlyTheMissing", 1, 0, true, true, true, {3, 3, 1, 1}},
+    {"PickedWithAClick", -1, 0, true, true, true, {3, 3, 1, 1}},
+};
+
+class FontCommandsImport : public FontCommands,
+                           public ::testing::WithParamInterface<TImportCase> {};
+
+// Glyphs from a BDF font of another height come in through the dialog, made the font's height, as
+// one step.
+TEST_P(FontCommandsImport, CopiesTheChosenGlyphsAsOneStep) {
+    OpenMain();
+    const Ttipofont1 Opened = MainFont;
+    RunImportDialogWith([](TImportGlyphsForm& Dialog) {
+        if (GetParam().Copy >= 0)
+            Dialog.cbCopy->SetItemIndex(GetParam().Copy);
+        else
+            QTest::mouseClick(Dialog.PaintBox->Handle(), Qt::LeftButton, {}, QPoint(12 * 4 + 1, 1));
+        Dialog.cbHeight->SetItemIndex(GetParam().Edge);
+        QTest::mouseClick(Dialog.btnImport->Handle(), Qt::LeftButton);
+    });
+    ImportFrom(TallerBdf());
+    EXPECT_EQ(MainFont.Letters[9].Data, GetParam().Slot9);
+    EXPECT_TRUE(MainFont.Letters[12].Present);
+    EXPECT_EQ(MainFont.Letters[12].Height, 2);
+    EXPECT_TRUE(Consistent(MainFont));
+    EXPECT_EQ(MainFont.Letters[5] == Opened.Letters[5], GetParam().Copy != 0);
+    // The dialog gave the window its activation back, so its shortcuts work again.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
+    Press(Qt::Key_Z);
+    EXPECT_EQ(MainFont, Opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FontCommandsImport, ::testing::ValuesIn(ImportCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FontCommands, CancellingTheImportDialogCopiesNothing) {
+    OpenMain();
+    const Ttipofont1 Opened = MainFont;
+    RunImportDialogWith([](TImportGlyphsForm& Dialog) {
+        QTest::mouseClick(Dialog.btnCancel->Handle(), Qt::LeftButton);
+    });
+    ImportFrom(TallerBdf());
+    EXPECT_EQ(MainFont, Opened);
+    EXPECT_FALSE(EditHistory.CanUndo());
+}
+
+TEST_F(FontCommands, TheImportDialogShowsTheOtherFontAndItsHeight) {
+    OpenMain();
+    RunImportDialogWith([](TImportGlyphsForm& Dialog) {
+        EXPECT_EQ(Dialog.lblAbout->Caption(), "3 glyphs 3 pixels high; this font's are 2.");
+        EXPECT_EQ(Dialog.PaintBox->Canvas->Pixels(12 * 4, 0), clWhite);
+        Dialog.Close();
+    });
+    ImportFrom(TallerBdf());
+}
+
+struct THeightCase {
+    const char* Name;
+    std::uint8_t FileHeight;
+    int Rows;
+    int Edge;
+    TBytes Slot0;
+};
+
+void PrintTo(const THeightCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// Slot 0 is 2 pixels wide; the fonts are 0, 1 and 255 rows high, their pixels set to 3.
+const THeightCase HeightCases[] = {
+    {"FromNoRows", 0, 2, 0, {0, 0, 0, 0}},
+    {"FromOneRowAtTheBottom", 1, 3, 0, {3, 3, 0, 0, 0, 0}},
+    {"FromOneRowAtTheTop", 1, 3, 1, {0, 0, 0, 0, 3, 3}},
+    {"FromTheTallestToOne", 255, 1, 1, {3, 3}},
+};
+
+class FontCommandsHeight : public FontCommands,
+                           public ::testing::WithParamInterface<THeightCase> {};
+
+TEST_P(FontCommandsHeight, SetsEveryGlyphsHeight) {
+    const THeightCase& Case = GetParam();
+    OpenFont(TFontBuilder().Height(Case.FileHeight).Slot(0, 2, 386).Append(TBytes(300, 0xFF)));
+    Click(Window->PaintBox, 0, 0);
+    const Ttipofont1 Opened = MainFont;
+    TQueryAnswerer Answers({Case.Rows, Case.Edge});
+    Commands().FontSetHeight->Click();
+    EXPECT_EQ(RowsOf(MainFont), Case.Rows);
+    EXPECT_EQ(MainFont.Letters[0].Data, Case.Slot0);
+    EXPECT_TRUE(Consistent(MainFont));
+    EXPECT_EQ(Window->edHeight->Text(), std::to_string(Case.Rows));
+    Press(Qt::Key_Z);
+    EXPECT_EQ(MainFont, Opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontCommandsHeight, ::testing::ValuesIn(HeightCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A font of the largest glyphs: widths set to 1 and back to 255 keep every pixel in its place.
+TEST_F(FontCommands, SetWidthOnTheLargestGlyph) {
+    TRows Rows(255, std::vector<std::uint8_t>(255, 2));
+    OpenFont(TFontBuilder().Height(255).Glyph(0, Rows));
+    Click(Window->PaintBox, 0, 0);
+    {
+        TQueryAnswerer Answers({1});
+        Commands().GlyphSetWidth->Click();
+    }
+    EXPECT_EQ(MainFont.Letters[0].Data, TBytes(255, 2));
+    TQueryAnswerer Answers({255});
+    Commands().GlyphSetWidth->Click();
+    EXPECT_EQ(MainFont.Letters[0].Code(0, 254), 2);
+    EXPECT_EQ(MainFont.Letters[0].Code(254, 0), 0);
+    EXPECT_TRUE(Consistent(MainFont));
+}
+
+class TextPreview : public EditorTest {
+protected:
+    // "A" (slot 66) of 2 x 2 white, "B" (slot 67) absent.
+    void OpenAndShow() {
+        OpenFont(TFontBuilder().Height(2).Glyph(66, {{1, 1}, {1, 1}}));
+        Press(Qt::Key_P);
+        ASSERT_TRUE(Commands().Preview);
+        Preview().edText->SetText("AB");
+        Preview().cbSize->SetItemIndex(0);
+    }
+
+    TPreviewForm& Preview() { return *Commands().Preview; }
+    TColor Shown(int X, int Y) { return Preview().PaintBox->Canvas->Pixels(X, Y); }
+
+    ~TextPreview() override { Commands().Preview.reset(); }
+};
+
+// The line starts 8 pixels in: "A" at x 8 and 9, a column between, then the gap for "B".
+TEST_F(TextPreview, SetsTheTextAndMarksACharacterWithoutAGlyph) {
+    OpenAndShow();
+    EXPECT_TRUE(Preview().Visible());
+    EXPECT_EQ(Shown(8, 8), clWhite);
+    EXPECT_EQ(Shown(10, 8), clBlack);
+    EXPECT_EQ(Shown(11, 8), GapMarkColor);
+    EXPECT_EQ(Shown(11, 9), GapMarkColor);
+}
+
+TEST_F(TextPreview, FollowsEveryEditAtOnce) {
+    OpenAndShow();
+    SelectedGlyph = 66;
+    Window->PaintBox_editchar->Repaint();
+    Click(Window->PaintBox_editchar, 10, 10);
+    EXPECT_EQ(Shown(8, 8), clBlack);
+    Press(Qt::Key_Z);
+    EXPECT_EQ(Shown(8, 8), clWhite);
+}
+
+TEST_F(TextPreview, ScalesAndTurnsDarkOnLight) {
+    OpenAndShow();
+    Preview().cbSize->SetItemIndex(3);
+    Preview().cbDarkOnLight->SetChecked(true);
+    EXPECT_EQ(Shown(8 + 7, 8 + 7), clBlack);
+    EXPECT_EQ(Shown(8 + 8, 8 + 8), clWhite);
+    EXPECT_EQ(Shown(0, 0), clWhite);
+}
+
+// A new font from DejaVu Sans at 14 pixels: codes 32 to 126 in slots 33 to 127, no file yet.
+TEST_F(FontCommands, NewFontFromATypeface) {
+    const std::vector<std::string> Families = InstalledTypefaces();
+    const auto DejaVu = std::find(Families.begin(), Families.end(), "DejaVu Sans");
+    ASSERT_NE(DejaVu, Families.end()) << "scripts/install-deps installs fonts-dejavu-core";
+    OpenMain();
+    TQueryAnswerer Answers({static_cast<int>(DejaVu - Families.begin()), 14});
+    Commands().FileNewFromTypeface->Click();
+    ASSERT_EQ(Answers.Asked.size(), 1u);
+    EXPECT_EQ(Answers.Asked[0].Fields[0].Choices[Answers.Asked[0].Fields[0].Value], "DejaVu Sans");
+    for (int Slot = 0; Slot < 128; ++Slot)
+        EXPECT_EQ(MainFont.Letters[Slot].Present, Slot >= 33) << Slot;
+    EXPECT_GT(RowsOf(MainFont), 14);
+    EXPECT_TRUE(Consistent(MainFont));
+    EXPECT_EQ(FontFileName, "");
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_FALSE(EditHistory.CanUndo());
+}
+
+} // namespace

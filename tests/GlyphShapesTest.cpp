@@ -1,0 +1,102 @@
+#include "edit/GlyphShapes.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// A glyph from rows of codes.
+TLetter Glyph(const std::vector<TBytes>& Rows) {
+    TLetter Letter{{},
+                   static_cast<std::uint8_t>(Rows.empty() ? 0 : Rows[0].size()),
+                   static_cast<std::uint8_t>(Rows.size()),
+                   true};
+    for (const TBytes& Row : Rows)
+        Letter.Data.insert(Letter.Data.end(), Row.begin(), Row.end());
+    return Letter;
+}
+
+// 3 x 2: 1 2 3 / 0 3 2.
+const TLetter Small = Glyph({{1, 2, 3}, {0, 3, 2}});
+
+struct TShapeCase {
+    const char* Name;
+    std::function<TLetter()> Shape;
+    TLetter Expected;
+};
+
+void PrintTo(const TShapeCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TShapeCase ShapeCases[] = {
+    {"New", [] { return NewGlyph(2, 3); }, Glyph({{0, 0}, {0, 0}, {0, 0}})},
+    {"Cleared", [] { return Cleared(Small); }, Glyph({{0, 0, 0}, {0, 0, 0}})},
+    {"Wider", [] { return WithWidth(Small, 5); }, Glyph({{1, 2, 3, 0, 0}, {0, 3, 2, 0, 0}})},
+    {"Narrower", [] { return WithWidth(Small, 1); }, Glyph({{1}, {0}})},
+    {"TallerAtTheBottom", [] { return WithHeight(Small, 3, TRowEdge::Bottom); },
+     Glyph({{1, 2, 3}, {0, 3, 2}, {0, 0, 0}})},
+    {"TallerAtTheTop", [] { return WithHeight(Small, 3, TRowEdge::Top); },
+     Glyph({{0, 0, 0}, {1, 2, 3}, {0, 3, 2}})},
+    {"ShorterAtTheBottom", [] { return WithHeight(Small, 1, TRowEdge::Bottom); },
+     Glyph({{1, 2, 3}})},
+    {"ShorterAtTheTop", [] { return WithHeight(Small, 1, TRowEdge::Top); }, Glyph({{0, 3, 2}})},
+    {"ShiftedLeft", [] { return Shifted(Small, -1, 0); }, Glyph({{2, 3, 0}, {3, 2, 0}})},
+    {"ShiftedRight", [] { return Shifted(Small, 1, 0); }, Glyph({{0, 1, 2}, {0, 0, 3}})},
+    {"ShiftedUp", [] { return Shifted(Small, 0, -1); }, Glyph({{0, 3, 2}, {0, 0, 0}})},
+    {"ShiftedDown", [] { return Shifted(Small, 0, 1); }, Glyph({{0, 0, 0}, {1, 2, 3}})},
+    {"FlippedHorizontally", [] { return FlippedHorizontally(Small); },
+     Glyph({{3, 2, 1}, {2, 3, 0}})},
+    {"FlippedVertically", [] { return FlippedVertically(Small); }, Glyph({{0, 3, 2}, {1, 2, 3}})},
+};
+
+class GlyphShape : public ::testing::TestWithParam<TShapeCase> {};
+
+TEST_P(GlyphShape, MakesTheGlyphExpected) {
+    const TLetter Before = Small;
+    EXPECT_EQ(GetParam().Shape(), GetParam().Expected);
+    EXPECT_EQ(Small, Before) << "the glyph it was made from is as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GlyphShape, ::testing::ValuesIn(ShapeCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TSizeCase {
+    const char* Name;
+    int Width, Height;
+};
+
+void PrintTo(const TSizeCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// Glyphs of the sizes at the edges: no rows, one row or column, and the largest.
+const TSizeCase Sizes[] = {
+    {"OneByNoRows", 1, 0},    {"OneByOne", 1, 1},    {"WidestByOne", 255, 1},
+    {"OneByTallest", 1, 255}, {"Largest", 255, 255},
+};
+
+class GlyphShapeSize : public ::testing::TestWithParam<TSizeCase> {};
+
+// Every shape keeps Data at Width x Height, whatever the size it starts from or goes to.
+TEST_P(GlyphShapeSize, EveryShapeKeepsItsCodesCountRight) {
+    TLetter Source = NewGlyph(GetParam().Width, GetParam().Height);
+    std::fill(Source.Data.begin(), Source.Data.end(), 3);
+    for (const TLetter& Made :
+         {WithWidth(Source, 1), WithWidth(Source, 255), WithHeight(Source, 0, TRowEdge::Top),
+          WithHeight(Source, 1, TRowEdge::Bottom), WithHeight(Source, 255, TRowEdge::Top),
+          Shifted(Source, 1, 1), Shifted(Source, -1, -1), FlippedHorizontally(Source),
+          FlippedVertically(Source), Cleared(Source)}) {
+        EXPECT_EQ(Made.Data.size(), std::size_t{Made.Width} * Made.Height);
+        EXPECT_TRUE(Made.Present);
+    }
+    EXPECT_EQ(WithWidth(Source, 255).Width, 255);
+    EXPECT_EQ(WithHeight(Source, 255, TRowEdge::Top).Height, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlyphShapeSize, ::testing::ValuesIn(Sizes),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

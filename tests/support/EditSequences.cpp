@@ -1,0 +1,113 @@
+#include "tests/support/EditSequences.h"
+
+#include "edit/FontChanges.h"
+#include "interchange/TextFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+// Reads the input a byte at a time, and zeros once it is used up.
+class TBytesReader {
+public:
+    TBytesReader(const std::uint8_t* Data, std::size_t Size) : Data(Data), Size(Size) {}
+    bool More() const { return At < Size; }
+    int Next() { return At < Size ? Data[At++] : 0; }
+
+private:
+    const std::uint8_t* Data;
+    std::size_t Size;
+    std::size_t At = 0;
+};
+
+// One command, picked and given its arguments by the next bytes.
+void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Ttipofont1& Other) {
+    const int Command = In.Next() % 13;
+    const int Slot = In.Next() % GlyphSlots;
+    const TLetter& Letter = Font.Letters[Slot];
+    const int Rows = RowsOf(Font);
+    switch (Command) {
+    case 0: // a stroke over a few cells
+        for (int Cell = 0, Cells = In.Next() % 4 + 1;
+             Cell < Cells && Letter.Width > 0 && Letter.Height > 0; ++Cell)
+            History.SetCode(Slot, In.Next() % Letter.Width, In.Next() % Letter.Height,
+                            static_cast<std::uint8_t>(In.Next() % 4));
+        break;
+    case 1:
+        if (!Letter.Present)
+            PutGlyph(History, Font, Slot, NewGlyph(In.Next() % 40 + 1, Rows));
+        break;
+    case 2:
+        PutGlyph(History, Font, Slot, TLetter{});
+        break;
+    case 3:
+        if (Letter.Present)
+            PutGlyph(History, Font, Slot, Cleared(Letter));
+        break;
+    case 4:
+        if (Letter.Present)
+            PutGlyph(History, Font, Slot, WithWidth(Letter, In.Next() % 40 + 1));
+        break;
+    case 5:
+        if (Letter.Present)
+            PutGlyph(History, Font, Slot, Shifted(Letter, In.Next() % 3 - 1, In.Next() % 3 - 1));
+        break;
+    case 6:
+        if (Letter.Present)
+            PutGlyph(History, Font, Slot,
+                     In.Next() % 2 ? FlippedHorizontally(Letter) : FlippedVertically(Letter));
+        break;
+    case 7:
+        SetGlyphHeight(History, Font, In.Next() % 30 + 1,
+                       In.Next() % 2 ? TRowEdge::Top : TRowEdge::Bottom);
+        break;
+    case 8: {
+        TGlyphImport Import;
+        Import.Choice = static_cast<TImportChoice>(In.Next() % 3);
+        Import.Edge = In.Next() % 2 ? TRowEdge::Top : TRowEdge::Bottom;
+        Import.Picked[Slot] = true;
+        ImportGlyphs(History, Font, Other, Import);
+        break;
+    }
+    case 9: // a glyph pasted through its text
+        if (Letter.Present)
+            PutGlyph(History, Font, (Slot + 1) % GlyphSlots,
+                     WithHeight(ReadGlyphText(GlyphText(Slot, Letter)), Rows, TRowEdge::Bottom));
+        break;
+    case 10:
+        if (History.CanUndo())
+            History.Undo();
+        break;
+    case 11:
+        if (History.CanRedo())
+            History.Redo();
+        break;
+    default:
+        break;
+    }
+    History.EndStep(Slot);
+}
+
+} // namespace
+
+std::string PlayEditCommands(const std::uint8_t* Data, std::size_t Size, Ttipofont1& Font,
+                             TEditHistory& History, const Ttipofont1& Other) {
+    const Ttipofont1 Before = Font;
+    TBytesReader In(Data, Size);
+    for (int Played = 0; Played < MostCommandsPlayed && In.More(); ++Played) {
+        PlayOne(In, Font, History, Other);
+        if (!Consistent(Font))
+            return "the font is inconsistent after command " + std::to_string(Played);
+    }
+    const Ttipofont1 After = Font;
+    int Undone = 0;
+    for (; History.CanUndo(); ++Undone)
+        History.Undo();
+    if (!(Font == Before))
+        return "taking back every step did not give back the font as it was";
+    for (; Undone > 0; --Undone)
+        History.Redo();
+    if (!(Font == After))
+        return "making every step again did not give back the edited font";
+    return {};
+}
