@@ -8,6 +8,12 @@ void TCanvas::Attach(std::uint32_t* NewBits, int NewStride, int Width, int Heigh
     Stride = NewStride;
     SurfaceWidth = Width;
     SurfaceHeight = Height;
+    Clip = {0, 0, Width, Height};
+}
+
+void TCanvas::SetClipRect(const TRect& Rect) {
+    Clip = {std::max(Rect.Left, 0), std::max(Rect.Top, 0), std::min(Rect.Right, SurfaceWidth),
+            std::min(Rect.Bottom, SurfaceHeight)};
 }
 
 void TCanvas::FillSpan(int Y, int Left, int Right, TColor Color) {
@@ -15,10 +21,10 @@ void TCanvas::FillSpan(int Y, int Left, int Right, TColor Color) {
 }
 
 void TCanvas::FillRect(const TRect& Rect) {
-    const int Left = std::max(Rect.Left, 0);
-    const int Right = std::min(Rect.Right, SurfaceWidth);
-    const int Top = std::max(Rect.Top, 0);
-    const int Bottom = std::min(Rect.Bottom, SurfaceHeight);
+    const int Left = std::max(Rect.Left, Clip.Left);
+    const int Right = std::min(Rect.Right, Clip.Right);
+    const int Top = std::max(Rect.Top, Clip.Top);
+    const int Bottom = std::min(Rect.Bottom, Clip.Bottom);
     if (Left >= Right)
         return;
     for (int Y = Top; Y < Bottom; ++Y)
@@ -27,10 +33,10 @@ void TCanvas::FillRect(const TRect& Rect) {
 
 void TCanvas::DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Count,
                              const std::array<TColor, 4>& Palette) {
-    if (Y < 0 || Y >= SurfaceHeight)
+    if (Y < Clip.Top || Y >= Clip.Bottom)
         return;
-    const int First = std::max(0, -X);
-    const int Last = std::min(Count, SurfaceWidth - X);
+    const int First = std::max(0, Clip.Left - X);
+    const int Last = std::min(Count, Clip.Right - X);
     const std::uint32_t Colors[4] = {0, Opaque | Palette[1], Opaque | Palette[2],
                                      Opaque | Palette[3]};
     std::uint32_t* Pixels = Row(Y) + X;
@@ -40,11 +46,11 @@ void TCanvas::DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Coun
 }
 
 void TCanvas::CopyRow(int FromY, int Top, int Bottom) {
-    if (FromY < 0 || FromY >= SurfaceHeight)
+    if (FromY < 0 || FromY >= SurfaceHeight || Clip.Left >= Clip.Right)
         return;
-    for (int Y = std::max(Top, 0); Y < std::min(Bottom, SurfaceHeight); ++Y)
+    for (int Y = std::max(Top, Clip.Top); Y < std::min(Bottom, Clip.Bottom); ++Y)
         if (Y != FromY)
-            std::copy_n(Row(FromY), SurfaceWidth, Row(Y));
+            std::copy_n(Row(FromY) + Clip.Left, Clip.Right - Clip.Left, Row(Y) + Clip.Left);
 }
 
 void TCanvas::MoveTo(int X, int Y) {
@@ -63,17 +69,17 @@ void TCanvas::LineTo(int X, int Y) {
 }
 
 void TCanvas::DrawHorizontal(int Y, int Left, int Right) {
-    Left = std::max(Left, 0);
-    Right = std::min(Right, SurfaceWidth);
-    if (Y >= 0 && Y < SurfaceHeight && Left < Right)
+    Left = std::max(Left, Clip.Left);
+    Right = std::min(Right, Clip.Right);
+    if (Y >= Clip.Top && Y < Clip.Bottom && Left < Right)
         FillSpan(Y, Left, Right, Pen.Color);
 }
 
 void TCanvas::DrawVertical(int X, int Top, int Bottom) {
-    if (X < 0 || X >= SurfaceWidth)
+    if (X < Clip.Left || X >= Clip.Right)
         return;
-    Bottom = std::min(Bottom, SurfaceHeight);
-    for (int Y = std::max(Top, 0); Y < Bottom; ++Y)
+    Bottom = std::min(Bottom, Clip.Bottom);
+    for (int Y = std::max(Top, Clip.Top); Y < Bottom; ++Y)
         Row(Y)[X] = Opaque | Pen.Color;
 }
 

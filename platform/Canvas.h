@@ -7,7 +7,7 @@
 
 // Draws into a raster of 32-bit pixels that the paint box owns, with exact integer rules: FillRect
 // leaves out the right and bottom edges, LineTo leaves out its end point, and anything outside the
-// surface is clipped.
+// clip rectangle (the whole surface, unless a paint box repaints a part of itself) is clipped.
 class TCanvas {
 public:
     // One pixel of the surface: assigning a colour sets it, reading gives its colour. Pixels
@@ -15,7 +15,7 @@ public:
     class TPixel {
     public:
         TPixel& operator=(TColor Color) {
-            if (Inside())
+            if (Canvas.Clipped(X, Y))
                 Canvas.Row(Y)[X] = Opaque | Color;
             return *this;
         }
@@ -47,9 +47,13 @@ public:
 
     int Width() const { return SurfaceWidth; }
     int Height() const { return SurfaceHeight; }
+    // Where drawing reaches: the whole surface, or the part a paint box repaints.
+    TRect ClipRect() const { return Clip; }
 
-    // The layer points the canvas at the raster it draws into.
+    // The layer points the canvas at the raster it draws into, and confines drawing to a part of
+    // it.
     void Attach(std::uint32_t* Bits, int Stride, int Width, int Height);
+    void SetClipRect(const TRect& Rect);
 
 private:
     static constexpr std::uint32_t Opaque = 0xFF000000;
@@ -57,6 +61,9 @@ private:
     bool Contains(int X, int Y) const {
         return static_cast<unsigned>(X) < static_cast<unsigned>(SurfaceWidth) &&
                static_cast<unsigned>(Y) < static_cast<unsigned>(SurfaceHeight);
+    }
+    bool Clipped(int X, int Y) const {
+        return X >= Clip.Left && X < Clip.Right && Y >= Clip.Top && Y < Clip.Bottom;
     }
     std::uint32_t* Row(int Y) const { return Bits + static_cast<std::ptrdiff_t>(Y) * Stride; }
     void FillSpan(int Y, int Left, int Right, TColor Color);
@@ -68,6 +75,7 @@ private:
     int Stride = 0; // pixels from one row to the next
     int SurfaceWidth = 0;
     int SurfaceHeight = 0;
+    TRect Clip;
     int PenX = 0;
     int PenY = 0;
 };

@@ -59,6 +59,20 @@ public:
         PrepareRaster();
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
         Fresh = true;
+        Painted = true;
+    }
+
+    // Runs the paint handler with the canvas clipped to Part, over what the raster holds.
+    void PaintPart(const TRect& Part) {
+        if (!Painted || Raster.size() != size()) {
+            PaintNow();
+            return;
+        }
+        PrepareRaster();
+        Canvas.SetClipRect(Part);
+        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
+        Fresh = true;
     }
 
 protected:
@@ -98,6 +112,7 @@ private:
         if (Raster.size() != size()) {
             Raster = QImage(size(), QImage::Format_RGB32);
             Raster.fill(QColor::fromRgb(Owner.Color()));
+            Painted = false;
         }
         Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
                       Raster.width(), Raster.height());
@@ -107,6 +122,8 @@ private:
     QImage Raster;
     // The raster already holds the latest paint, so showing it needs no second run of the handler.
     bool Fresh = false;
+    // The raster holds a whole paint at its size, which a paint of a part can build on.
+    bool Painted = false;
 };
 
 TPaintBox::TPaintBox(TForm& Owner)
@@ -120,4 +137,11 @@ void TPaintBox::Repaint() {
     // The screen shows the new raster at the next paint event; several repaints in one handler
     // are shown together.
     Box->update();
+}
+
+void TPaintBox::Repaint(const TRect& Part) {
+    if (!Box->isVisible())
+        return;
+    Box->PaintPart(Part);
+    Box->update(QRect(Part.Left, Part.Top, Part.Right - Part.Left, Part.Bottom - Part.Top));
 }

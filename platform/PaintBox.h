@@ -17,6 +17,10 @@ public:
 
     // Paints at once when the box is showing, and does nothing otherwise.
     void Repaint();
+    // Paints only the part of the box that Part covers: the paint handler runs with the canvas
+    // clipped to it, and the rest keeps what the last paint drew. A box not painted yet at its
+    // size is painted whole.
+    void Repaint(const TRect& Part);
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
     // The colour the raster holds before the first paint.
     void SetColor(TColor Color) { BackgroundColor = Color; }

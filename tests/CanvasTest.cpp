@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +158,79 @@ TEST_F(CanvasTest, PixelsOutsideTheSurfaceAreIgnored) {
     Canvas.Pixels(5, 3) = clGray;
     EXPECT_EQ(TColor(Canvas.Pixels(5, 3)), clGray);
     EXPECT_EQ(Picture(), "......\n......\n......\n......\n");
+}
+
+} // namespace
+
+namespace {
+
+struct TClipCase {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;
+    const char* Picture;
+};
+
+void PrintTo(const TClipCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// Every drawing is confined to the clip rectangle, columns 1 to 3 of rows 1 and 2.
+const TClipCase ClipCases[] = {
+    {"FillRect",
+     [](TCanvas& Canvas) {
+         Canvas.FillRect({0, 0, 6, 4});
+     },
+     "......\n.###..\n.###..\n......\n"},
+    {"Lines",
+     [](TCanvas& Canvas) {
+         Canvas.MoveTo(0, 1);
+         Canvas.LineTo(6, 1);
+         Canvas.MoveTo(2, 0);
+         Canvas.LineTo(2, 4);
+     },
+     "......\n.###..\n..#...\n......\n"},
+    {"Pixels",
+     [](TCanvas& Canvas) {
+         Canvas.Pixels(0, 1) = clWhite;
+         Canvas.Pixels(3, 2) = clWhite;
+     },
+     "......\n......\n...#..\n......\n"},
+    {"IndexedRow",
+     [](TCanvas& Canvas) {
+         const std::uint8_t Codes[6] = {1, 1, 1, 1, 1, 1};
+         Canvas.DrawIndexedRow(0, 1, Codes, 6, {clBlack, clWhite, clWhite, clWhite});
+         Canvas.DrawIndexedRow(0, 0, Codes, 6, {clBlack, clWhite, clWhite, clWhite});
+     },
+     "......\n.###..\n......\n......\n"},
+    {"CopyRowTakesItsRowFromAnywhere",
+     [](TCanvas& Canvas) {
+         Canvas.SetClipRect({0, 0, 6, 4});
+         Canvas.FillRect({0, 0, 6, 1});
+         Canvas.SetClipRect({1, 1, 4, 3});
+         Canvas.CopyRow(0, 0, 4);
+     },
+     "######\n.###..\n.###..\n......\n"},
+};
+
+class CanvasClip : public CanvasTest, public ::testing::WithParamInterface<TClipCase> {};
+
+TEST_P(CanvasClip, DrawsOnlyInsideTheClipRectangle) {
+    Canvas.Brush.Color = clWhite;
+    Canvas.Pen.Color = clWhite;
+    Canvas.SetClipRect({1, 1, 4, 3});
+    GetParam().Draw(Canvas);
+    EXPECT_EQ(Picture(), GetParam().Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, CanvasClip, ::testing::ValuesIn(ClipCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CanvasTest, TheClipRectangleStaysOnTheSurface) {
+    Canvas.SetClipRect({-3, -3, 50, 2});
+    EXPECT_EQ(Canvas.ClipRect().Left, 0);
+    EXPECT_EQ(Canvas.ClipRect().Top, 0);
+    EXPECT_EQ(Canvas.ClipRect().Right, Width);
+    EXPECT_EQ(Canvas.ClipRect().Bottom, 2);
 }
 
 } // namespace
