@@ -6,6 +6,7 @@
 #include "editor/EditorCommands.h"
 #include "render/Palette.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -46,13 +47,14 @@ void TForm1::DrawEditorGrid() {
     const int Width = PaintBox_editchar->Width();
     const int Height = PaintBox_editchar->Height();
     Canvas.Pen.Color = clSilver;
-    // Vertical lines run the box's full height over its black, so they are drawn across the top
-    // row and that row is copied down.
+    // Vertical lines run the box's full height over its black, so they are drawn across the first
+    // row drawn (the top, unless only a part of the box is painted) and that row is copied down.
+    const TRect Clip = Canvas.ClipRect();
     for (int Column = 0; Column <= Width / CellWidth; ++Column) {
-        Canvas.MoveTo(Column * CellWidth, 0);
-        Canvas.LineTo(Column * CellWidth, 1);
+        Canvas.MoveTo(Column * CellWidth, Clip.Top);
+        Canvas.LineTo(Column * CellWidth, Clip.Top + 1);
     }
-    Canvas.CopyRow(0, 1, Height);
+    Canvas.CopyRow(Clip.Top, Clip.Top + 1, Height);
     for (int Row = 0; Row <= Height / CellHeight; ++Row) {
         Canvas.MoveTo(0, Row * CellHeight);
         Canvas.LineTo(Width, Row * CellHeight);
@@ -62,11 +64,12 @@ void TForm1::DrawEditorGrid() {
 void TForm1::DrawEditorCells(std::uint8_t Slot) {
     TCanvas& Canvas = *PaintBox_editchar->Canvas;
     const TLetter& Letter = MainFont.Letters[Slot];
+    const TRect Clip = Canvas.ClipRect();
     for (int Row = 0; Row < Letter.Height; ++Row) {
-        // Every pixel row inside a row of cells is the same, so the first one is drawn and
-        // copied down; the one-pixel inset keeps the grid lines visible.
-        const int Top = Row * CellHeight + 1;
-        const int Bottom = (Row + 1) * CellHeight;
+        // Every pixel row inside a row of cells is the same, so the first one drawn is copied
+        // down; the one-pixel inset keeps the grid lines visible.
+        const int Top = std::max(Row * CellHeight + 1, Clip.Top);
+        const int Bottom = std::min((Row + 1) * CellHeight, Clip.Bottom);
         if (Top >= Bottom)
             continue;
         for (int Column = 0; Column < Letter.Width; ++Column) {
@@ -95,7 +98,8 @@ void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton Button, TShiftSta
     // The toggle goes through the history, so that it can be taken back.
     EditHistory.SetCode(SelectedGlyph, Column, Row, Letter->Code(Column, Row) == 0 ? 1 : 0);
     EditHistory.EndStep(SelectedGlyph);
-    RepaintEditorAndOverview();
+    // Only the toggled cell changes, so only its part of each view is painted again.
+    RepaintCells({Column, Row, Column + 1, Row + 1});
 }
 
 void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int Y) {

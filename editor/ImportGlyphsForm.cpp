@@ -81,19 +81,16 @@ void TImportGlyphsForm::PaintBoxPaint(TObject*) {
 
 void TImportGlyphsForm::MarkChosenCells() {
     TCanvas& Canvas = *PaintBox->Canvas;
-    const TOverviewGrid Grid = OverviewGrid(Other, PaintBox->Width());
     const std::bitset<GlyphSlots> Chosen = SlotsToImport(Font, Other, Import);
     Canvas.Pen.Color = ChosenMarkColor;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         if (!Chosen[Slot])
             continue;
-        const int Left = Slot % Grid.PerRow * Grid.PitchX;
-        const int Top = Slot / Grid.PerRow * Grid.PitchY;
-        const int Right = Left + Grid.PitchX - 1;
-        const int Bottom = Top + Grid.PitchY - 1;
-        Canvas.MoveTo(Left, Bottom);
-        Canvas.LineTo(Right, Bottom);
-        Canvas.LineTo(Right, Top - 1);
+        // A line under the cell and one right of it, where the cells' spacing is.
+        const TRect Cell = OverviewCellOf(Other, PaintBox->Width(), Slot);
+        Canvas.MoveTo(Cell.Left, Cell.Bottom - 1);
+        Canvas.LineTo(Cell.Right - 1, Cell.Bottom - 1);
+        Canvas.LineTo(Cell.Right - 1, Cell.Top - 1);
     }
 }
 

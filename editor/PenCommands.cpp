@@ -5,6 +5,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -84,7 +85,7 @@ void TEditorCommands::EndStroke() {
 }
 
 // The cells of the line from one cell to the other, both ends included (Bresenham), those inside
-// the glyph set to the stroke's code; both views are repainted when one changed.
+// the glyph set to the stroke's code; the part of both views that shows them is repainted.
 void TEditorCommands::PaintCells(int FromColumn, int FromRow, int ToColumn, int ToRow) {
     const TLetter& Letter = MainFont.Letters[Stroke.Slot];
     const int DeltaX = std::abs(ToColumn - FromColumn);
@@ -92,12 +93,14 @@ void TEditorCommands::PaintCells(int FromColumn, int FromRow, int ToColumn, int 
     const int StepX = FromColumn < ToColumn ? 1 : -1;
     const int StepY = FromRow < ToRow ? 1 : -1;
     int Error = DeltaX + DeltaY;
-    bool Changed = false;
+    // The cells changed, as a rectangle: empty until one is.
+    TRect Changed{Letter.Width, Letter.Height, 0, 0};
     for (int Column = FromColumn, Row = FromRow;;) {
         if (Column >= 0 && Column < Letter.Width && Row >= 0 && Row < Letter.Height &&
             Letter.Code(Column, Row) != Stroke.Code) {
             EditHistory.SetCode(Stroke.Slot, Column, Row, Stroke.Code);
-            Changed = true;
+            Changed = {std::min(Changed.Left, Column), std::min(Changed.Top, Row),
+                       std::max(Changed.Right, Column + 1), std::max(Changed.Bottom, Row + 1)};
         }
         if (Column == ToColumn && Row == ToRow)
             break;
@@ -111,6 +114,6 @@ void TEditorCommands::PaintCells(int FromColumn, int FromRow, int ToColumn, int 
             Row += StepY;
         }
     }
-    if (Changed)
-        Form.RepaintEditorAndOverview();
+    if (Changed.Left < Changed.Right)
+        Form.RepaintCells(Changed);
 }

@@ -1,6 +1,7 @@
 #include "editor/Unit1.h"
 
 #include "editor/EditorCommands.h"
+#include "render/OverviewDrawing.h"
 
 void TForm1::FormCreate(TObject*) {
     MainFont.GlyphCount = 0;
@@ -28,6 +29,15 @@ void TForm1::OpenFontFile(const std::string& FileName) {
 void TForm1::RepaintEditorAndOverview() {
     PaintBox_editchar->Repaint();
     PaintBox->Repaint();
+    Commands->FontChanged();
+}
+
+void TForm1::RepaintCells(const TRect& Cells) {
+    PaintBox_editchar->Repaint({Cells.Left * CellWidth, Cells.Top * CellHeight,
+                                Cells.Right * CellWidth + 1, Cells.Bottom * CellHeight + 1});
+    const TRect Cell = OverviewCellOf(MainFont, PaintBox->Width(), SelectedGlyph);
+    PaintBox->Repaint({Cell.Left + Cells.Left, Cell.Top + Cells.Top, Cell.Left + Cells.Right,
+                       Cell.Top + Cells.Bottom});
     Commands->FontChanged();
 }
 

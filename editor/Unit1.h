@@ -70,6 +70,10 @@ public:
 
     // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
     void RepaintEditorAndOverview();
+    // The same, for the part of both views that shows the selected glyph's cells from
+    // (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom), right and bottom left out: a stroke
+    // changes a few cells at a time.
+    void RepaintCells(const TRect& Cells);
     // Selects a slot as a pick in the overview does: the size boxes show its size, and both views
     // are repainted.
     void SelectSlot(int Slot);

@@ -9,6 +9,13 @@ TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth) {
     return {PitchX, Font.Height + 1, std::max(BoxWidth / PitchX, 1)};
 }
 
+TRect OverviewCellOf(const Ttipofont1& Font, int BoxWidth, int Slot) {
+    const TOverviewGrid Grid = OverviewGrid(Font, BoxWidth);
+    const int Left = Slot % Grid.PerRow * Grid.PitchX;
+    const int Top = Slot / Grid.PerRow * Grid.PitchY;
+    return {Left, Top, Left + Grid.PitchX, Top + Grid.PitchY};
+}
+
 int OverviewSlotAt(const Ttipofont1& Font, int BoxWidth, int X, int Y) {
     const TOverviewGrid Grid = OverviewGrid(Font, BoxWidth);
     const int Column = X / Grid.PitchX;

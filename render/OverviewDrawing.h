@@ -15,6 +15,9 @@ struct TOverviewGrid {
 
 TOverviewGrid OverviewGrid(const Ttipofont1& Font, int BoxWidth);
 
+// The cell in which the overview draws a slot, one pitch wide and high.
+TRect OverviewCellOf(const Ttipofont1& Font, int BoxWidth, int Slot);
+
 // The slot whose cell holds the point (X, Y) of the box, or -1: the strip right of a row's last
 // full cell, and the place of a slot past the font's GlyphCount, belong to no slot.
 int OverviewSlotAt(const Ttipofont1& Font, int BoxWidth, int X, int Y);
