@@ -35,12 +35,14 @@ sanitize: deps
 
 # Fuzzes with libFuzzer for FUZZ_SECONDS. FUZZ_TARGET=FontFuzzer (the default) fuzzes the font
 # reader and the window from the kept corpus and the samples, FUZZ_TARGET=BdfFuzzer the BDF import
-# from its kept corpus; new inputs go to build-fuzz/corpus-TARGET (merge them into the kept one).
+# and FUZZ_TARGET=EditFuzzer sequences of edit commands, each from its kept corpus; new inputs go
+# to build-fuzz/corpus-TARGET (merge them into the kept one).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGET ?= FontFuzzer
 FUZZ_SEEDS_FontFuzzer = tests/fuzz/corpus samples
 FUZZ_SEEDS_BdfFuzzer = tests/fuzz/bdf-corpus
+FUZZ_SEEDS_EditFuzzer = tests/fuzz/edit-corpus
 fuzz: deps
 	scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON
