@@ -25,6 +25,7 @@ TBenchFonts::TBenchFonts() {
     Heaviest = Folder.Write("heaviest.ff1", HeaviestFont().Build());
     Wide = Folder.Write("wide.ff1", HalfSet(100, 12).Build());
     Narrow = Folder.Write("narrow.ff1", HalfSet(8, 12).Build());
+    Square = Folder.Write("square.ff1", HalfSet(100, 100).Build());
 }
 
 const TBenchFonts& BenchFonts() {

@@ -14,6 +14,7 @@ struct TBenchFonts {
     std::string Heaviest; // all 128 slots 255 x 255 sharing one bitmap
     std::string Wide;     // slot 0 of 100 x 12, half its pixels set
     std::string Narrow;   // slot 0 of 8 x 12, half its pixels set
+    std::string Square;   // slot 0 of 100 x 100, half its pixels set
 };
 
 const TBenchFonts& BenchFonts();

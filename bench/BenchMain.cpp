@@ -27,7 +27,11 @@ const TGoal Goals[] = {
     {"EditorPaint/100x12", "Floor/FillEditor", 2},
     {"EditorClick/8x12", "Floor/FillBothBoxes", 3},
     {"SaveFont/Heaviest", "Floor/WriteAndFlush/Heaviest", 2},
+    {"EditorStrokeMove/100x100", "Floor/ClickWithWholeRepaints/100x100", 1},
 };
+
+// Cases whose time is printed as it is, against no floor.
+const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14"};
 
 // Figures a benchmark reports as a counter, against the most they may be.
 struct TMeasureGoal {
@@ -74,6 +78,13 @@ void PrintRatios(const std::map<std::string, double>& Medians) {
     }
 }
 
+void PrintTimes(const std::map<std::string, double>& Medians) {
+    std::printf("\n%-32s %12s\n", "case", "median");
+    for (const char* Case : Timed)
+        if (const auto Found = Medians.find(Case); Found != Medians.end())
+            std::printf("%-32s %9.2f ms\n", Case, Found->second);
+}
+
 void PrintMeasures(const std::map<std::string, double>& Counters) {
     std::printf("\n%-32s %-14s %12s %12s %6s\n", "case", "measure", "value", "at most", "");
     for (const TMeasureGoal& Goal : MeasureGoals) {
@@ -104,5 +115,6 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::Shutdown();
     PrintRatios(Reporter.Medians);
     PrintMeasures(Reporter.Counters);
+    PrintTimes(Reporter.Medians);
     return 0;
 }

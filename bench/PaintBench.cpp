@@ -1,6 +1,7 @@
 // The window's paints and a click in the glyph editor, against filling the boxes they draw in.
 
 #include "bench/BenchFonts.h"
+#include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,51 @@ void EditorClick(benchmark::State& State) {
     }
 }
 
+// What a click on a pixel of the 100 x 100 glyph cost before strokes came: the toggle, both views
+// repainted whole, and their showing.
+void ClickWithWholeRepaints(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Square, 0);
+    for (auto _ : State) {
+        TLetter& Letter = MainFont.Letters[0];
+        EditHistory.SetCode(0, 50, 50, Letter.Code(50, 50) == 0 ? 1 : 0);
+        EditHistory.EndStep(0);
+        Window.RepaintEditorAndOverview();
+        QCoreApplication::processEvents();
+    }
+}
+
+// One move of a stroke on the 100 x 100 glyph, to the next cell of a path that snakes through it:
+// the cell painted, both repaints and their showing. Every 1,000 moves the stroke ends and one in
+// the other grey begins, so that every move changes a cell.
+void EditorStrokeMove(benchmark::State& State) {
+    TForm1& Window = WindowWith(BenchFonts().Square, 0);
+    TEditorCommands& Commands = *Window.Commands;
+    const auto Point = [](int Step, int& X, int& Y) {
+        const int Row = Step / 100 % 100;
+        const int Column = Row % 2 == 0 ? Step % 100 : 99 - Step % 100;
+        X = Column * 3 + 1;
+        Y = Row * 4 + 1;
+    };
+    int Step = 0;
+    int X = 0;
+    int Y = 0;
+    Commands.ChoosePen(TEditorPen::Grey);
+    Point(Step, X, Y);
+    Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
+    for (auto _ : State) {
+        Point(++Step, X, Y);
+        Window.PaintBox_editcharMouseMove(nullptr, ssLeft, X, Y);
+        QCoreApplication::processEvents();
+        if (Step % 1000 == 0) {
+            Commands.EndStroke();
+            Commands.ChoosePen(Step / 1000 % 2 == 0 ? TEditorPen::Grey : TEditorPen::Silver);
+            Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
+        }
+    }
+    Commands.EndStroke();
+    Commands.ChoosePen(TEditorPen::Toggle);
+}
+
 void FillBothBoxes(benchmark::State& State) {
     TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
     for (auto _ : State) {
@@ -115,5 +161,7 @@ BENCHMARK_CAPTURE(EditorPaint, Wide, BenchFonts().Wide)->Name("EditorPaint/100x1
 BENCHMARK(FillEditor)->Name("Floor/FillEditor");
 BENCHMARK(EditorClick)->Name("EditorClick/8x12");
 BENCHMARK(FillBothBoxes)->Name("Floor/FillBothBoxes");
+BENCHMARK(ClickWithWholeRepaints)->Name("Floor/ClickWithWholeRepaints/100x100");
+BENCHMARK(EditorStrokeMove)->Name("EditorStrokeMove/100x100");
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "edit/EditHistory.h"
 #include "font/FontFile.h"
 #include "platform/FileStream.h"
+#include "typeface/FontFromTypeface.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -49,6 +50,15 @@ void HistoryOfTenThousandToggles(benchmark::State& State) {
     }
 }
 
+// File > New from a typeface: 95 glyphs of DejaVu Sans at 14 pixels drawn and turned into codes.
+void NewFontFromTypeface(benchmark::State& State) {
+    for (auto _ : State)
+        benchmark::DoNotOptimize(FontFromTypeface("DejaVu Sans", 14));
+}
+
+BENCHMARK(NewFontFromTypeface)
+    ->Name("NewFontFromTypeface/DejaVuSans14")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveHeaviest)->Name("SaveFont/Heaviest")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteAndFlushHeaviest)
     ->Name("Floor/WriteAndFlush/Heaviest")
