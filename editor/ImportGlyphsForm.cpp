@@ -54,7 +54,7 @@ void TImportGlyphsForm::CreateComponents() {
     int Present = 0;
     for (const TLetter& Letter : Other.Letters)
         Present += Letter.Present ? 1 : 0;
-    lblAbout->SetCaption(Glyphs(Present) + " " + std::to_string(RowsOf(Other)) +
+    lblAbout->SetCaption(Glyphs(Present) + ", " + std::to_string(RowsOf(Other)) +
                          " pixels high; this font's are " + std::to_string(RowsOf(Font)) + ".");
     btnImport = Make<TButton>();
     btnImport->SetBounds(Left, OverviewBoxHeight + 8 - 32, 124, 32);

@@ -120,7 +120,7 @@ TEST_F(FontCommands, CancellingTheImportDialogCopiesNothing) {
 TEST_F(FontCommands, TheImportDialogShowsTheOtherFontAndItsHeight) {
     OpenMain();
     RunImportDialogWith([](TImportGlyphsForm& Dialog) {
-        EXPECT_EQ(Dialog.lblAbout->Caption(), "3 glyphs 3 pixels high; this font's are 2.");
+        EXPECT_EQ(Dialog.lblAbout->Caption(), "3 glyphs, 3 pixels high; this font's are 2.");
         EXPECT_EQ(Dialog.PaintBox->Canvas->Pixels(12 * 4, 0), clWhite);
         Dialog.Close();
     });
