@@ -72,4 +72,4 @@ package: deps
 # Regenerates the sample fonts in samples/ from the system's free font faces.
 samples: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/samples/MakeSampleFont "DejaVu Sans" 11 samples/DejaVuSans-11.ff1
-	QT_QPA_PLATFORM=offscreen $(BUILD)/samples/MakeSampleFont "Liberation Serif" 17 samples/LiberationSerif-17.ff1
+	QT_QPA_PLATFORM=offscreen $(BUILD)/samples/MakeSampleFont "Liberation Serif" 17 samples/Serif-17.ff1

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -215,5 +216,34 @@ TEST_F(BdfTest, TheGoodFontOfTheBadCasesImports) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, BadBdf, ::testing::ValuesIn(BadBdfs),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// The samples are changed fonts whose licences reserve names: Liberation (the SIL Open Font
+// License's Reserved Font Name), Bitstream and Vera, and Arev and Tavmjong Bah. None of them may
+// name the BDF font that ff1 export writes.
+class SampleExport : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SampleExport, WritesNoReservedName) {
+    TTempFolder Folder;
+    const TRun Run = Ff1({"export", std::string(TESSOLVANE_SAMPLES) + "/" + GetParam(),
+                          Folder.PathOf("sample.bdf")});
+    ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+    std::string Text = TextOf(Folder.PathOf("sample.bdf"));
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char Character) { return std::tolower(Character); });
+    for (const char* Reserved : {"liberation", "bitstream", "vera", "arev", "tavmjong"})
+        EXPECT_EQ(Text.find(Reserved), std::string::npos) << Reserved;
+    EXPECT_NE(Text.find("family_name"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleExport,
+                         ::testing::Values("DejaVuSans-11.ff1", "Serif-17.ff1"),
+                         [](const auto& Info) {
+                             std::string Name = Info.param;
+                             return Name.substr(0, Name.find_first_of("-."));
+                         });
 
 } // namespace

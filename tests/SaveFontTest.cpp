@@ -63,7 +63,7 @@ const TRoundTripCase RoundTrips[] = {
     {"WideMaxWidthKept", TFontBuilder().Height(1).MaxWidth(40).Glyph(5, {{1}}).Build()},
     {"HeightZero", TFontBuilder().Height(0).Slot(3, 7, 386).Build()},
     {"DejaVuSample", ReadSample("DejaVuSans-11.ff1")},
-    {"LiberationSample", ReadSample("LiberationSerif-17.ff1")},
+    {"SerifSample", ReadSample("Serif-17.ff1")},
 };
 
 class SaveFontRoundTrip : public SaveFontTest,
@@ -210,7 +210,7 @@ TEST_F(SaveFontTest, AFolderThatDoesNotExistIsAnError) {
 
 // A write the system stops part way leaves the old file whole and nothing beside it.
 TEST_F(SaveFontTest, AnInterruptedWriteLeavesTheTargetWhole) {
-    const Ttipofont1 Font = Loaded(ReadSample("LiberationSerif-17.ff1"));
+    const Ttipofont1 Font = Loaded(ReadSample("Serif-17.ff1"));
     const TBytes Old(100, 7);
     const std::string Target = Folder.Write("target.ff1", Old);
     const auto SaveUnderALimit = [&] {

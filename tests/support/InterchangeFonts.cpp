@@ -29,5 +29,5 @@ const std::vector<TInterchangeFont> InterchangeFonts = {
     {"HeightZero", [] { return TFontBuilder().Height(0).Slot(9, 4, 386).Build(); }, true, false},
     {"Height255", [] { return TFontBuilder().Height(255).Slot(9, 2, 386).Build(); }, false, false},
     {"DejaVuSample", [] { return Sample("DejaVuSans-11.ff1"); }},
-    {"LiberationSample", [] { return Sample("LiberationSerif-17.ff1"); }},
+    {"SerifSample", [] { return Sample("Serif-17.ff1"); }},
 };
