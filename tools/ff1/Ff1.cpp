@@ -74,10 +74,7 @@ const std::map<std::string, TSubcommand> Subcommands = {
 };
 
 void PrintUsage(std::ostream& Out) {
-    Out << "usage: ff1 SUBCOMMAND [ARGUMENTS]\n\nSubcommands:\n";
-    for (const auto& [Name, Subcommand] : Subcommands)
-        Out << "  " << Name << std::string(8 - Name.size(), ' ') << Subcommand.Summary << "\n";
-    Out << "\nff1 help SUBCOMMAND shows the arguments of one.\n";
+    Out << Ff1Usage();
 }
 
 int Help(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
@@ -95,6 +92,24 @@ int Help(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
 }
 
 } // namespace
+
+std::string Ff1Usage() {
+    std::string Usage = "usage: ff1 SUBCOMMAND [ARGUMENTS]\n\n"
+                        "Looks at, checks, draws and converts FF_1 bitmap fonts, the fonts the\n"
+                        "Tessolvane editor edits, without opening a window.\n\nSubcommands:\n";
+    for (const auto& [Name, Subcommand] : Subcommands)
+        Usage += "  " + Name + std::string(8 - Name.size(), ' ') + Subcommand.Summary + "\n";
+    return Usage + "\nff1 help SUBCOMMAND shows the arguments of one.\n\n"
+                   "Exit status: 0 when the subcommand did its work, 1 when check found a\n"
+                   "problem, 2 for bad usage or a file that could not be read or written.\n";
+}
+
+std::vector<TSubcommandHelp> Ff1Subcommands() {
+    std::vector<TSubcommandHelp> Helps;
+    for (const auto& [Name, Subcommand] : Subcommands)
+        Helps.push_back({Name, Subcommand.Summary, Subcommand.Help});
+    return Helps;
+}
 
 int RunFf1(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
     if (Arguments.empty()) {
