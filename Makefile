@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 
-.PHONY: all deps configure build run test sanitize fuzz bench package samples
+.PHONY: all deps configure build run test sanitize fuzz bench package check-package samples
 
 # Plain `make` builds the editor, ff1 and the tests.
 all: build
@@ -61,13 +61,20 @@ bench: deps
 	cmake --build $(BENCH_BUILD) --target tessolvane_bench BareWindow Tessolvane
 	$(BENCH_BUILD)/bench/tessolvane_bench
 
-# A Debian package of the editor and ff1, from an optimised build of its own.
+# A Debian package of the editor and ff1, from an optimised build of its own with Debian's
+# hardening flags; check-package checks it with lintian and the other tools of Debian.
 PACKAGE_BUILD ?= build-package
 package: deps
 	scripts/install-deps package
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(PACKAGE_BUILD) --target Tessolvane ff1
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		"-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) --target Tessolvane ff1 manpages changelog
 	cd $(PACKAGE_BUILD) && cpack
+
+check-package: package
+	scripts/check-package
 
 # Regenerates the sample fonts in samples/ from the system's free font faces.
 samples: build
