@@ -1,11 +1,14 @@
-// The floor of start-up: a plain Qt window with the editor's widgets at their places and nothing
-// behind them.
+// The floor of start-up: a plain Qt window with the editor's widgets at their places, under a menu
+// bar and a tool bar with as many items as the editor's, and nothing behind them.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -34,18 +37,44 @@ void AddSpinBox(QWidget* Window, int Top) {
 
 } // namespace
 
+// The editor's menus and how many items each has, and the tool bar's buttons.
+void AddBars(QWidget& Window, QWidget* Client) {
+    auto* Layout = new QVBoxLayout(&Window);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    auto* Menus = new QMenuBar;
+    const struct {
+        const char* Title;
+        int Items;
+    } MenuSizes[] = {{"File", 10}, {"Edit", 2}, {"Draw", 5}, {"Glyph", 17},
+                     {"Font", 2},  {"View", 1}, {"Help", 2}};
+    for (const auto& Size : MenuSizes) {
+        QMenu* Menu = Menus->addMenu(Size.Title);
+        for (int Item = 0; Item < Size.Items; ++Item)
+            Window.addAction(Menu->addAction(QString("Item %1").arg(Item)));
+    }
+    auto* Tools = new QToolBar;
+    for (int Button = 0; Button < 8; ++Button)
+        Tools->addAction(QString("Tool %1").arg(Button));
+    Layout->setMenuBar(Menus);
+    Layout->addWidget(Tools);
+    Layout->addWidget(Client, 1);
+}
+
 int main(int ArgumentCount, char** Arguments) {
     QApplication Application(ArgumentCount, Arguments);
     QWidget Window;
     Window.setWindowTitle("Bare window");
-    Window.resize(771, 490);
-    Place(new QWidget(&Window), 24, 152, 257, 329);
-    Place(new QWidget(&Window), 320, 8, 321, 474);
-    Place(new QLineEdit(&Window), 664, 159, 25, 26);
-    Place(new QPushButton("Open FF_1...", &Window), 16, 64, 97, 49);
-    Place(new QPushButton("Save FF_1", &Window), 144, 64, 97, 49);
-    AddSpinBox(&Window, 5);
-    AddSpinBox(&Window, 40);
+    auto* ClientArea = new QWidget;
+    AddBars(Window, ClientArea);
+    Window.resize(771, 490 + 46);
+    Place(new QWidget(ClientArea), 24, 152, 257, 329);
+    Place(new QWidget(ClientArea), 320, 8, 321, 474);
+    Place(new QLineEdit(ClientArea), 664, 159, 25, 26);
+    Place(new QPushButton("Open FF_1...", ClientArea), 16, 64, 97, 49);
+    Place(new QPushButton("Save FF_1", ClientArea), 144, 64, 97, 49);
+    AddSpinBox(ClientArea, 5);
+    AddSpinBox(ClientArea, 40);
     const struct {
         int Left, Top;
         const char* Text;
@@ -54,7 +83,7 @@ int main(int ArgumentCount, char** Arguments) {
                   {749, 240, "x"},          {656, 7, "Width"}, {656, 42, "Height"},
                   {223, 127, "00"}};
     for (const auto& Label : Labels)
-        AddLabel(&Window, Label.Left, Label.Top, Label.Text);
+        AddLabel(ClientArea, Label.Left, Label.Top, Label.Text);
     Window.show();
     return QApplication::exec();
 }
