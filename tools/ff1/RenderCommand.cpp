@@ -6,8 +6,8 @@
 #include "render/WindowSizes.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
+#include "tools/ff1/Options.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -23,42 +23,29 @@ struct TRenderOptions {
     bool Inverted = false;
 };
 
-int ParseScale(const std::string& Value) {
-    int Scale = 0;
-    const auto [End, Error] = std::from_chars(Value.data(), Value.data() + Value.size(), Scale);
-    if (Error != std::errc() || End != Value.data() + Value.size() || Scale < 1 ||
-        Scale > LargestScale)
-        throw EUsage("--scale takes a whole number from 1 to " + std::to_string(LargestScale));
-    return Scale;
-}
-
 TRenderOptions ParseOptions(const TArguments& Arguments) {
     TRenderOptions Options;
-    for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
-        const std::string& Argument = Arguments[Index];
-        const auto Value = [&]() -> const std::string& {
-            if (++Index == Arguments.size())
-                throw EUsage(Argument + " needs a value");
-            return Arguments[Index];
-        };
-        if (Argument == "-o")
-            Options.Output = Value();
-        else if (Argument == "--text")
-            Options.Text = Value();
-        else if (Argument == "--scale")
-            Options.Scale = ParseScale(Value());
-        else if (Argument == "--ramp") {
-            const std::string& Ramp = Value();
-            if (Ramp != "normal" && Ramp != "inverted")
-                throw EUsage("--ramp is normal or inverted");
-            Options.Inverted = Ramp == "inverted";
-        } else if (Argument.starts_with("-"))
-            throw EUsage("render has no option " + Argument);
-        else if (Options.Font.empty())
-            Options.Font = Argument;
-        else
+    const TOptionReaders Readers = {
+        {"-o", [&](const std::string& Value) { Options.Output = Value; }},
+        {"--text", [&](const std::string& Value) { Options.Text = Value; }},
+        {"--scale",
+         [&](const std::string& Value) {
+             Options.Scale = WholeNumber(Value, 1, LargestScale,
+                                         "--scale takes a whole number from 1 to " +
+                                             std::to_string(LargestScale));
+         }},
+        {"--ramp",
+         [&](const std::string& Value) {
+             if (Value != "normal" && Value != "inverted")
+                 throw EUsage("--ramp is normal or inverted");
+             Options.Inverted = Value == "inverted";
+         }},
+    };
+    ReadOptions(Arguments, "render", Readers, [&](const std::string& Argument) {
+        if (!Options.Font.empty())
             throw EUsage("render takes one font");
-    }
+        Options.Font = Argument;
+    });
     if (Options.Font.empty() || Options.Output.empty())
         throw EUsage("render needs a font and -o OUT.png");
     return Options;

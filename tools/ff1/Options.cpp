@@ -1,0 +1,30 @@
+#include "tools/ff1/Options.h"
+
+#include <charconv>
+
+void ReadOptions(const TArguments& Arguments, const std::string& Subcommand,
+                 const TOptionReaders& Options,
+                 const std::function<void(const std::string& Argument)>& Plain) {
+    for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
+        const std::string& Argument = Arguments[Index];
+        const auto Reader = Options.find(Argument);
+        if (Reader != Options.end()) {
+            if (++Index == Arguments.size())
+                throw EUsage(Argument + " needs a value");
+            Reader->second(Arguments[Index]);
+        } else if (Argument.starts_with("-")) {
+            throw EUsage(Subcommand + " has no option " + Argument);
+        } else {
+            Plain(Argument);
+        }
+    }
+}
+
+int WholeNumber(const std::string& Value, int Least, int Most, const std::string& Complaint) {
+    int Number = 0;
+    const auto [End, Error] = std::from_chars(Value.data(), Value.data() + Value.size(), Number);
+    if (Error != std::errc() || End != Value.data() + Value.size() || Number < Least ||
+        Number > Most)
+        throw EUsage(Complaint);
+    return Number;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Reading a subcommand's arguments: options that take a value ("--size 14"), and the plain
+// arguments in between, in order.
+
+#include "tools/ff1/Commands.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+using TOptionReaders = std::map<std::string, std::function<void(const std::string& Value)>>;
+
+// Gives each option's value to its reader and each plain argument to Plain. An option of none of
+// the readers, or one without its value, is bad usage of Subcommand.
+void ReadOptions(const TArguments& Arguments, const std::string& Subcommand,
+                 const TOptionReaders& Options,
+                 const std::function<void(const std::string& Argument)>& Plain);
+
+// Value as a whole number from Least to Most; anything else is bad usage, told by Complaint.
+int WholeNumber(const std::string& Value, int Least, int Most, const std::string& Complaint);
