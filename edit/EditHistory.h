@@ -17,23 +17,6 @@
 #include <optional>
 #include <vector>
 
-// Everything of a font record but its glyphs.
-struct TFontFields {
-    std::uint8_t Height = 0;
-    std::uint8_t MaxWidth = 0;
-    std::array<std::uint8_t, GlyphSlots> Widths{};
-    std::array<std::uint16_t, GlyphSlots> Offsets{};
-    std::int32_t NominalSize = 0;
-    std::int32_t CodesPerGlyph = 0;
-    std::uint16_t GlyphCount = 0;
-    bool Loaded = false;
-
-    bool operator==(const TFontFields&) const = default;
-};
-
-TFontFields FieldsOf(const Ttipofont1& Font);
-void SetFieldsOf(Ttipofont1& Font, const TFontFields& Fields);
-
 class TEditHistory {
 public:
     // The memory the history may hold; past it, the oldest steps go first.

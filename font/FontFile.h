@@ -50,6 +50,23 @@ struct Ttipofont1 {
     bool operator==(const Ttipofont1&) const = default;
 };
 
+// Everything of a font record but its glyphs.
+struct TFontFields {
+    std::uint8_t Height = 0;
+    std::uint8_t MaxWidth = 0;
+    std::array<std::uint8_t, GlyphSlots> Widths{};
+    std::array<std::uint16_t, GlyphSlots> Offsets{};
+    std::int32_t NominalSize = 0;
+    std::int32_t CodesPerGlyph = 0;
+    std::uint16_t GlyphCount = 0;
+    bool Loaded = false;
+
+    bool operator==(const TFontFields&) const = default;
+};
+
+TFontFields FieldsOf(const Ttipofont1& Font);
+void SetFieldsOf(Ttipofont1& Font, const TFontFields& Fields);
+
 // The rows each glyph of Font has: the file's glyph height, one less than Height.
 inline int RowsOf(const Ttipofont1& Font) {
     return static_cast<std::uint8_t>(Font.Height - 1);

@@ -117,14 +117,7 @@ void DecodeGlyph(const std::uint8_t* Bitmap, TLetter& Letter) {
 // Rewrites every slot of Font from what was read, in its own arrays or in the new ones. Nothing
 // here reads the file or asks for memory, so nothing here can fail.
 void Fill(Ttipofont1& Font, const Ttipofont1& Header, const TFontBytes& Bytes, TArrays& Arrays) {
-    Font.Height = Header.Height;
-    Font.MaxWidth = Header.MaxWidth;
-    Font.Widths = Header.Widths;
-    Font.Offsets = Header.Offsets;
-    Font.NominalSize = Header.NominalSize;
-    Font.CodesPerGlyph = Header.CodesPerGlyph;
-    Font.GlyphCount = Header.GlyphCount;
-    Font.Loaded = Header.Loaded;
+    SetFieldsOf(Font, FieldsOf(Header));
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         TLetter& Letter = Font.Letters[Slot];
         const std::uint8_t Width = Header.Widths[Slot];
