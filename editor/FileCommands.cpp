@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int TallestGlyph = 254;
-
 // The form a Save As writes: the one the typed name's extension names, or the chosen kind.
 TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
     if (const auto Named = FormatOfName(FileName))
@@ -75,7 +73,7 @@ void TEditorCommands::FileNewFromTypefaceClick(TObject*) {
         "New font from a typeface",
         {{"Typeface", static_cast<int>(DejaVu == Families.end() ? 0 : DejaVu - Families.begin()), 0,
           0, Families},
-         {"Size in pixels", 14, 1, TallestGlyph, {}}}};
+         {"Size in pixels", 14, 1, LargestTypefaceSize, {}}}};
     if (Families.empty() || !InputQuery(Query))
         return;
     MainFont = FontFromTypeface(Families[Query.Fields[0].Value], Query.Fields[1].Value);

@@ -9,12 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 
-namespace {
-
-constexpr int TallestGlyph = 254;
-
-} // namespace
-
 void TEditorCommands::FontSetHeightClick(TObject*) {
     if (MainFont.GlyphCount == 0)
         return;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int WidestGlyph = 255;
-
 // Asks for a glyph width, starting from Width; nothing when the user cancels.
 std::optional<int> AskWidth(const std::string& Caption, int Width) {
     TQuery Query{Caption,

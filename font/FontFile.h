@@ -14,6 +14,12 @@
 constexpr int GlyphSlots = 128;
 constexpr int HeaderSize = 386;
 
+// The tallest glyphs a font may have where it is made or edited: the record holds one more than
+// the glyph height in 8 bits, so 255 rows would wrap it to 0 and the overview's rows would overlap.
+constexpr int TallestGlyph = 254;
+// The widest a glyph can be: its width is one byte of the record.
+constexpr int WidestGlyph = 255;
+
 // One glyph slot. Data holds Width x Height pixel codes (0 to 3), row by row; an absent slot is
 // 0 x 0 with no data.
 struct TLetter {

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int BitsPerPixel = 2;
 constexpr int Resolution = 72;
-constexpr int TallestGlyph = 254;
-constexpr int WidestGlyph = 255;
 constexpr std::array<std::uint8_t, 4> LevelOfCode = {0, 3, 1, 2};
 constexpr std::array<std::uint8_t, 4> CodeOfLevel = {0, 2, 3, 1};
 constexpr char HexDigits[] = "0123456789ABCDEF";

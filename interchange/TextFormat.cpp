@@ -65,7 +65,7 @@ private:
         if (SlotEnd == std::string::npos || WidthAt == std::string::npos || WidthAt < SlotEnd)
             Lines.Fail("expected \"slot N C width W\"");
         const int Slot = Number(Header.substr(5, SlotEnd - 5), 0, GlyphSlots - 1, "a slot");
-        const int Width = Number(Header.substr(WidthAt + 7), 1, 255, "a width");
+        const int Width = Number(Header.substr(WidthAt + 7), 1, WidestGlyph, "a width");
         TLetter& Letter = Font.Letters[Slot];
         if (Letter.Present)
             Lines.Fail("slot " + std::to_string(Slot) + " is given twice");
@@ -132,8 +132,8 @@ TLetter ReadGlyphText(const std::string& Text) {
     const auto [End, Error] =
         std::from_chars(WidthText.data(), WidthText.data() + WidthText.size(), Width);
     if (Error != std::errc() || End != WidthText.data() + WidthText.size() || Width < 1 ||
-        Width > 255)
-        Lines.Fail("\"" + WidthText + "\" is not a width from 1 to 255");
+        Width > WidestGlyph)
+        Lines.Fail("\"" + WidthText + "\" is not a width from 1 to " + std::to_string(WidestGlyph));
     TLetter Letter{{}, static_cast<std::uint8_t>(Width), 0, true};
     // The rows run to the first line that is not one: a blank line, the next glyph, the end.
     while (Letter.Height < 255 && Lines.Next(Line) && static_cast<int>(Line.size()) == Width &&

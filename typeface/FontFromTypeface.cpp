@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-constexpr int TallestGlyph = 254;
-
 std::uint8_t CodeOfGrey(int Grey) {
     if (Grey >= 204)
         return 1;

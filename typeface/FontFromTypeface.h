@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The largest size in pixels a typeface is drawn at.
+constexpr int LargestTypefaceSize = TallestGlyph;
+
 // The first and last character codes drawn.
 constexpr int FirstTypefaceCode = 32;
 constexpr int LastTypefaceCode = 126;

@@ -4,12 +4,6 @@
 #include "tools/ff1/Options.h"
 #include "typeface/FontFromTypeface.h"
 
-namespace {
-
-constexpr int LargestSize = 254;
-
-} // namespace
-
 int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
     std::string Family;
     std::string Output;
@@ -18,9 +12,9 @@ int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
         {"--typeface", [&](const std::string& Value) { Family = Value; }},
         {"--size",
          [&](const std::string& Value) {
-             Size = WholeNumber(Value, 1, LargestSize,
+             Size = WholeNumber(Value, 1, LargestTypefaceSize,
                                 "--size takes a whole number of pixels from 1 to " +
-                                    std::to_string(LargestSize));
+                                    std::to_string(LargestTypefaceSize));
          }},
     };
     ReadOptions(Arguments, "new", Readers, [&](const std::string& Argument) {
