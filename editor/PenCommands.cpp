@@ -4,10 +4,10 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
+#include "platform/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -88,32 +88,16 @@ void TEditorCommands::EndStroke() {
 // the glyph set to the stroke's code; the part of both views that shows them is repainted.
 void TEditorCommands::PaintCells(int FromColumn, int FromRow, int ToColumn, int ToRow) {
     const TLetter& Letter = MainFont.Letters[Stroke.Slot];
-    const int DeltaX = std::abs(ToColumn - FromColumn);
-    const int DeltaY = -std::abs(ToRow - FromRow);
-    const int StepX = FromColumn < ToColumn ? 1 : -1;
-    const int StepY = FromRow < ToRow ? 1 : -1;
-    int Error = DeltaX + DeltaY;
     // The cells changed, as a rectangle: empty until one is.
     TRect Changed{Letter.Width, Letter.Height, 0, 0};
-    for (int Column = FromColumn, Row = FromRow;;) {
+    ForEachLinePoint(FromColumn, FromRow, ToColumn, ToRow, [&](int Column, int Row) {
         if (Column >= 0 && Column < Letter.Width && Row >= 0 && Row < Letter.Height &&
             Letter.Code(Column, Row) != Stroke.Code) {
             EditHistory.SetCode(Stroke.Slot, Column, Row, Stroke.Code);
             Changed = {std::min(Changed.Left, Column), std::min(Changed.Top, Row),
                        std::max(Changed.Right, Column + 1), std::max(Changed.Bottom, Row + 1)};
         }
-        if (Column == ToColumn && Row == ToRow)
-            break;
-        const int Twice = 2 * Error;
-        if (Twice >= DeltaY) {
-            Error += DeltaY;
-            Column += StepX;
-        }
-        if (Twice <= DeltaX) {
-            Error += DeltaX;
-            Row += StepY;
-        }
-    }
+    });
     if (Changed.Left < Changed.Right)
         Form.RepaintCells(Changed);
 }

@@ -1,7 +1,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 void TCanvas::Attach(std::uint32_t* NewBits, int NewStride, int Width, int Height) {
     Bits = NewBits;
@@ -83,25 +82,10 @@ void TCanvas::DrawVertical(int X, int Top, int Bottom) {
         Row(Y)[X] = Opaque | Pen.Color;
 }
 
-// Bresenham from the current point, stopping before the end point.
+// From the current point, stopping before the end point.
 void TCanvas::DrawSlanted(int X, int Y) {
-    const int DeltaX = std::abs(X - PenX);
-    const int DeltaY = -std::abs(Y - PenY);
-    const int StepX = PenX < X ? 1 : -1;
-    const int StepY = PenY < Y ? 1 : -1;
-    int Error = DeltaX + DeltaY;
-    int CurrentX = PenX;
-    int CurrentY = PenY;
-    while (CurrentX != X || CurrentY != Y) {
-        Pixels(CurrentX, CurrentY) = Pen.Color;
-        const int Twice = 2 * Error;
-        if (Twice >= DeltaY) {
-            Error += DeltaY;
-            CurrentX += StepX;
-        }
-        if (Twice <= DeltaX) {
-            Error += DeltaX;
-            CurrentY += StepY;
-        }
-    }
+    ForEachLinePoint(PenX, PenY, X, Y, [&](int PointX, int PointY) {
+        if (PointX != X || PointY != Y)
+            Pixels(PointX, PointY) = Pen.Color;
+    });
 }

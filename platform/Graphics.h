@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 // A colour as $RRGGBB.
@@ -19,6 +20,31 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 };
+
+// Calls Visit(X, Y) for each point of Bresenham's line from the first point to the second, both
+// included, starting at the first.
+template <typename TVisit>
+void ForEachLinePoint(int FromX, int FromY, int ToX, int ToY, TVisit&& Visit) {
+    const int DeltaX = std::abs(ToX - FromX);
+    const int DeltaY = -std::abs(ToY - FromY);
+    const int StepX = FromX < ToX ? 1 : -1;
+    const int StepY = FromY < ToY ? 1 : -1;
+    int Error = DeltaX + DeltaY;
+    for (int X = FromX, Y = FromY;;) {
+        Visit(X, Y);
+        if (X == ToX && Y == ToY)
+            return;
+        const int Twice = 2 * Error;
+        if (Twice >= DeltaY) {
+            Error += DeltaY;
+            X += StepX;
+        }
+        if (Twice <= DeltaX) {
+            Error += DeltaX;
+            Y += StepY;
+        }
+    }
+}
 
 enum class TFontCharset { Default, Ansi, Oem };
 

@@ -66,6 +66,7 @@ const TLineCase LineCases[] = {
     {"DownLeavesOutTheEndPoint", 2, 0, 2, 3, "..#...\n..#...\n..#...\n......\n"},
     {"UpLeavesOutTheEndPoint", 5, 3, 5, 0, "......\n.....#\n.....#\n.....#\n"},
     {"DiagonalLeavesOutTheEndPoint", 0, 0, 3, 3, "#.....\n.#....\n..#...\n......\n"},
+    {"ShallowSlantStepsDownEveryOtherPixel", 0, 0, 4, 2, "#.....\n.##...\n...#..\n......\n"},
     {"ToItselfDrawsNothing", 2, 2, 2, 2, "......\n......\n......\n......\n"},
     {"ClippedAtTheEdges", -3, 1, 100, 1, "......\n######\n......\n......\n"},
     {"OutsideDrawsNothing", 0, -1, 6, -1, "......\n......\n......\n......\n"},
