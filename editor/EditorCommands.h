@@ -134,8 +134,9 @@ private:
     // A font that replaced the edited one: shown in both views, the selected slot's size in the
     // size boxes.
     void ShowNewFont();
-    // Shows the slot a step taken back or made again changed.
-    void ShowStep(int Slot);
+    // Selects a slot, its size in the size boxes, and repaints both views; with no slot (-1),
+    // only repaints them.
+    void ShowSlot(int Slot);
     bool Save();
     bool SaveAs();
     // The font's file name without its folder, or "Untitled".

@@ -46,10 +46,7 @@ void TEditorCommands::FormCloseQuery(TObject*, bool& CanClose) {
 
 void TEditorCommands::ShowNewFont() {
     EndStroke();
-    if (SelectedGlyph >= 0 && SelectedGlyph < GlyphSlots)
-        Form.SelectSlot(SelectedGlyph);
-    else
-        Form.RepaintEditorAndOverview();
+    ShowSlot(SelectedGlyph);
 }
 
 void TEditorCommands::FileNewClick(TObject*) {

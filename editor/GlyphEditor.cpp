@@ -9,18 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-// The selected glyph, or nullptr when no slot is selected or the slot is empty.
-TLetter* SelectedLetter() {
-    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
-        return nullptr;
-    TLetter& Letter = MainFont.Letters[SelectedGlyph];
-    return Letter.Present ? &Letter : nullptr;
-}
-
-} // namespace
-
 void TForm1::PaintBox_editcharPaint(TObject*) {
     TCanvas& Canvas = *PaintBox_editchar->Canvas;
     Canvas.Brush.Color = clBlack;

@@ -29,11 +29,9 @@ int CellOf(int Position, int CellSize) {
     return static_cast<int>(std::floor(static_cast<double>(Position) / CellSize));
 }
 
-const TLetter* ShownGlyph() {
-    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots || CellWidth == 0 || CellHeight == 0)
-        return nullptr;
-    const TLetter& Letter = MainFont.Letters[SelectedGlyph];
-    return Letter.Present ? &Letter : nullptr;
+// Whether the glyph editor shows the selected glyph as cells a stroke can paint.
+bool ShowsCells() {
+    return SelectedLetter() != nullptr && CellWidth != 0 && CellHeight != 0;
 }
 
 } // namespace
@@ -51,7 +49,7 @@ bool TEditorCommands::BeginStroke(TMouseButton Button, int X, int Y) {
     if (Pen == TEditorPen::Toggle)
         return false;
     EndStroke();
-    if (ShownGlyph() == nullptr)
+    if (!ShowsCells())
         return true;
     Stroke = {true, SelectedGlyph, Button == TMouseButton::mbRight ? std::uint8_t{0} : CodeOf(Pen),
               CellOf(X, CellWidth), CellOf(Y, CellHeight)};
@@ -64,7 +62,7 @@ void TEditorCommands::ContinueStroke(TShiftState Shift, int X, int Y) {
         return;
     // A release the window never saw (outside it, say) ends the stroke too.
     const bool Held = (Shift & (ssLeft | ssRight | ssMiddle)) != 0;
-    if (!Held || SelectedGlyph != Stroke.Slot || ShownGlyph() == nullptr) {
+    if (!Held || SelectedGlyph != Stroke.Slot || !ShowsCells()) {
         EndStroke();
         return;
     }

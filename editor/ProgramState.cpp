@@ -11,6 +11,13 @@ std::string FontFileName;
 bool SecondFontLoaded = false;
 TEditHistory EditHistory(MainFont);
 
+TLetter* SelectedLetter() {
+    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        return nullptr;
+    TLetter& Letter = MainFont.Letters[SelectedGlyph];
+    return Letter.Present ? &Letter : nullptr;
+}
+
 void ResetProgramState() {
     MainFont = {};
     SecondFont = {};

@@ -4,8 +4,8 @@
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 
-void TEditorCommands::ShowStep(int Slot) {
-    if (Slot >= 0)
+void TEditorCommands::ShowSlot(int Slot) {
+    if (Slot >= 0 && Slot < GlyphSlots)
         Form.SelectSlot(Slot);
     else
         Form.RepaintEditorAndOverview();
@@ -13,10 +13,10 @@ void TEditorCommands::ShowStep(int Slot) {
 
 void TEditorCommands::EditUndoClick(TObject*) {
     if (EditHistory.CanUndo())
-        ShowStep(EditHistory.Undo());
+        ShowSlot(EditHistory.Undo());
 }
 
 void TEditorCommands::EditRedoClick(TObject*) {
     if (EditHistory.CanRedo())
-        ShowStep(EditHistory.Redo());
+        ShowSlot(EditHistory.Redo());
 }

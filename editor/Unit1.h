@@ -104,5 +104,8 @@ extern bool SecondFontLoaded;
 // Every change the window makes to MainFont, to take back and make again.
 extern TEditHistory EditHistory;
 
+// The selected glyph, or nullptr when no slot is selected or the slot is empty.
+TLetter* SelectedLetter();
+
 // Sets the program's state as it is when the program starts, before the window is created.
 void ResetProgramState();
