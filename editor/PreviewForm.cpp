@@ -1,7 +1,6 @@
 #include "editor/PreviewForm.h"
 
 #include "editor/Unit1.h"
-#include "platform/CodePages.h"
 #include "render/TextDrawing.h"
 
 #include <functional>
@@ -51,12 +50,9 @@ void TPreviewForm::CreateComponents() {
 }
 
 void TPreviewForm::PaintBoxPaint(TObject*) {
-    std::u32string Text;
-    for (const char Character : edText->Text())
-        Text.push_back(AnsiCharToUnicode(static_cast<std::uint8_t>(Character)));
     const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
-    DrawTextLine(*PaintBox->Canvas, MainFont, SlotsOfText(Text), Palette, cbSize->ItemIndex() + 1,
-                 Margin, Margin);
+    DrawTextLine(*PaintBox->Canvas, MainFont, SlotsOfAnsiText(edText->Text()), Palette,
+                 cbSize->ItemIndex() + 1, Margin, Margin);
 }
 
 void TPreviewForm::ChoiceChange(TObject*) {

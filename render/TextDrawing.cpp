@@ -31,18 +31,20 @@ void DrawGap(TCanvas& Canvas, int Left, int Top, int Width, int Height) {
 
 } // namespace
 
-int SlotOfCharacter(char32_t Character) {
-    const int Ansi = UnicodeToAnsiChar(Character);
-    if (Ansi < 0)
-        return -1;
-    const int Slot = AnsiToOemChar(static_cast<std::uint8_t>(Ansi)) + 1;
+int SlotOfAnsiCode(std::uint8_t Code) {
+    const int Slot = AnsiToOemChar(Code) + 1;
     return Slot < GlyphSlots ? Slot : -1;
 }
 
-std::vector<int> SlotsOfText(const std::u32string& Text) {
+int SlotOfCharacter(char32_t Character) {
+    const int Ansi = UnicodeToAnsiChar(Character);
+    return Ansi < 0 ? -1 : SlotOfAnsiCode(static_cast<std::uint8_t>(Ansi));
+}
+
+std::vector<int> SlotsOfAnsiText(const std::string& Text) {
     std::vector<int> Slots;
-    for (const char32_t Character : Text)
-        Slots.push_back(SlotOfCharacter(Character));
+    for (const char Character : Text)
+        Slots.push_back(SlotOfAnsiCode(static_cast<std::uint8_t>(Character)));
     return Slots;
 }
 

@@ -2,6 +2,7 @@
 #include "editor/ImportGlyphsForm.h"
 #include "editor/PreviewForm.h"
 #include "interchange/FontFiles.h"
+#include "platform/CodePages.h"
 #include "platform/Typeface.h"
 #include "render/TextDrawing.h"
 #include "tests/support/EditorFixture.h"
@@ -187,12 +188,12 @@ TEST_F(FontCommands, SetWidthOnTheLargestGlyph) {
 
 class TextPreview : public EditorTest {
 protected:
-    // "A" (slot 66) of 2 x 2 white, "B" (slot 67) absent.
-    void OpenAndShow() {
-        OpenFont(TFontBuilder().Height(2).Glyph(66, {{1, 1}, {1, 1}}));
+    // By default "A" (slot 66) of 2 x 2 white, "B" (slot 67) absent.
+    void OpenAndShow(int Slot = 66, const std::string& Text = "AB") {
+        OpenFont(TFontBuilder().Height(2).Glyph(Slot, {{1, 1}, {1, 1}}));
         Press(Qt::Key_P);
         ASSERT_TRUE(Commands().Preview);
-        Preview().edText->SetText("AB");
+        Preview().edText->SetText(Text);
         Preview().cbSize->SetItemIndex(0);
     }
 
@@ -210,6 +211,24 @@ TEST_F(TextPreview, SetsTheTextAndMarksACharacterWithoutAGlyph) {
     EXPECT_EQ(Shown(10, 8), clBlack);
     EXPECT_EQ(Shown(11, 8), GapMarkColor);
     EXPECT_EQ(Shown(11, 9), GapMarkColor);
+}
+
+// The text is Windows-1252: "\x80" is the euro sign, which code page 850 lacks, so it shows
+// slot 64 ('?' + 1) as the character box would select it; "\xE9" (e acute) is code 130 there, past
+// the slots, so it is a gap.
+TEST_F(TextPreview, MapsCharactersPastAsciiAsTheCharacterBoxDoes) {
+    OpenAndShow(64, "\x80\xE9");
+    EXPECT_EQ(Shown(8, 8), clWhite);
+    EXPECT_EQ(Shown(10, 8), clBlack);
+    EXPECT_EQ(Shown(11, 8), GapMarkColor);
+}
+
+// The preview reads codes, ff1 render reads Unicode characters: both find the same slots.
+TEST(TextSlots, ACodeAndItsCharacterShareTheirSlot) {
+    for (int Code = 0; Code < 256; ++Code)
+        EXPECT_EQ(SlotOfAnsiCode(static_cast<std::uint8_t>(Code)),
+                  SlotOfCharacter(AnsiCharToUnicode(static_cast<std::uint8_t>(Code))))
+            << Code;
 }
 
 TEST_F(TextPreview, FollowsEveryEditAtOnce) {
