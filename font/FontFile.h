@@ -84,6 +84,12 @@ constexpr std::int64_t RowBytesOf(std::int64_t Width) {
     return (Width + 3) / 4;
 }
 
+// The bytes of a slot's bitmap in a file, from the file's header as ReadFontHeader reads it:
+// Height is still the file's glyph height there, not one more.
+inline std::int64_t BitmapBytesOf(const Ttipofont1& Header, int Slot) {
+    return RowBytesOf(Header.Widths[Slot]) * Header.Height;
+}
+
 // Packs Width pixel codes (0 to 3) into RowBytesOf(Width) bytes as a bitmap row holds them: the
 // first pixel in bits 7-6, the bits past the last pixel 0.
 void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes);

@@ -41,11 +41,6 @@ std::array<TFourCodes, 256> MakeFourCodes() {
 
 const std::array<TFourCodes, 256> FourCodes = MakeFourCodes();
 
-// The bytes of a slot's bitmap.
-std::size_t BitmapSize(const Ttipofont1& Header, int Slot) {
-    return static_cast<std::size_t>(RowBytesOf(Header.Widths[Slot])) * Header.Height;
-}
-
 // The file from its start to the end of the last bitmap the header names, read before the record
 // changes. Bytes past the end of the file read as 0, so their pixels are empty. Every bitmap starts
 // below offset 65,536, so this is never more than about 80 KB, however large the file.
@@ -55,7 +50,8 @@ public:
         std::size_t End = HeaderSize;
         for (int Slot = 0; Slot < GlyphSlots; ++Slot)
             if (Header.Widths[Slot] > 0)
-                End = std::max(End, Header.Offsets[Slot] + BitmapSize(Header, Slot));
+                End = std::max(End, static_cast<std::size_t>(Header.Offsets[Slot] +
+                                                             BitmapBytesOf(Header, Slot)));
         Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(End);
         std::memcpy(Bytes.get(), HeaderBytes, HeaderSize);
         Stream.Seek(HeaderSize);

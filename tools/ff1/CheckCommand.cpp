@@ -27,9 +27,9 @@ struct TBitmapRange {
 std::vector<TBitmapRange> BitmapRanges(const Ttipofont1& Font) {
     std::vector<TBitmapRange> Ranges;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-        if (const int Width = Font.Widths[Slot])
+        if (Font.Widths[Slot] > 0)
             Ranges.push_back(
-                {Slot, Font.Offsets[Slot], Font.Offsets[Slot] + RowBytesOf(Width) * Font.Height});
+                {Slot, Font.Offsets[Slot], Font.Offsets[Slot] + BitmapBytesOf(Font, Slot)});
     return Ranges;
 }
 

@@ -28,7 +28,7 @@ int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
                 << "\n";
         else
             Out << std::setw(6) << Font.Offsets[Slot] << "  " << std::setw(5)
-                << RowBytesOf(Width) * Font.Height << "\n";
+                << BitmapBytesOf(Font, Slot) << "\n";
     }
     return ExitOk;
 }
