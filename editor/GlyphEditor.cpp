@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 void TForm1::PaintBox_editcharPaint(TObject*) {
     TCanvas& Canvas = *PaintBox_editchar->Canvas;
@@ -15,19 +16,53 @@ void TForm1::PaintBox_editcharPaint(TObject*) {
     Canvas.FillRect(PaintBox_editchar->ClientRect());
     Label1->SetCaption(std::to_string(SelectedGlyph));
     const TLetter* Letter = SelectedLetter();
-    if (Letter == nullptr)
-        return;
-    // A glyph with no rows, or larger than the box, has no cells of a whole pixel: the box stays
-    // black and the mouse handlers ignore it.
-    CellWidth = Letter->Width == 0 ? 0 : PaintBox_editchar->Width() / Letter->Width;
-    CellHeight = Letter->Height == 0 ? 0 : PaintBox_editchar->Height() / Letter->Height;
-    if (CellWidth == 0 || CellHeight == 0) {
-        CellWidth = 0;
-        CellHeight = 0;
-        return;
+    if (Letter != nullptr) {
+        CellWidth = Letter->Width == 0 ? 0 : PaintBox_editchar->Width() / Letter->Width;
+        CellHeight = Letter->Height == 0 ? 0 : PaintBox_editchar->Height() / Letter->Height;
+        // A glyph with no rows, or larger than the box, has no cells of a whole pixel: the box
+        // stays black and the mouse handlers ignore it.
+        if (CellWidth == 0 || CellHeight == 0) {
+            CellWidth = 0;
+            CellHeight = 0;
+        }
     }
+    RememberEditorPicture(Letter);
+    if (Letter == nullptr || CellWidth == 0)
+        return;
     DrawEditorGrid();
     DrawEditorCells(static_cast<std::uint8_t>(SelectedGlyph));
+}
+
+// A part is painted only over a picture that showed the rest as it stands, so after any paint the
+// picture shows the selected glyph as it stands. The glyph is copied into the same array each time.
+void TForm1::RememberEditorPicture(const TLetter* Letter) {
+    EditorPicture.Slot = SelectedGlyph;
+    EditorPicture.CellWidth = CellWidth;
+    EditorPicture.CellHeight = CellHeight;
+    if (Letter != nullptr)
+        EditorPicture.Letter = *Letter;
+    else
+        EditorPicture.Letter = {};
+}
+
+bool TForm1::EditorShowsAllBut(const TRect& Cells) const {
+    const TLetter* Letter = SelectedLetter();
+    const TLetter& Shown = EditorPicture.Letter;
+    if (Letter == nullptr || EditorPicture.Slot != SelectedGlyph ||
+        EditorPicture.CellWidth != CellWidth || EditorPicture.CellHeight != CellHeight ||
+        Shown.Width != Letter->Width || Shown.Height != Letter->Height)
+        return false;
+    const int Width = Letter->Width;
+    for (int Row = 0; Row < Letter->Height; ++Row) {
+        const bool Crossed = Row >= Cells.Top && Row < Cells.Bottom;
+        const int Left = Crossed ? std::clamp(Cells.Left, 0, Width) : Width;
+        const int Right = Crossed ? std::clamp(Cells.Right, Left, Width) : Width;
+        if (std::memcmp(Shown.RowCodes(Row), Letter->RowCodes(Row), Left) != 0 ||
+            std::memcmp(Shown.RowCodes(Row) + Right, Letter->RowCodes(Row) + Right,
+                        Width - Right) != 0)
+            return false;
+    }
+    return true;
 }
 
 void TForm1::DrawEditorGrid() {

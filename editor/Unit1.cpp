@@ -33,6 +33,10 @@ void TForm1::RepaintEditorAndOverview() {
 }
 
 void TForm1::RepaintCells(const TRect& Cells) {
+    if (!EditorShowsAllBut(Cells)) {
+        RepaintEditorAndOverview();
+        return;
+    }
     PaintBox_editchar->Repaint({Cells.Left * CellWidth, Cells.Top * CellHeight,
                                 Cells.Right * CellWidth + 1, Cells.Bottom * CellHeight + 1});
     const TRect Cell = OverviewCellOf(MainFont, PaintBox->Width(), SelectedGlyph);

@@ -70,9 +70,11 @@ public:
 
     // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
     void RepaintEditorAndOverview();
-    // The same, for the part of both views that shows the selected glyph's cells from
-    // (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom), right and bottom left out: a stroke
-    // changes a few cells at a time.
+    // After the selected glyph's cells from (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom),
+    // right and bottom left out, changed: repaints only their part of both views when the editor
+    // showed that glyph as it was before, at the cell size it has now, and both views whole
+    // otherwise (another font was opened since the editor's last paint, say). A stroke changes a
+    // few cells at a time.
     void RepaintCells(const TRect& Cells);
     // Selects a slot as a pick in the overview does: the size boxes show its size, and both views
     // are repainted.
@@ -81,8 +83,21 @@ public:
     void OpenFontFile(const std::string& FileName);
 
 private:
+    // What the glyph editor's last paint showed: the slot, the cell size and the glyph as it was.
+    struct TEditorPicture {
+        int Slot = -1;
+        int CellWidth = 0;
+        int CellHeight = 0;
+        TLetter Letter;
+    };
+
     void CreateComponents();
     void BindEvents();
+    void RememberEditorPicture(const TLetter* Letter);
+    // Whether the editor shows the selected glyph as it stands but for the cells given.
+    bool EditorShowsAllBut(const TRect& Cells) const;
+
+    TEditorPicture EditorPicture;
 };
 
 extern TForm1* Form1;

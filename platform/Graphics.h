@@ -19,6 +19,8 @@ struct TRect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+
+    bool operator==(const TRect&) const = default;
 };
 
 // Calls Visit(X, Y) for each point of Bresenham's line from the first point to the second, both

@@ -112,6 +112,61 @@ TEST_F(GlyphEditor, AClickRepaintsTheEditorThenTheOverview) {
     EXPECT_EQ(Repaints, (std::vector<std::string>{"editor", "overview"}));
 }
 
+// The first font's slot 0 is 8 x 12 with pixel (7, 0) white; opening another font repaints only
+// the overview, so the editor still shows that glyph when the first click on the new one comes.
+struct TAfterOpenCase {
+    const char* Name;
+    TRows Second;
+    Qt::Key Pen;
+};
+
+void PrintTo(const TAfterOpenCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+TRows RowsWith(int Width, int Height, int Column, int Row, std::uint8_t Code) {
+    TRows Rows(Height, std::vector<std::uint8_t>(Width, 0));
+    Rows[Row][Column] = Code;
+    return Rows;
+}
+
+const TAfterOpenCase AfterOpen[] = {
+    {"ToggleOnAGlyphOfTheSameSize", RowsWith(8, 12, 0, 11, 3), Qt::Key_T},
+    {"ToggleOnASmallerGlyph", RowsWith(4, 6, 3, 5, 2), Qt::Key_T},
+    {"StrokeOnAGlyphOfTheSameSize", RowsWith(8, 12, 0, 11, 3), Qt::Key_2},
+    {"StrokeOnALargerGlyph", RowsWith(16, 20, 15, 19, 1), Qt::Key_3},
+};
+
+class GlyphEditorAfterOpen : public GlyphEditor,
+                             public ::testing::WithParamInterface<TAfterOpenCase> {};
+
+TEST_P(GlyphEditorAfterOpen, TheFirstEditShowsTheNewGlyphWhole) {
+    OpenAndPick(TFontBuilder().Height(12).Glyph(0, RowsWith(8, 12, 7, 0, 1)));
+    Press(GetParam().Pen);
+    const int Rows = static_cast<int>(GetParam().Second.size());
+    OpenFont(TFontBuilder().Height(static_cast<std::uint8_t>(Rows)).Glyph(0, GetParam().Second),
+             "second.ff1");
+    Click(Editor(), 100, 136);
+    for (TPaintBox* Box : {Editor(), Window->PaintBox})
+        EXPECT_EQ(PixelsUnlikeAWholeRepaint(Box), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, GlyphEditorAfterOpen, ::testing::ValuesIn(AfterOpen),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Where the picture shows the glyph as it was, a click paints only the cell it toggles.
+TEST_F(GlyphEditor, AClickOnACurrentPicturePaintsOnlyItsCell) {
+    OpenAndPick(EightByTwelve());
+    std::vector<TRect> Painted;
+    Editor()->OnPaint = [&, Paint = Editor()->OnPaint](TObject* Sender) {
+        Painted.push_back(Editor()->Canvas->ClipRect());
+        Paint(Sender);
+    };
+    Click(Editor(), 100, 136);
+    ASSERT_EQ(Painted.size(), 1u);
+    EXPECT_EQ(Painted[0], (TRect{80, 117, 121, 157}));
+}
+
 struct TToggleCase {
     const char* Name;
     std::uint8_t Before;

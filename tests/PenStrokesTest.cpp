@@ -125,18 +125,8 @@ TEST_F(PenStrokes, APartlyRepaintedViewMatchesAWholeRepaint) {
     Drag(Window->PaintBox_editchar, {Cell(0, 11), Cell(7, 2), Cell(2, 5), Cell(6, 9)});
     Press(Qt::Key_0);
     Drag(Window->PaintBox_editchar, {Cell(7, 0), Cell(3, 6)}, Qt::RightButton);
-    for (TPaintBox* Box : {Window->PaintBox_editchar, Window->PaintBox}) {
-        std::vector<TColor> Partly;
-        for (int Y = 0; Y < Box->Height(); ++Y)
-            for (int X = 0; X < Box->Width(); ++X)
-                Partly.push_back(PixelOf(Box, X, Y));
-        Box->Repaint();
-        std::size_t Differences = 0;
-        for (int Y = 0, At = 0; Y < Box->Height(); ++Y)
-            for (int X = 0; X < Box->Width(); ++X, ++At)
-                Differences += Partly[At] != PixelOf(Box, X, Y);
-        EXPECT_EQ(Differences, 0u);
-    }
+    for (TPaintBox* Box : {Window->PaintBox_editchar, Window->PaintBox})
+        EXPECT_EQ(PixelsUnlikeAWholeRepaint(Box), 0u);
 }
 
 TEST_F(PenStrokes, TheChosenPenIsCheckedInTheMenu) {

@@ -80,6 +80,21 @@ protected:
 
     static TColor PixelOf(TPaintBox* Box, int X, int Y) { return Box->Canvas->Pixels(X, Y); }
 
+    // How many pixels of a view differ from what painting it whole shows (the view is then
+    // painted whole).
+    static std::size_t PixelsUnlikeAWholeRepaint(TPaintBox* Box) {
+        std::vector<TColor> Shown;
+        for (int Y = 0; Y < Box->Height(); ++Y)
+            for (int X = 0; X < Box->Width(); ++X)
+                Shown.push_back(PixelOf(Box, X, Y));
+        Box->Repaint();
+        std::size_t Differences = 0;
+        for (int Y = 0, At = 0; Y < Box->Height(); ++Y)
+            for (int X = 0; X < Box->Width(); ++X, ++At)
+                Differences += Shown[At] != PixelOf(Box, X, Y);
+        return Differences;
+    }
+
     // From now on, Repaints lists the views in the order they paint: "editor" and "overview".
     void RecordRepaints() {
         for (auto [Box, Name] : {std::pair{Window->PaintBox_editchar, "editor"},
