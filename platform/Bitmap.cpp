@@ -2,8 +2,9 @@
 
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/SafeWrite.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 
 TBitmap::TBitmap(int Width, int Height)
@@ -21,7 +22,13 @@ void TBitmap::SaveToFile(const std::string& FileName, int Scale) const {
                               ? *Image
                               : Image->scaled(Image->width() * Scale, Image->height() * Scale,
                                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!Scaled.save(QFile::decodeName(QByteArray::fromStdString(FileName)), "PNG"))
-        throw EFCreateError("Cannot write picture \"" + ExpandFileName(FileName) +
-                            "\". The folder may not exist or may not be writable.");
+    // Encoded in memory and written by the safe writer, like every file the programs write.
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Scaled.save(&Buffer, "PNG"))
+        throw EFCreateError("Cannot save picture \"" + ExpandFileName(FileName) +
+                            "\". It could not be encoded as PNG.");
+    ReplaceFile(FileName, Bytes.constData(), static_cast<std::size_t>(Bytes.size()), "picture",
+                nullptr);
 }

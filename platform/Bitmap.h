@@ -16,8 +16,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    // Writes the picture as a PNG file, every pixel as a Scale x Scale square (no smoothing).
-    // Raises EFCreateError when the file cannot be written.
+    // Writes the picture as a PNG file, every pixel as a Scale x Scale square (no smoothing), as
+    // ReplaceFile writes a file, and raises as it does.
     void SaveToFile(const std::string& FileName, int Scale = 1) const;
 
     int Width() const { return Canvas->Width(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +24,33 @@ std::string FileMessage(const char* Action, const std::string& FileName,
     return std::string("Cannot ") + Action + " file \"" + ExpandFileName(FileName) + "\". " +
            Reason;
 }
+
+// While it lives, a write past the file size limit fails with EFBIG, which is reported like a
+// full disk, instead of ending the program with SIGXFSZ; the signal such a write raised is taken
+// back before the thread's mask is restored.
+class TFileSizeSignalHeld {
+public:
+    TFileSizeSignalHeld() {
+        sigemptyset(&Signal);
+        sigaddset(&Signal, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &Signal, &Before);
+    }
+    ~TFileSizeSignalHeld() {
+        sigset_t Pending;
+        if (!sigismember(&Before, SIGXFSZ) && sigpending(&Pending) == 0 &&
+            sigismember(&Pending, SIGXFSZ)) {
+            const timespec Now{0, 0};
+            sigtimedwait(&Signal, nullptr, &Now);
+        }
+        pthread_sigmask(SIG_SETMASK, &Before, nullptr);
+    }
+    TFileSizeSignalHeld(const TFileSizeSignalHeld&) = delete;
+    TFileSizeSignalHeld& operator=(const TFileSizeSignalHeld&) = delete;
+
+private:
+    sigset_t Signal;
+    sigset_t Before;
+};
 
 [[noreturn]] void RaiseOpenError(const std::string& FileName, const std::string& Reason) {
     throw EFOpenError(FileMessage("open", FileName, Reason), Reason);
@@ -114,6 +142,7 @@ void TFileStream::Write(const void* Source, std::size_t Count) {
     // The buffered bytes and the known end no longer match the file.
     BufferLength = 0;
     KnownEnd = -1;
+    const TFileSizeSignalHeld Held;
     while (Done < Count) {
         const ssize_t Put = ::pwrite(Handle, In + Done, Count - Done, CurrentPosition);
         if (Put < 0 && errno == EINTR)

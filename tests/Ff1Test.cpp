@@ -1,3 +1,4 @@
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
@@ -362,7 +363,62 @@ TEST_F(Ff1Render, AFolderThatDoesNotExistIsAnError) {
     OpenSample();
     const TRun Run = Ff1({"render", FontPath, "-o", "/nonexistent/folder/out.png"});
     EXPECT_EQ(Run.Exit, ExitUsage);
-    EXPECT_EQ(Run.Err.rfind("ff1: Cannot write picture \"/nonexistent/folder/out.png\"", 0), 0u);
+    EXPECT_EQ(Run.Err, "ff1: Cannot save picture \"/nonexistent/folder/out.png\". No such file or "
+                       "directory\n");
 }
+
+} // namespace
+
+namespace {
+
+// The real ff1, as a shell starts it, writing past a file size limit of 1,000 bytes.
+struct TLimitCase {
+    const char* Name;
+    // The arguments after "ff1"; SOURCE stands for the sample font and its BDF form, TARGET for
+    // the file written.
+    std::vector<std::string> Arguments;
+    const char* Target;
+};
+
+void PrintTo(const TLimitCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TLimitCase LimitCases[] = {
+    {"ExportAsBdf", {"export", "SOURCE.ff1", "TARGET"}, "out.bdf"},
+    {"ExportAsText", {"export", "SOURCE.ff1", "TARGET"}, "out.txt"},
+    {"ImportFromBdf", {"import", "SOURCE.bdf", "TARGET"}, "out.ff1"},
+    {"Render", {"render", "SOURCE.ff1", "--scale", "8", "-o", "TARGET"}, "out.png"},
+};
+
+class Ff1UnderAFileSizeLimit : public Ff1Test, public ::testing::WithParamInterface<TLimitCase> {};
+
+// The write fails like a full disk: exit 2 with the file and the reason, the old file whole,
+// nothing left beside it.
+TEST_P(Ff1UnderAFileSizeLimit, ReportsTheFailedWriteAndLeavesNothingBehind) {
+    std::filesystem::copy_file(TESSOLVANE_SAMPLE_FONT, Folder.PathOf("SOURCE.ff1"));
+    ASSERT_EQ(Ff1({"export", Folder.PathOf("SOURCE.ff1"), Folder.PathOf("SOURCE.bdf")}).Exit, 0);
+    const TBytes Old(10, 'x');
+    const std::string Target = Folder.Write(GetParam().Target, Old);
+    std::vector<std::string> Arguments = {TESSOLVANE_FF1_PROGRAM};
+    for (const std::string& Argument : GetParam().Arguments)
+        Arguments.push_back(Argument == "TARGET" ? Target
+                            : Argument.starts_with("SOURCE") ? Folder.PathOf(Argument)
+                                                             : Argument);
+    const TChildRun Run = RunChild(Arguments, {.FileSizeLimit = 1000});
+    EXPECT_EQ(Run.Signal, 0);
+    EXPECT_EQ(Run.Exit, 2);
+    EXPECT_EQ(Run.Err.rfind("ff1: Cannot save ", 0), 0u) << Run.Err;
+    EXPECT_NE(Run.Err.find("\"" + Target + "\". File too large"), std::string::npos) << Run.Err;
+    EXPECT_EQ(Folder.Read(GetParam().Target), Old);
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder.PathOf("")))
+        Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    EXPECT_EQ(Names, (std::vector<std::string>{"SOURCE.bdf", "SOURCE.ff1", GetParam().Target}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, Ff1UnderAFileSizeLimit, ::testing::ValuesIn(LimitCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

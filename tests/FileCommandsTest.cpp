@@ -196,7 +196,7 @@ TEST_F(FileCommands, ASaveStoppedPartWayKeepsTheOldFileAndTheEdits) {
     EditPixel();
     const TBytes Old = Folder.Read("main.ff1");
     const auto SaveUnderALimit = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit Limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &Limit);
         TMessageCatcher Catcher;

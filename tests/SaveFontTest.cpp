@@ -214,7 +214,7 @@ TEST_F(SaveFontTest, AnInterruptedWriteLeavesTheTargetWhole) {
     const TBytes Old(100, 7);
     const std::string Target = Folder.Write("target.ff1", Old);
     const auto SaveUnderALimit = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit Limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &Limit);
         try {

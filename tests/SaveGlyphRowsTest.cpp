@@ -165,7 +165,7 @@ TEST_F(SaveGlyphRowsTest, AWriteStoppedPartWayIsReported) {
     Ttipofont1 Font = Loaded(EveryGlyphEightWide());
     const std::string Path = Target(100, 0);
     const auto WriteUnderALimit = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit Limit{600, 600};
         setrlimit(RLIMIT_FSIZE, &Limit);
         try {
