@@ -13,7 +13,7 @@
 
 namespace {
 
-// The form a Save As writes: the one the typed name's extension names, or the chosen kind.
+// The form a Save As writes: the one the name's extension names, or the chosen kind.
 TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
     if (const auto Named = FormatOfName(FileName))
         return *Named;
@@ -108,10 +108,8 @@ bool TEditorCommands::SaveAs() {
     SaveDialog->FileName = FontFileName;
     if (!SaveDialog->Execute())
         return false;
-    std::string FileName = SaveDialog->FileName;
+    const std::string& FileName = SaveDialog->FileName;
     const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
-    if (!FormatOfName(FileName))
-        FileName += ExtensionOf(Format);
     WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
     // A font saved as BDF or text is kept there whole, so its edits are not lost; only an FF_1
     // file becomes the font's file.

@@ -1,10 +1,13 @@
 #include "platform/OpenDialog.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/QtText.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <filesystem>
+#include <fnmatch.h>
 
 namespace {
 
@@ -39,6 +42,46 @@ bool AskWithFileDialog(QFileDialog& Dialog, const std::string& Filter, std::stri
     return true;
 }
 
+// The patterns of each kind of a filter, "Description|*.a;*.b|...", in order.
+std::vector<std::vector<std::string>> FilterPatterns(const std::string& Filter) {
+    std::vector<std::string> Parts;
+    for (std::size_t Start = 0;;) {
+        const std::size_t Bar = Filter.find('|', Start);
+        Parts.push_back(Filter.substr(Start, Bar - Start));
+        if (Bar == std::string::npos)
+            break;
+        Start = Bar + 1;
+    }
+    std::vector<std::vector<std::string>> Kinds;
+    for (std::size_t Index = 1; Index < Parts.size(); Index += 2) {
+        std::vector<std::string>& Patterns = Kinds.emplace_back();
+        for (std::size_t Start = 0;;) {
+            const std::size_t Semicolon = Parts[Index].find(';', Start);
+            Patterns.push_back(Parts[Index].substr(Start, Semicolon - Start));
+            if (Semicolon == std::string::npos)
+                break;
+            Start = Semicolon + 1;
+        }
+    }
+    return Kinds;
+}
+
+// The file a name chosen with a kind stands for: the name itself when it matches a pattern of any
+// kind, or the name with the chosen kind's extension.
+std::string NameWithExtension(const std::string& FileName, const std::string& Filter,
+                              int FilterIndex) {
+    const std::string Name = std::filesystem::path(FileName).filename().string();
+    const auto Kinds = FilterPatterns(Filter);
+    for (const auto& Patterns : Kinds)
+        for (const std::string& Pattern : Patterns)
+            if (fnmatch(Pattern.c_str(), Name.c_str(), FNM_CASEFOLD) == 0)
+                return FileName;
+    if (FilterIndex < 1 || FilterIndex > static_cast<int>(Kinds.size()))
+        return FileName;
+    const std::string& First = Kinds[FilterIndex - 1].front();
+    return First.starts_with("*.") ? FileName + First.substr(1) : FileName;
+}
+
 } // namespace
 
 TOpenDialog::TOpenDialog(TForm& Owner)
@@ -63,6 +106,8 @@ TSaveDialog::TSaveDialog(TForm& Owner)
           QFileDialog Dialog(Window, AnsiToQString(Title));
           Dialog.setAcceptMode(QFileDialog::AcceptSave);
           Dialog.setFileMode(QFileDialog::AnyFile);
+          // The toolkit would ask about the name typed, which may not be the file written.
+          Dialog.setOption(QFileDialog::DontConfirmOverwrite);
           return AskWithFileDialog(Dialog, Filter, Name, Index);
       }) {}
 
@@ -70,6 +115,14 @@ bool TSaveDialog::Execute() {
     std::string Chosen = FileName;
     int Index = FilterIndex;
     if (!Chooser(Chosen, Index))
+        return false;
+    Chosen = NameWithExtension(Chosen, Filter, Index);
+    std::error_code Error;
+    if (std::filesystem::exists(Chosen, Error) &&
+        MessageDlg(std::filesystem::path(Chosen).filename().string() +
+                       " already exists. Do you want to replace it?",
+                   TMsgDlgType::mtConfirmation,
+                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TMsgDlgBtn::mbYes)
         return false;
     FileName = Chosen;
     FilterIndex = Index;

@@ -25,16 +25,21 @@ public:
     TChooser Chooser;
 };
 
-// The system's dialog for choosing the name and the kind of a file to save. It asks before a file
-// is replaced.
+// The system's dialog for choosing the name and the kind of a file to save. A name that matches
+// none of the filter's patterns gets the extension of the kind chosen ("copy" saved as "*.bdf" is
+// "copy.bdf"), and the dialog asks once, about the file it finally names, before that file is
+// replaced.
 class TSaveDialog : public TComponent {
 public:
     // Asks the user for a file and one of the filter's kinds, starting from FileName and
-    // FilterIndex (counted from 1); true when the user confirmed.
+    // FilterIndex (counted from 1); true when the user confirmed. It asks nothing about
+    // replacing a file.
     using TChooser = std::function<bool(std::string& FileName, int& FilterIndex)>;
 
     explicit TSaveDialog(TForm& Owner);
 
+    // True when the user confirmed a name, and a file there may be replaced; FileName then names
+    // the file to write.
     bool Execute();
 
     std::string FileName;

@@ -297,6 +297,71 @@ TEST_F(FileCommands, CancellingSaveAsSavesNothing) {
     EXPECT_EQ(FontFileName, Folder.PathOf("main.ff1"));
 }
 
+struct TReplaceCase {
+    const char* Name;
+    const char* Typed;
+    int Kind;
+    // The files there before the save, each holding "old".
+    std::vector<std::string> There;
+    TMsgDlgBtn Answer;
+    // The file asked about, or nothing when no question comes.
+    const char* AskedAbout;
+    // The file that then holds the font, or nothing when the save did not happen.
+    const char* Written;
+};
+
+void PrintTo(const TReplaceCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TReplaceCase ReplaceCases[] = {
+    {"ExtensionAddedToAnExistingFile", "victim", 2, {"victim.bdf"}, TMsgDlgBtn::mbYes,
+     "victim.bdf", "victim.bdf"},
+    {"ExtensionAddedAndReplacingRefused", "victim", 2, {"victim.bdf"}, TMsgDlgBtn::mbNo,
+     "victim.bdf", nullptr},
+    {"OnlyTheFileWrittenIsAskedAbout", "victim", 3, {"victim", "victim.txt"}, TMsgDlgBtn::mbNo,
+     "victim.txt", nullptr},
+    {"TheTypedNameWithoutItsExtensionIsNotAskedAbout", "victim", 2, {"victim"},
+     TMsgDlgBtn::mbNo, nullptr, "victim.bdf"},
+    {"ATypedExtension", "victim.ff1", 1, {"victim.ff1"}, TMsgDlgBtn::mbYes, "victim.ff1",
+     "victim.ff1"},
+    {"ANewFile", "fresh", 1, {}, TMsgDlgBtn::mbNo, nullptr, "fresh.ff1"},
+};
+
+class FileCommandsReplace : public FileCommands,
+                            public ::testing::WithParamInterface<TReplaceCase> {};
+
+// Whatever name the font is finally written to, an existing file there is replaced only after
+// one question, and a refusal leaves it as it was and the font unsaved.
+TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
+    OpenMain();
+    EditPixel();
+    for (const std::string& Name : GetParam().There)
+        Folder.Write(Name, {'o', 'l', 'd'});
+    AnswerSaveDialogWith(GetParam().Typed, GetParam().Kind);
+    TQuestionAnswerer Answerer(GetParam().Answer);
+    Commands().FileSaveAs->Click();
+    if (GetParam().AskedAbout)
+        EXPECT_EQ(Answerer.Questions,
+                  std::vector<std::string>{std::string(GetParam().AskedAbout) +
+                                           " already exists. Do you want to replace it?"});
+    else
+        EXPECT_TRUE(Answerer.Questions.empty());
+    EXPECT_EQ(EditHistory.Modified(), GetParam().Written == nullptr);
+    for (const std::string& Name : GetParam().There)
+        if (!GetParam().Written || Name != GetParam().Written)
+            EXPECT_EQ(Folder.Read(Name), (TBytes{'o', 'l', 'd'})) << Name;
+    if (GetParam().Written) {
+        const auto Format = FormatOfName(GetParam().Written);
+        ASSERT_TRUE(Format);
+        EXPECT_EQ(ReadFontFile(Folder.PathOf(GetParam().Written), *Format).Letters,
+                  MainFont.Letters);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsReplace, ::testing::ValuesIn(ReplaceCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 // Eight glyphs of 255 x 200, each different, in the text form: more bitmap bytes than the 16-bit
 // offsets of an FF_1 header reach.
 std::string TooBigForFf1() {
