@@ -16,13 +16,12 @@ int main(int ArgumentCount, char** Arguments) {
     if (const auto Answered =
             AnswerInformationOptions(ArgumentsAfterTheName(ArgumentCount, Arguments), std::cout))
         return *Answered;
-    TApplication Program(ArgumentCount, Arguments);
-    Application->Initialize();
-    // The toolkit has taken its own options out of the arguments by now.
-    const TCommandLine Line =
-        ReadCommandLine(ArgumentsAfterTheName(ArgumentCount, Arguments), std::cerr);
+    const TCommandLine Line = ReadCommandLine(ArgumentsAfterTheName(ArgumentCount, Arguments),
+                                              ToolkitArgumentCount, std::cerr);
     if (Line.ExitCode)
         return *Line.ExitCode;
+    TApplication Program(ArgumentCount, Arguments);
+    Application->Initialize();
     Application->CreateForm(Form1);
     if (!Line.FileName.empty())
         Dispatch([&] { Form1->OpenFontFile(Line.FileName); });

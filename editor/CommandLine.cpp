@@ -2,9 +2,13 @@
 
 #include <ostream>
 
-const char* const EditorHelp =
-    "usage: Tessolvane [FILE]\n"
+#define TESSOLVANE_USAGE                                                                           \
+    "usage: Tessolvane [FILE]\n"                                                                   \
     "       Tessolvane --help | --version\n"
+
+const char* const EditorUsage = TESSOLVANE_USAGE;
+
+const char* const EditorHelp = TESSOLVANE_USAGE
     "\n"
     "Tessolvane edits FF_1 bitmap fonts: 128 glyph slots that share one height, a width for each\n"
     "slot, and two-bit grey pixel codes. The window shows the whole font at its real size and the\n"
@@ -21,8 +25,10 @@ const char* const EditorHelp =
     "  --version    print the version and exit\n"
     "The window also takes the options of the Qt toolkit, such as -platform offscreen.\n"
     "\n"
-    "Exit status: 0 when the window was closed, or after --help or --version; 2 for arguments\n"
-    "it does not know.\n";
+    "Exit status: 0 when the window was closed, or after --help or --version; 1 when there is no\n"
+    "display to show the window on; 2 for arguments it does not know.\n";
+
+#undef TESSOLVANE_USAGE
 
 namespace {
 
@@ -48,20 +54,28 @@ std::optional<int> AnswerInformationOptions(const std::vector<std::string>& Argu
     return std::nullopt;
 }
 
-TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, std::ostream& Err) {
+TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
+                             const TToolkitOptions& ToolkitOptions, std::ostream& Err) {
     TCommandLine Line;
+    const auto Refuse = [&](const std::string& Reason) {
+        if (!Line.ExitCode)
+            Err << "Tessolvane: " << Reason << "\n" << EditorUsage;
+        Line.ExitCode = ExitUsage;
+    };
     bool OptionsEnded = false;
-    for (const std::string& Argument : Arguments) {
+    for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
+        const std::string& Argument = Arguments[Index];
         if (!OptionsEnded && Argument == "--") {
             OptionsEnded = true;
         } else if (!OptionsEnded && Argument.size() > 1 && Argument[0] == '-') {
-            Err << "Tessolvane: no option \"" << Argument << "\"; Tessolvane --help lists them\n";
-            Line.ExitCode = ExitUsage;
+            if (const int Taken = ToolkitOptions(Argument); Taken > 0)
+                Index += static_cast<std::size_t>(Taken) - 1;
+            else
+                Refuse("no option \"" + Argument + "\"; Tessolvane --help lists them");
         } else if (Line.FileName.empty()) {
             Line.FileName = Argument;
         } else {
-            Err << "Tessolvane: opens one font at a time, not also \"" << Argument << "\"\n";
-            Line.ExitCode = ExitUsage;
+            Refuse("opens one font at a time, not also \"" + Argument + "\"");
         }
     }
     return Line;

@@ -2,11 +2,14 @@
 
 // The editor's command line: Tessolvane [FILE], --help and --version.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+// The usage lines that begin the help, and follow a usage error.
+extern const char* const EditorUsage;
 // What --help prints.
 extern const char* const EditorHelp;
 
@@ -22,5 +25,11 @@ struct TCommandLine {
     std::optional<int> ExitCode;
 };
 
-// Reads the arguments after the program's name, once the toolkit has taken out its own.
-TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, std::ostream& Err);
+// How many arguments an option of the window toolkit takes, itself included; 0 for an argument
+// that is not one.
+using TToolkitOptions = std::function<int(const std::string& Argument)>;
+
+// Reads the arguments after the program's name before the toolkit starts, so that a usage error
+// needs no display; the toolkit's own options, and their values, are left to it.
+TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
+                             const TToolkitOptions& ToolkitOptions, std::ostream& Err);

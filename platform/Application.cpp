@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 TApplication* Application = nullptr;
@@ -18,6 +21,31 @@ void ShowMessageBox(const std::string& Title, const std::string& Message) {
     QMessageBox Box(QMessageBox::Critical, QString::fromLocal8Bit(Title),
                     QString::fromLocal8Bit(Message), QMessageBox::Ok, QApplication::activeWindow());
     Box.exec();
+}
+
+// Until the toolkit has found its display, what it says is held back: without one, the user reads
+// one line and the program ends with 1, where the toolkit would abort.
+std::vector<std::pair<QtMsgType, QString>> HeldMessages;
+std::string NoDisplayLine;
+
+void HoldToolkitMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+    if (Type != QtFatalMsg) {
+        HeldMessages.emplace_back(Type, Message);
+        return;
+    }
+    std::fputs(NoDisplayLine.c_str(), stderr);
+    std::_Exit(1);
+}
+
+std::string DisplayDescription() {
+    const char* Display = std::getenv("DISPLAY");
+    const char* Platform = std::getenv("QT_QPA_PLATFORM");
+    std::string Text = Display == nullptr || *Display == '\0'
+                           ? "DISPLAY is not set"
+                           : std::string("DISPLAY is ") + Display;
+    if (Platform != nullptr && *Platform != '\0')
+        Text += std::string(", QT_QPA_PLATFORM is ") + Platform;
+    return Text;
 }
 
 std::string ProgramName(char** Arguments) {
@@ -43,7 +71,33 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    NoDisplayLine = Title + ": no display to show the window on (" + DisplayDescription() + ")\n";
+    const QtMessageHandler Previous = qInstallMessageHandler(HoldToolkitMessage);
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    qInstallMessageHandler(Previous);
+    for (const auto& [Type, Message] : HeldMessages)
+        Previous(Type, QMessageLogContext(), Message);
+    HeldMessages.clear();
+}
+
+int ToolkitArgumentCount(const std::string& Argument) {
+    static const std::set<std::string> WithValue = {
+        "display",       "geometry", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "session",  "style",           "stylesheet"};
+    static const std::set<std::string> Alone = {"dograb", "nograb", "reverse", "sync",
+                                                "widgetcount"};
+    static const std::set<std::string> Joined = {"dialogs", "fontengine", "qmljsdebugger", "style",
+                                                 "stylesheet"};
+    // The toolkit takes each option with one dash or two.
+    std::string Name = Argument.starts_with("--")  ? Argument.substr(2)
+                       : Argument.starts_with("-") ? Argument.substr(1)
+                                                   : std::string();
+    if (Name.empty())
+        return 0;
+    if (const auto Equals = Name.find('='); Equals != std::string::npos)
+        return Joined.contains(Name.substr(0, Equals)) ? 1 : 0;
+    return WithValue.contains(Name) ? 2 : Alone.contains(Name) ? 1 : 0;
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {

@@ -22,6 +22,8 @@ public:
     TApplication(int& ArgumentCount, char** Arguments);
     ~TApplication();
 
+    // Starts the window toolkit. Without a display to show windows on, it says so in one line on
+    // the standard error and ends the program with exit code 1.
     void Initialize();
 
     // Creates a form, runs its OnCreate and shows it. The first form created is the main form:
@@ -64,3 +66,8 @@ private:
 };
 
 extern TApplication* Application;
+
+// How many arguments of a command line an option of the window toolkit takes, itself included
+// ("-platform offscreen" takes 2, "-reverse" 1); 0 for an argument that is not one. The toolkit
+// takes its options out of the command line when it starts.
+int ToolkitArgumentCount(const std::string& Argument);

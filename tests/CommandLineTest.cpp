@@ -1,4 +1,5 @@
 #include "editor/CommandLine.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 
 #include <sstream>
@@ -41,7 +42,8 @@ struct TReadCase {
     std::vector<std::string> Arguments;
     const char* FileName;
     std::optional<int> Exit;
-    const char* Err;
+    // The reason before the usage lines, or nothing when the arguments are good.
+    const char* Reason;
 };
 
 void PrintTo(const TReadCase& Case, std::ostream* Out) {
@@ -49,32 +51,84 @@ void PrintTo(const TReadCase& Case, std::ostream* Out) {
 }
 
 const TReadCase ReadCases[] = {
-    {"NoFile", {}, "", std::nullopt, ""},
-    {"AFile", {"font.ff1"}, "font.ff1", std::nullopt, ""},
-    {"AFileThatLooksLikeAnOption", {"--", "-font.ff1"}, "-font.ff1", std::nullopt, ""},
+    {"NoFile", {}, "", std::nullopt, nullptr},
+    {"AFile", {"font.ff1"}, "font.ff1", std::nullopt, nullptr},
+    {"AFileThatLooksLikeAnOption", {"--", "-font.ff1"}, "-font.ff1", std::nullopt, nullptr},
+    {"ToolkitOptionsAndTheirValuesAreLeftToIt",
+     {"-platform", "offscreen", "--style=fusion", "-reverse", "font.ff1", "--qwindowtitle", "t"},
+     "font.ff1",
+     std::nullopt,
+     nullptr},
     {"UnknownOption",
      {"--frobnicate"},
      "",
      2,
      "Tessolvane: no option \"--frobnicate\"; Tessolvane --help lists them\n"},
+    {"UnknownOptionAmongToolkitOptions",
+     {"-platform", "offscreen", "--bogus"},
+     "",
+     2,
+     "Tessolvane: no option \"--bogus\"; Tessolvane --help lists them\n"},
     {"TwoFiles",
      {"a.ff1", "b.ff1"},
      "a.ff1",
      2,
      "Tessolvane: opens one font at a time, not also \"b.ff1\"\n"},
+    {"OnlyTheFirstFaultIsTold",
+     {"--bogus", "a.ff1", "b.ff1"},
+     "a.ff1",
+     2,
+     "Tessolvane: no option \"--bogus\"; Tessolvane --help lists them\n"},
 };
 
 class CommandLineRead : public ::testing::TestWithParam<TReadCase> {};
 
 TEST_P(CommandLineRead, TakesOneFontToOpen) {
     std::ostringstream Err;
-    const TCommandLine Line = ReadCommandLine(GetParam().Arguments, Err);
+    const TCommandLine Line = ReadCommandLine(GetParam().Arguments, ToolkitArgumentCount, Err);
     EXPECT_EQ(Line.FileName, GetParam().FileName);
     EXPECT_EQ(Line.ExitCode, GetParam().Exit);
-    EXPECT_EQ(Err.str(), GetParam().Err);
+    EXPECT_EQ(Err.str(), GetParam().Reason ? GetParam().Reason + std::string(EditorUsage) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRead, ::testing::ValuesIn(ReadCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The program as a shell starts it, on a machine with no display at all.
+struct TProcessCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    int Exit;
+    const char* ErrStart;
+    std::size_t ErrLines;
+};
+
+void PrintTo(const TProcessCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TProcessCase ProcessCases[] = {
+    {"UnknownOption", {"--bogus"}, 2, "Tessolvane: no option \"--bogus\"", 3},
+    {"TwoFiles", {"a.ff1", "b.ff1"}, 2, "Tessolvane: opens one font at a time", 3},
+    {"NoDisplay", {}, 1, "Tessolvane: no display to show the window on (DISPLAY is not set)", 1},
+    {"NoDisplayForAFile", {"a.ff1"}, 1, "Tessolvane: no display to show the window on", 1},
+};
+
+class CommandLineProcess : public ::testing::TestWithParam<TProcessCase> {};
+
+TEST_P(CommandLineProcess, AnswersWithoutADisplay) {
+    std::vector<std::string> Arguments = {TESSOLVANE_EDITOR_PROGRAM};
+    Arguments.insert(Arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    const TChildRun Run =
+        RunChild(Arguments, {.Environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+    EXPECT_EQ(Run.Signal, 0);
+    EXPECT_EQ(Run.Exit, GetParam().Exit);
+    EXPECT_EQ(Run.Err.rfind(GetParam().ErrStart, 0), 0u) << Run.Err;
+    EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), GetParam().ErrLines) << Run.Err;
+    EXPECT_EQ(Run.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineProcess, ::testing::ValuesIn(ProcessCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 using CommandLineFile = EditorTest;

@@ -402,7 +402,7 @@ TEST_P(Ff1UnderAFileSizeLimit, ReportsTheFailedWriteAndLeavesNothingBehind) {
     const std::string Target = Folder.Write(GetParam().Target, Old);
     std::vector<std::string> Arguments = {TESSOLVANE_FF1_PROGRAM};
     for (const std::string& Argument : GetParam().Arguments)
-        Arguments.push_back(Argument == "TARGET" ? Target
+        Arguments.push_back(Argument == "TARGET"             ? Target
                             : Argument.starts_with("SOURCE") ? Folder.PathOf(Argument)
                                                              : Argument);
     const TChildRun Run = RunChild(Arguments, {.FileSizeLimit = 1000});
