@@ -9,9 +9,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QSpinBox>
+#include <QPushButton>
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -64,39 +67,100 @@ TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, 
     return CanCancel || Buttons.empty() ? TMsgDlgBtn::mbCancel : Buttons.back();
 }
 
+namespace {
+
+std::string RangeOf(const TQueryField& Field) {
+    return std::to_string(Field.Minimum) + " to " + std::to_string(Field.Maximum);
+}
+
+// A query's fields as the dialog's inputs: a text box for a number, a list for a choice.
+class TQueryInputs {
+public:
+    TQueryInputs(const TQuery& Query, QDialog& Dialog, QFormLayout& Layout) : Query(Query) {
+        for (const TQueryField& Field : Query.Fields) {
+            const QString Label = AnsiToQString(
+                Field.Choices.empty() ? Field.Label + " (" + RangeOf(Field) + ")" : Field.Label);
+            if (Field.Choices.empty()) {
+                auto* Number = new QLineEdit(QString::number(Field.Value));
+                QObject::connect(Number, &QLineEdit::textChanged, &Dialog, [this] { Check(); });
+                Inputs.push_back(Number);
+            } else {
+                auto* Choice = new QComboBox;
+                for (const std::string& Text : Field.Choices)
+                    Choice->addItem(AnsiToQString(Text));
+                Choice->setCurrentIndex(Field.Value);
+                Inputs.push_back(Choice);
+            }
+            Inputs.back()->setAccessibleName(Label);
+            Layout.addRow(Label, Inputs.back());
+        }
+        Hint = new QLabel;
+        Hint->setWordWrap(true);
+        Layout.addRow(Hint);
+        Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+        QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+        Layout.addRow(Buttons);
+        Check();
+    }
+
+    // The values shown, into the query; only called once every number is in its range.
+    void Take(TQuery& Into) const {
+        for (std::size_t Index = 0; Index < Inputs.size(); ++Index) {
+            if (const auto* Number = qobject_cast<QLineEdit*>(Inputs[Index]))
+                Into.Fields[Index].Value =
+                    *QueryNumber(QStringToAnsi(Number->text()), Query.Fields[Index]);
+            else
+                Into.Fields[Index].Value = static_cast<QComboBox*>(Inputs[Index])->currentIndex();
+        }
+    }
+
+private:
+    // OK is enabled only while every number is in its range; the hint says what a wrong one needs.
+    void Check() {
+        std::string Wrong;
+        for (std::size_t Index = 0; Index < Inputs.size(); ++Index) {
+            const auto* Number = qobject_cast<QLineEdit*>(Inputs[Index]);
+            const TQueryField& Field = Query.Fields[Index];
+            if (Number && !QueryNumber(QStringToAnsi(Number->text()), Field))
+                Wrong += Field.Label + ": a whole number from " + RangeOf(Field) + ". ";
+        }
+        Hint->setText(AnsiToQString(Wrong));
+        Hint->setVisible(!Wrong.empty());
+        Buttons->button(QDialogButtonBox::Ok)->setEnabled(Wrong.empty());
+    }
+
+    const TQuery& Query;
+    std::vector<QWidget*> Inputs;
+    QLabel* Hint;
+    QDialogButtonBox* Buttons;
+};
+
+} // namespace
+
 bool ShowQueryDialog(const std::string& Title, TQuery& Query) {
     QDialog Dialog(QApplication::activeWindow());
     Dialog.setWindowTitle(AnsiToQString(Query.Caption.empty() ? Title : Query.Caption));
-    auto* Form = new QFormLayout(&Dialog);
-    std::vector<QWidget*> Inputs;
-    for (const TQueryField& Field : Query.Fields) {
-        if (Field.Choices.empty()) {
-            auto* Number = new QSpinBox;
-            Number->setRange(Field.Minimum, Field.Maximum);
-            Number->setValue(Field.Value);
-            Inputs.push_back(Number);
-        } else {
-            auto* Choice = new QComboBox;
-            for (const std::string& Text : Field.Choices)
-                Choice->addItem(AnsiToQString(Text));
-            Choice->setCurrentIndex(Field.Value);
-            Inputs.push_back(Choice);
-        }
-        Form->addRow(AnsiToQString(Field.Label), Inputs.back());
-    }
-    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
-    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
-    Form->addRow(Buttons);
+    auto* Layout = new QFormLayout(&Dialog);
+    const TQueryInputs Inputs(Query, Dialog, *Layout);
     if (Dialog.exec() != QDialog::Accepted)
         return false;
-    for (std::size_t Index = 0; Index < Query.Fields.size(); ++Index) {
-        if (auto* Number = dynamic_cast<QSpinBox*>(Inputs[Index]))
-            Query.Fields[Index].Value = Number->value();
-        else
-            Query.Fields[Index].Value = static_cast<QComboBox*>(Inputs[Index])->currentIndex();
-    }
+    Inputs.Take(Query);
     return true;
+}
+
+std::optional<int> QueryNumber(const std::string& Text, const TQueryField& Field) {
+    const auto First = Text.find_first_not_of(' ');
+    const auto Last = Text.find_last_not_of(' ');
+    if (First == std::string::npos)
+        return std::nullopt;
+    const std::string Digits = Text.substr(First, Last - First + 1);
+    long long Value = 0;
+    const char* End = Digits.data() + Digits.size();
+    const auto [Stop, Error] = std::from_chars(Digits.data(), End, Value);
+    if (Error != std::errc() || Stop != End || Value < Field.Minimum || Value > Field.Maximum)
+        return std::nullopt;
+    return static_cast<int>(Value);
 }
 
 TMsgDlgBtn MessageDlg(const std::string& Text, TMsgDlgType Type,

@@ -3,6 +3,7 @@
 // Modal dialogs that ask the user something. Each goes through a seam of the application object,
 // so tests answer them instead of a user.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,10 @@ struct TQuery {
 };
 
 // Asks for the query's values, starting from those it holds; true when the user confirmed them.
+// A number field says its range, and the dialog cannot be confirmed while a number typed is out of
+// its range or not a whole number.
 bool InputQuery(TQuery& Query);
+
+// The number Text holds when it is a whole number (spaces around it allowed) from the field's
+// Minimum to its Maximum; nothing otherwise.
+std::optional<int> QueryNumber(const std::string& Text, const TQueryField& Field);

@@ -220,3 +220,49 @@ TEST_F(GlyphCommands, PreviousAndNextSlotStopAtTheEnds) {
 }
 
 } // namespace
+
+namespace {
+
+// Every number a command asks for, with the range its dialog takes.
+struct TNumberQueryCase {
+    const char* Name;
+    std::function<TMenuItem*(TEditorCommands&)> Item;
+    int Slot;
+    std::size_t Field;
+    int Minimum;
+    int Maximum;
+};
+
+void PrintTo(const TNumberQueryCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TNumberQueryCase NumberQueries[] = {
+    {"NewFontHeight", [](TEditorCommands& Menu) { return Menu.FileNew; }, 2, 0, 1, 254},
+    {"NewFromATypefaceSize", [](TEditorCommands& Menu) { return Menu.FileNewFromTypeface; }, 2, 1,
+     1, 254},
+    {"NewGlyphWidth", [](TEditorCommands& Menu) { return Menu.GlyphNew; }, 3, 0, 1, 255},
+    {"SetWidth", [](TEditorCommands& Menu) { return Menu.GlyphSetWidth; }, 2, 0, 1, 255},
+    {"SetGlyphHeight", [](TEditorCommands& Menu) { return Menu.FontSetHeight; }, 2, 0, 1, 254},
+};
+
+class GlyphCommandsNumberQuery : public GlyphCommands,
+                                 public ::testing::WithParamInterface<TNumberQueryCase> {};
+
+TEST_P(GlyphCommandsNumberQuery, AsksWithinItsRange) {
+    OpenAndPick(GetParam().Slot);
+    TQueryAnswerer Answerer({});
+    GetParam().Item(Commands())->Click();
+    ASSERT_EQ(Answerer.Asked.size(), 1u);
+    const TQueryField& Field = Answerer.Asked[0].Fields.at(GetParam().Field);
+    EXPECT_TRUE(Field.Choices.empty());
+    EXPECT_EQ(Field.Minimum, GetParam().Minimum);
+    EXPECT_EQ(Field.Maximum, GetParam().Maximum);
+    EXPECT_GE(Field.Value, Field.Minimum);
+    EXPECT_LE(Field.Value, Field.Maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsNumberQuery, ::testing::ValuesIn(NumberQueries),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

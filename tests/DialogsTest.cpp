@@ -1,0 +1,108 @@
+#include "platform/Dialogs.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TNumberCase {
+    const char* Name;
+    const char* Typed;
+    std::optional<int> Value;
+};
+
+void PrintTo(const TNumberCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+// A field of 1 to 254, as the new font's height.
+const TQueryField Height{"Glyph height in pixels", 12, 1, 254, {}};
+
+const TNumberCase NumberCases[] = {
+    {"InRange", "20", 20},
+    {"Lowest", "1", 1},
+    {"Highest", "254", 254},
+    {"SpacesAround", " 7 ", 7},
+    {"Zero", "0", std::nullopt},
+    {"PastTheHighest", "255", std::nullopt},
+    {"Negative", "-3", std::nullopt},
+    {"Empty", "", std::nullopt},
+    {"Blank", "  ", std::nullopt},
+    {"NotANumber", "twelve", std::nullopt},
+    {"TrailingLetters", "12px", std::nullopt},
+    {"Fraction", "12.5", std::nullopt},
+    {"TooLongForAnInteger", "99999999999999999999", std::nullopt},
+};
+
+class QueryNumberCase : public ::testing::TestWithParam<TNumberCase> {};
+
+TEST_P(QueryNumberCase, TakesOnlyAWholeNumberInTheRange) {
+    EXPECT_EQ(QueryNumber(GetParam().Typed, Height), GetParam().Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, QueryNumberCase, ::testing::ValuesIn(NumberCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The real dialog of a second application object with its defaults untouched, answered by typing
+// into it once it shows.
+class QueryDialog : public ::testing::Test {
+protected:
+    QueryDialog() : Running(Application), Fresh(Count, Arguments) {}
+    ~QueryDialog() override { Application = Running; }
+
+    // Runs InputQuery; once the dialog shows, types Text over the number, notes what the dialog
+    // shows, then presses Enter and, if the dialog is still open, Escape.
+    bool AskTyping(const QString& Text, TQuery& Query) {
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            auto* Number = Dialog->findChild<QLineEdit*>();
+            Number->selectAll();
+            QTest::keyClicks(Number, Text);
+            OkEnabled =
+                Dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+            for (const QLabel* Label : Dialog->findChildren<QLabel*>())
+                if (Label->isVisible())
+                    Shown += Label->text().toStdString() + "|";
+            QTest::keyClick(Number, Qt::Key_Return);
+            if (Dialog->isVisible())
+                QTest::keyClick(Number, Qt::Key_Escape);
+        });
+        return InputQuery(Query);
+    }
+
+    char Name[16] = "Tessolvane";
+    char* Arguments[2] = {Name, nullptr};
+    int Count = 1;
+    TApplication* Running;
+    TApplication Fresh;
+    bool OkEnabled = false;
+    std::string Shown;
+};
+
+TEST_F(QueryDialog, ANumberOutOfItsRangeCannotBeConfirmedAndTheRangeIsSaid) {
+    TQuery Query{"New font", {Height}};
+    EXPECT_FALSE(AskTyping("0", Query));
+    EXPECT_FALSE(OkEnabled);
+    EXPECT_EQ(Query.Fields[0].Value, 12);
+    EXPECT_NE(Shown.find("Glyph height in pixels (1 to 254)"), std::string::npos) << Shown;
+    EXPECT_NE(Shown.find("a whole number from 1 to 254"), std::string::npos) << Shown;
+}
+
+TEST_F(QueryDialog, ANumberInItsRangeIsConfirmedWithEnter) {
+    TQuery Query{"New font", {Height}};
+    EXPECT_TRUE(AskTyping("20", Query));
+    EXPECT_TRUE(OkEnabled);
+    EXPECT_EQ(Query.Fields[0].Value, 20);
+    EXPECT_EQ(Shown.find("a whole number"), std::string::npos) << Shown;
+}
+
+} // namespace
