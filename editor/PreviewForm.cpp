@@ -26,9 +26,12 @@ void TPreviewForm::CreateComponents() {
     lblText->SetCaption("Text");
     edText = Make<TEdit>();
     edText->SetBounds(44, 8, 300, 24);
+    // A character the font cannot show stays in the box and is marked in the picture.
+    edText->SetKeepsEveryCharacter(true);
     edText->SetText("The quick brown fox jumps over the lazy dog");
     edText->SetTabOrder(0);
-    edText->OnChange = std::bind_front(&TPreviewForm::ChoiceChange, this);
+    edText->OnChange = std::bind_front(&TPreviewForm::edTextChange, this);
+    Slots = SlotsOfCharacters(edText->Characters());
     lblSize = Make<TLabel>();
     lblSize->SetBounds(356, 12, 30, 16);
     lblSize->SetCaption("Size");
@@ -51,8 +54,13 @@ void TPreviewForm::CreateComponents() {
 
 void TPreviewForm::PaintBoxPaint(TObject*) {
     const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
-    DrawTextLine(*PaintBox->Canvas, MainFont, SlotsOfAnsiText(edText->Text()), Palette,
-                 cbSize->ItemIndex() + 1, Margin, Margin);
+    DrawTextLine(*PaintBox->Canvas, MainFont, Slots, Palette, cbSize->ItemIndex() + 1, Margin,
+                 Margin);
+}
+
+void TPreviewForm::edTextChange(TObject*) {
+    Slots = SlotsOfCharacters(edText->Characters());
+    PaintBox->Repaint();
 }
 
 void TPreviewForm::ChoiceChange(TObject*) {

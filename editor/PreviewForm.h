@@ -22,9 +22,13 @@ public:
     TPaintBox* PaintBox;
 
     void PaintBoxPaint(TObject* Sender);
+    void edTextChange(TObject* Sender);
     void ChoiceChange(TObject* Sender);
     void FormResize(TObject* Sender);
 
 private:
     void CreateComponents();
+
+    // The slots of the text's characters, found when the text changes.
+    std::vector<int> Slots;
 };

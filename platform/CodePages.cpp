@@ -78,6 +78,11 @@ std::uint8_t AnsiToOemChar(std::uint8_t Code) {
     return CodePages().AnsiToOem[Code];
 }
 
+int OemCodeOfAnsi(std::uint8_t Code) {
+    const std::uint8_t Oem = AnsiToOemChar(Code);
+    return Oem == NoEquivalent && Code != NoEquivalent ? -1 : Oem;
+}
+
 std::uint8_t OemToAnsiChar(std::uint8_t Code) {
     return CodePages().OemToAnsi[Code];
 }

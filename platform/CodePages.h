@@ -13,6 +13,9 @@ void CharToOemA(const char* Source, char* Destination);
 std::uint8_t AnsiToOemChar(std::uint8_t Code);
 std::uint8_t OemToAnsiChar(std::uint8_t Code);
 
+// The OEM code of one ANSI character, or -1 where the OEM page has none.
+int OemCodeOfAnsi(std::uint8_t Code);
+
 // The Unicode character a code stands for; a code a page leaves undefined keeps its own value.
 char32_t AnsiCharToUnicode(std::uint8_t Code);
 char32_t OemCharToUnicode(std::uint8_t Code);

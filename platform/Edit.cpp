@@ -77,6 +77,10 @@ std::string TEdit::Text() const {
     return QStringToAnsi(Line->text());
 }
 
+std::u32string TEdit::Characters() const {
+    return Line->text().toStdU32String();
+}
+
 void TEdit::SetMaxLength(int Length) {
     Line->setMaxLength(Length > 0 ? Length : 32767);
 }
@@ -84,5 +88,11 @@ void TEdit::SetMaxLength(int Length) {
 void TEdit::SetOEMConvert(bool Convert) {
     const QValidator* Old = Line->validator();
     Line->setValidator(new TCodePageValidator(Line, Convert));
+    delete Old;
+}
+
+void TEdit::SetKeepsEveryCharacter(bool Keeps) {
+    const QValidator* Old = Line->validator();
+    Line->setValidator(Keeps ? nullptr : new TCodePageValidator(Line, false));
     delete Old;
 }

@@ -32,8 +32,8 @@ void DrawGap(TCanvas& Canvas, int Left, int Top, int Width, int Height) {
 } // namespace
 
 int SlotOfAnsiCode(std::uint8_t Code) {
-    const int Slot = AnsiToOemChar(Code) + 1;
-    return Slot < GlyphSlots ? Slot : -1;
+    const int Oem = OemCodeOfAnsi(Code);
+    return Oem >= 0 && Oem + 1 < GlyphSlots ? Oem + 1 : -1;
 }
 
 int SlotOfCharacter(char32_t Character) {
@@ -41,10 +41,10 @@ int SlotOfCharacter(char32_t Character) {
     return Ansi < 0 ? -1 : SlotOfAnsiCode(static_cast<std::uint8_t>(Ansi));
 }
 
-std::vector<int> SlotsOfAnsiText(const std::string& Text) {
+std::vector<int> SlotsOfCharacters(const std::u32string& Text) {
     std::vector<int> Slots;
-    for (const char Character : Text)
-        Slots.push_back(SlotOfAnsiCode(static_cast<std::uint8_t>(Character)));
+    for (const char32_t Character : Text)
+        Slots.push_back(SlotOfCharacter(Character));
     return Slots;
 }
 

@@ -14,16 +14,16 @@
 // The colour of the frame that marks the place of a character the font has no glyph for.
 constexpr TColor GapMarkColor = 0xE04040;
 
-// The slot that shows a Windows-1252 character code, or -1 when its code page 850 code has no slot
-// (127 would ask for slot 128).
+// The slot that shows a Windows-1252 character code, or -1 when code page 850 has no such character
+// or its code has no slot (127 would ask for slot 128).
 int SlotOfAnsiCode(std::uint8_t Code);
 
 // The slot that shows Character, or -1 when Windows-1252 has no such character or its code has no
 // slot.
 int SlotOfCharacter(char32_t Character);
 
-// The slots of a Windows-1252 text's characters, -1 for those that have none.
-std::vector<int> SlotsOfAnsiText(const std::string& Text);
+// The slots of a text's characters, -1 for those that have none.
+std::vector<int> SlotsOfCharacters(const std::u32string& Text);
 
 // The width of the line: the slots' glyphs left to right, one empty column between them, each
 // pixel Scale x Scale. A slot of -1, or one without a glyph, takes the width of a marked gap.

@@ -47,6 +47,14 @@ TEST(CodePages, CharactersWithoutAnOemEquivalentBecomeQuestionMarks) {
         EXPECT_EQ(AnsiToOemChar(Ansi), '?') << int(Ansi);
 }
 
+// Where AnsiToOemChar says '?' for "none", OemCodeOfAnsi says -1, and a real '?' stays itself.
+TEST(CodePages, OemCodeOfAnsiTellsNoneFromAQuestionMark) {
+    EXPECT_EQ(OemCodeOfAnsi(0x80), -1);
+    EXPECT_EQ(OemCodeOfAnsi('?'), '?');
+    EXPECT_EQ(OemCodeOfAnsi('A'), 'A');
+    EXPECT_EQ(OemCodeOfAnsi(0xE9), 0x82);
+}
+
 TEST(CodePages, OemGraphicsHaveTheirOwnCharacters) {
     EXPECT_EQ(OemCharToUnicode(0xB0), U'\u2591');
     EXPECT_EQ(OemCharToUnicode(0xC9), U'\u2554');

@@ -359,6 +359,19 @@ TEST_F(Ff1Render, TextIsSetFromTheSlotsPastTheOemCodes) {
     EXPECT_EQ(Image.pixel(5, 1) & 0xFFFFFF, 0x808080u);
 }
 
+// The euro sign is Windows-1252 but not code page 850: the font cannot show it, even with a '?'.
+TEST_F(Ff1Render, ACharacterWithoutAnOemCodeIsLeftOutNotDrawnAsAQuestionMark) {
+    FontPath = Folder.Write("text.ff1", TFontBuilder()
+                                            .Height(1)
+                                            .Glyph(64, {{1}}) // ?
+                                            .Glyph(66, {{2}}) // A
+                                            .Build());
+    const TRun Run = Ff1({"render", FontPath, "--text", "A\u20AC", "-o", Folder.PathOf("t.png")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Err, "ff1: the font has no glyph for \"\u20AC\"; left out\n");
+    EXPECT_EQ(QImage(QString::fromStdString(Folder.PathOf("t.png"))).width(), 1);
+}
+
 TEST_F(Ff1Render, AFolderThatDoesNotExistIsAnError) {
     OpenSample();
     const TRun Run = Ff1({"render", FontPath, "-o", "/nonexistent/folder/out.png"});

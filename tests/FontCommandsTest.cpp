@@ -213,15 +213,39 @@ TEST_F(TextPreview, SetsTheTextAndMarksACharacterWithoutAGlyph) {
     EXPECT_EQ(Shown(11, 9), GapMarkColor);
 }
 
-// The text is Windows-1252: "\x80" is the euro sign, which code page 850 lacks, so it shows
-// slot 64 ('?' + 1) as the character box would select it; "\xE9" (e acute) is code 130 there, past
-// the slots, so it is a gap.
-TEST_F(TextPreview, MapsCharactersPastAsciiAsTheCharacterBoxDoes) {
-    OpenAndShow(64, "\x80\xE9");
-    EXPECT_EQ(Shown(8, 8), clWhite);
-    EXPECT_EQ(Shown(10, 8), clBlack);
-    EXPECT_EQ(Shown(11, 8), GapMarkColor);
+struct TPreviewCharacterCase {
+    const char* Name;
+    QString Typed;
+    // Whether the character shows slot 64, the glyph of '?', or the marked gap.
+    bool ShowsTheGlyph;
+};
+
+void PrintTo(const TPreviewCharacterCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
 }
+
+// Slot 64 holds the glyph of '?'. A character the font cannot show is marked as missing, never
+// drawn as '?': the euro sign is Windows-1252 but not code page 850, e acute is code 130 there,
+// past the slots, and omega is in neither page.
+const TPreviewCharacterCase PreviewCharacters[] = {
+    {"QuestionMark", "?", true},
+    {"EuroSignHasNoOemCode", QString(QChar(0x20AC)), false},
+    {"EAcuteIsPastTheSlots", QString(QChar(0xE9)), false},
+    {"OmegaIsInNeitherPage", QString(QChar(0x3A9)), false},
+};
+
+class TextPreviewCharacter : public TextPreview,
+                             public ::testing::WithParamInterface<TPreviewCharacterCase> {};
+
+TEST_P(TextPreviewCharacter, ShowsItsGlyphOrMarksItMissing) {
+    OpenAndShow(64, "");
+    Preview().edText->Handle()->setFocus();
+    TypeText(Preview().edText->Handle(), GetParam().Typed);
+    EXPECT_EQ(Shown(8, 8), GetParam().ShowsTheGlyph ? clWhite : GapMarkColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, TextPreviewCharacter, ::testing::ValuesIn(PreviewCharacters),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The preview reads codes, ff1 render reads Unicode characters: both find the same slots.
 TEST(TextSlots, ACodeAndItsCharacterShareTheirSlot) {
