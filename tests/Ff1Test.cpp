@@ -62,6 +62,29 @@ const TCheckCase CheckCases[] = {
     {"WidthOver100",
      [] { return TFontBuilder().Height(1).Glyph(9, {std::vector<std::uint8_t>(150, 1)}); },
      {"slot 9: width 150 is over 100: the editor's width box shows 100"}},
+    {"TwoSlotsPastTheEndAreToldApart",
+     [] { return Good().Slot(5, 8, 389).Slot(6, 8, 389); },
+     {"slot 5: bitmap runs past the end of the file (bytes 389 to 393, file of 388); those "
+      "pixels read as empty",
+      "slot 6: bitmap runs past the end of the file (bytes 389 to 393, file of 388); those "
+      "pixels read as empty"}},
+    {"ManySlotsPastTheEndAreToldOnce",
+     [] { return Good().Slot(5, 8, 389).Slot(6, 8, 389).Slot(7, 8, 389).Slot(9, 8, 389); },
+     {"4 slots (5-7, 9): bitmaps run past the end of the file (file of 388 bytes); those pixels "
+      "read as empty"}},
+    {"MostOfAFullTableOutsideTheFileIsNoFont",
+     [] {
+         TFontBuilder Font = TFontBuilder().Height(1);
+         for (int Slot = 0; Slot < 20; ++Slot)
+             Font.Slot(Slot, Slot < 3 ? 12 : 4, Slot < 3 ? 100 + Slot : 900);
+         return Font.Slot(20, 4, 386).Append({0});
+     },
+     {"not an FF_1 font, or one cut short: the bitmaps of 20 of its 21 glyphs lie past the end "
+      "of the file or inside its header",
+      "3 slots (0-2): bitmap offsets lie inside the 386-byte header",
+      "17 slots (3-19): bitmaps run past the end of the file (file of 387 bytes); those pixels "
+      "read as empty",
+      "3 pairs of slots (0-2): bitmaps overlap without being the same"}},
 };
 
 class Ff1Check : public Ff1Test, public ::testing::WithParamInterface<TCheckCase> {};
@@ -102,9 +125,27 @@ TEST_F(Ff1Test, CheckWritesJsonLines) {
     std::string Escaped = Path;
     Escaped.replace(Escaped.find('"'), 1, "\\\"");
     Escaped.replace(Escaped.rfind('"'), 1, "\\\"");
-    EXPECT_EQ(Run.Out, "{\"file\": \"" + Escaped +
-                           "\", \"slot\": 3, \"problem\": \"offset-inside-header\", \"message\": "
-                           "\"slot 3: bitmap offset 100 lies inside the 386-byte header\"}\n");
+    EXPECT_EQ(Run.Out,
+              "{\"file\": \"" + Escaped +
+                  "\", \"slot\": 3, \"slots\": [3], \"problem\": \"offset-inside-header\", "
+                  "\"message\": "
+                  "\"slot 3: bitmap offset 100 lies inside the 386-byte header\"}\n");
+}
+
+// A file that is no font at all (here a text) is called so first, and its findings fill a few
+// lines, not two for each of 128 slots.
+TEST_F(Ff1Test, CheckOfATextFileSaysItIsNoFontInAFewLines) {
+    std::string Text;
+    for (int Line = 0; Line < 30; ++Line)
+        Text += "user" + std::to_string(Line) + ":x:1000:1000::/home/user:/bin/sh\n";
+    const std::string Path = Folder.Write("passwd", TBytes(Text.begin(), Text.end()));
+    const TRun Run = Ff1({"check", Path});
+    EXPECT_EQ(Run.Out.rfind(Path + ": not an FF_1 font, or one cut short: ", 0), 0u) << Run.Out;
+    EXPECT_LE(std::count(Run.Out.begin(), Run.Out.end(), '\n'), 6) << Run.Out;
+    EXPECT_EQ(Run.Exit, ExitProblems);
+    const TRun Json = Ff1({"check", "--json", Path});
+    EXPECT_NE(Json.Out.find("\"slot\": null, \"slots\": [0, 1, 2, "), std::string::npos)
+        << Json.Out;
 }
 
 TEST_F(Ff1Test, InfoShowsTheHeaderAndEverySlot) {

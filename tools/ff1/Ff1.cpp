@@ -47,9 +47,12 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "usage: ff1 check [--json] FONT...\n\n"
       "Reads each font as the editor would and prints one line a problem: a file shorter than the\n"
       "header, bitmap offsets inside the header, bitmaps past the end of the file, bitmaps that\n"
-      "overlap, a glyph height of 0 or 255, and widths or a height over 100. --json prints one\n"
-      "JSON object a line instead. Exits 0 when nothing was found, 1 when something was, and 2\n"
-      "when a file could not be read.\n"}},
+      "overlap, a glyph height of 0 or 255, and widths or a height over 100. A problem found on\n"
+      "three slots or more is one line that lists them. A file in which most glyphs of a full\n"
+      "table lie past its end or inside its header is first called not an FF_1 font, or one cut\n"
+      "short. --json prints one JSON object a line instead, with the slot a problem is about (null\n"
+      "for the whole file or many slots) and the list of slots it concerns. Exits 0 when nothing\n"
+      "was found, 1 when something was, and 2 when a file could not be read.\n"}},
     {"new",
      {NewCommand, "draw a new font from an installed typeface",
       "usage: ff1 new --typeface FAMILY --size N OUT.ff1\n\n"
