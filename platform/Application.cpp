@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    // The toolkit's file dialog notes its last folder in the user's settings; pointing them at a
+    // path that cannot hold a file keeps nothing between runs.
+    for (const auto Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(Format, QSettings::UserScope, "/dev/null");
     NoDisplayLine = Title + ": no display to show the window on (" + DisplayDescription() + ")\n";
     const QtMessageHandler Previous = qInstallMessageHandler(HoldToolkitMessage);
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);

@@ -1,10 +1,14 @@
 #include "platform/Button.h"
 #include "platform/Exception.h"
+#include "platform/OpenDialog.h"
+#include "tests/support/FontBuilder.h"
 #include "tests/support/TestForm.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,6 +78,27 @@ TEST_F(FreshApplication, DefaultReporterShowsAStopBoxWithOneOkButton) {
     EXPECT_EQ(Text.toStdString(), "It went wrong.");
     EXPECT_EQ(Icon, QMessageBox::Critical);
     EXPECT_EQ(Buttons, 1);
+}
+
+// Nothing is kept between runs: the toolkit's file dialog, which would note its last folder in
+// the user's settings, writes no settings file.
+TEST(Application, TheFileDialogKeepsNothingBetweenRuns) {
+    TTempFolder Folder;
+    const std::string Chosen = Folder.Write("chosen.ff1", {0});
+    TTestForm Form;
+    auto* Dialog = Form.Make<TOpenDialog>();
+    QTimer::singleShot(0, [&] {
+        auto* Shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Shown, nullptr);
+        Shown->selectFile(QString::fromStdString(Chosen));
+        QMetaObject::invokeMethod(Shown, "accept");
+    });
+    ASSERT_TRUE(Dialog->Execute());
+    EXPECT_EQ(Dialog->FileName, Chosen);
+    const QSettings Settings(QSettings::UserScope, "QtProject");
+    EXPECT_FALSE(Settings.contains("FileDialog/lastVisited"));
+    EXPECT_FALSE(std::filesystem::exists(Settings.fileName().toStdString()))
+        << Settings.fileName().toStdString();
 }
 
 } // namespace
