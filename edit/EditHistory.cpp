@@ -135,6 +135,8 @@ bool TEditHistory::CanRedo() const {
 
 int TEditHistory::Undo() {
     EndStep(Open.Slot);
+    if (Applied == 0)
+        return -1;
     const TStep& Step = History[--Applied];
     for (auto Cell = Step.Cells.rbegin(); Cell != Step.Cells.rend(); ++Cell)
         Font.Letters[Cell->Slot].Data[Cell->Index] = Cell->Before;
@@ -150,6 +152,8 @@ int TEditHistory::Undo() {
 
 int TEditHistory::Redo() {
     EndStep(Open.Slot);
+    if (Applied == History.size())
+        return -1;
     const TStep& Step = History[Applied++];
     for (const TCellChange& Cell : Step.Cells)
         Font.Letters[Cell.Slot].Data[Cell.Index] = Cell.After;

@@ -36,7 +36,8 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     // Takes the last step back, or makes the next one again, and returns the step's slot. Either
-    // closes an open step first.
+    // closes an open step first; with no step to take back or make again, either changes nothing
+    // and returns -1.
     int Undo();
     int Redo();
 

@@ -133,6 +133,22 @@ TEST_F(EditHistoryTest, UndoClosesAStepStillOpen) {
     EXPECT_TRUE(History.CanRedo());
 }
 
+// Undo and redo with nothing to take back or make again change nothing and name no slot, also
+// when the step left open changed nothing.
+TEST_F(EditHistoryTest, UndoAndRedoWithNothingThereDoNothing) {
+    EXPECT_EQ(History.Undo(), -1);
+    EXPECT_EQ(History.Redo(), -1);
+    History.SetCode(3, 1, 0, 1);
+    EXPECT_EQ(History.Undo(), -1);
+    EXPECT_FALSE(History.CanUndo());
+    Set(0, 3);
+    EXPECT_EQ(History.Redo(), -1);
+    EXPECT_EQ(History.Undo(), 3);
+    EXPECT_EQ(History.Undo(), -1);
+    EXPECT_EQ(Font, Loaded);
+    EXPECT_EQ(History.Steps(), 1u);
+}
+
 struct TSavedCase {
     const char* Name;
     // s: a step; u: undo; r: redo; S: save.
