@@ -1,6 +1,7 @@
 #include "font/FontFile.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include <filesystem>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 TBytes BytesOf(const std::string& Text) {
     return TBytes(Text.begin(), Text.end());
@@ -147,10 +151,6 @@ struct TBadBdfCase {
     const char* Error;       // after "ff1: FILE:"
 };
 
-void PrintTo(const TBadBdfCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TBadBdfCase BadBdfs[] = {
     {"NotBdf", 1, "FONT x", "1: not a BDF font: it does not start with STARTFONT"},
     {"OtherVersion", 1, "STARTFONT 3.0", "1: STARTFONT 3.0: only BDF 2.x is read"},
@@ -214,8 +214,7 @@ TEST_F(BdfTest, TheGoodFontOfTheBadCasesImports) {
     EXPECT_EQ(Import(Text).Letters[66], (TLetter{{1, 3, 2, 0, 2, 3}, 3, 2, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, BadBdf, ::testing::ValuesIn(BadBdfs),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, BadBdf, ::testing::ValuesIn(BadBdfs), CaseName);
 
 } // namespace
 

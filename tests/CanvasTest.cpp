@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "tests/support/NamedCases.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -6,6 +7,9 @@
 #include <vector>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // A canvas over a small raster, with a picture of which pixels hold the drawing colour.
 class CanvasTest : public ::testing::Test {
@@ -56,10 +60,6 @@ struct TLineCase {
     const char* Expected;
 };
 
-void PrintTo(const TLineCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TLineCase LineCases[] = {
     {"RightLeavesOutTheEndPoint", 0, 0, 3, 0, "###...\n......\n......\n......\n"},
     {"LeftLeavesOutTheEndPoint", 4, 1, 1, 1, "......\n..###.\n......\n......\n"},
@@ -83,8 +83,7 @@ TEST_P(CanvasLine, Draws) {
     EXPECT_EQ(Picture(), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CanvasLine, ::testing::ValuesIn(LineCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasLine, ::testing::ValuesIn(LineCases), CaseName);
 
 TEST_F(CanvasTest, LinesContinueFromTheLastEndPoint) {
     Canvas.Pen.Color = clWhite;
@@ -102,10 +101,6 @@ struct TIndexedRowCase {
     int X, Y;
     const char* Expected;
 };
-
-void PrintTo(const TIndexedRowCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // Indexes 1 0 1 1: index 0 leaves the pixel under it alone; rows are clipped at every edge.
 const TIndexedRowCase IndexedRows[] = {
@@ -126,8 +121,7 @@ TEST_P(CanvasIndexedRow, DrawsTheColoursItsIndexesPick) {
     EXPECT_EQ(Picture(), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CanvasIndexedRow, ::testing::ValuesIn(IndexedRows),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CanvasIndexedRow, ::testing::ValuesIn(IndexedRows), CaseName);
 
 TEST_F(CanvasTest, IndexedRowsUseTheirPalette) {
     const std::uint8_t Indexes[] = {0, 1, 2, 3};
@@ -170,10 +164,6 @@ struct TClipCase {
     std::function<void(TCanvas&)> Draw;
     const char* Picture;
 };
-
-void PrintTo(const TClipCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // Every drawing is confined to the clip rectangle, columns 1 to 3 of rows 1 and 2.
 const TClipCase ClipCases[] = {
@@ -223,8 +213,7 @@ TEST_P(CanvasClip, DrawsOnlyInsideTheClipRectangle) {
     EXPECT_EQ(Picture(), GetParam().Picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawings, CanvasClip, ::testing::ValuesIn(ClipCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Drawings, CanvasClip, ::testing::ValuesIn(ClipCases), CaseName);
 
 TEST_F(CanvasTest, TheClipRectangleStaysOnTheSurface) {
     Canvas.SetClipRect({-3, -3, 50, 2});

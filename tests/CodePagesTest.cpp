@@ -1,9 +1,13 @@
 #include "platform/CodePages.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 struct TCodeCase {
     const char* Name;
@@ -11,10 +15,6 @@ struct TCodeCase {
     std::uint8_t Oem;
     char32_t Character;
 };
-
-void PrintTo(const TCodeCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // Windows-1252 to code page 850, and the character both codes stand for.
 const TCodeCase CodeCases[] = {
@@ -39,8 +39,7 @@ TEST_P(CodePageCase, ConvertsBetweenThePages) {
     EXPECT_EQ(UnicodeToAnsiChar(Case.Character), Case.Ansi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, CodePageCase, ::testing::ValuesIn(CodeCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Characters, CodePageCase, ::testing::ValuesIn(CodeCases), CaseName);
 
 TEST(CodePages, CharactersWithoutAnOemEquivalentBecomeQuestionMarks) {
     for (const std::uint8_t Ansi : {0x80 /* euro */, 0x8C /* OE */, 0x99 /* trade mark */, 0x81})

@@ -1,10 +1,14 @@
 #include "editor/CommandLine.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <sstream>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 struct TInformationCase {
     const char* Name;
@@ -12,10 +16,6 @@ struct TInformationCase {
     std::optional<int> Exit;
     const char* OutStart;
 };
-
-void PrintTo(const TInformationCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TInformationCase InformationCases[] = {
     {"Help", {"--help"}, 0, "usage: Tessolvane [FILE]"},
@@ -35,7 +35,7 @@ TEST_P(CommandLineInformation, AnswersHelpAndVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineInformation, ::testing::ValuesIn(InformationCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 struct TReadCase {
     const char* Name;
@@ -45,10 +45,6 @@ struct TReadCase {
     // The reason before the usage lines, or nothing when the arguments are good.
     const char* Reason;
 };
-
-void PrintTo(const TReadCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TReadCase ReadCases[] = {
     {"NoFile", {}, "", std::nullopt, nullptr},
@@ -91,8 +87,7 @@ TEST_P(CommandLineRead, TakesOneFontToOpen) {
     EXPECT_EQ(Err.str(), GetParam().Reason ? GetParam().Reason + std::string(EditorUsage) : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRead, ::testing::ValuesIn(ReadCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRead, ::testing::ValuesIn(ReadCases), CaseName);
 
 // The program as a shell starts it, on a machine with no display at all.
 struct TProcessCase {
@@ -102,10 +97,6 @@ struct TProcessCase {
     const char* ErrStart;
     std::size_t ErrLines;
 };
-
-void PrintTo(const TProcessCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TProcessCase ProcessCases[] = {
     {"UnknownOption", {"--bogus"}, 2, "Tessolvane: no option \"--bogus\"", 3},
@@ -129,7 +120,7 @@ TEST_P(CommandLineProcess, AnswersWithoutADisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineProcess, ::testing::ValuesIn(ProcessCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 using CommandLineFile = EditorTest;
 

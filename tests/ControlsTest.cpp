@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/UpDown.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/TestForm.h"
 
 #include <QLabel>
@@ -11,15 +12,14 @@
 
 namespace {
 
+using TestCases::CaseName;
+using TestCases::operator<<;
+
 struct TCaptionCase {
     const char* Name;
     const char* Caption;
     const char* Shown;
 };
-
-void PrintTo(const TCaptionCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TCaptionCase CaptionCases[] = {
     {"Plain", "Width", "Width"},
@@ -41,8 +41,7 @@ TEST_P(LabelCaption, ShowsTheCaptionWithoutItsAcceleratorMarks) {
     EXPECT_EQ(static_cast<QLabel*>(Label->Handle())->text().toStdString(), GetParam().Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, LabelCaption, ::testing::ValuesIn(CaptionCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Captions, LabelCaption, ::testing::ValuesIn(CaptionCases), CaseName);
 
 TEST(Label, AnOemFontShowsTheOemCharacter) {
     TTestForm Form;
@@ -95,10 +94,6 @@ struct TPositionCase {
     const char* Buddy;
 };
 
-void PrintTo(const TPositionCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TPositionCase PositionCases[] = {
     {"InRange", 12, 12, "12"},
     {"Top", 100, 100, "100"},
@@ -117,8 +112,7 @@ TEST_P(UpDownPosition, ClipsToTheRangeAndWritesTheBuddy) {
     EXPECT_EQ(Edit->Text(), GetParam().Buddy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, UpDownPosition, ::testing::ValuesIn(PositionCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Positions, UpDownPosition, ::testing::ValuesIn(PositionCases), CaseName);
 
 TEST_F(UpDownTest, ArrowsStepByOneWithinTheRange) {
     Form.Show();
@@ -168,10 +162,6 @@ struct TTypedCase {
     const char* Held;  // ANSI
 };
 
-void PrintTo(const TTypedCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 // With OEM conversion each typed character goes to code page 850 and back.
 const TTypedCase TypedCases[] = {
     {"CapitalA", "A", "A"},
@@ -191,7 +181,6 @@ TEST_P(EditOemConvert, HoldsTheCharacterThereAndBack) {
     EXPECT_EQ(Changes.back(), GetParam().Held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, EditOemConvert, ::testing::ValuesIn(TypedCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Characters, EditOemConvert, ::testing::ValuesIn(TypedCases), CaseName);
 
 } // namespace

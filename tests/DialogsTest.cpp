@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Application.h"
+#include "tests/support/NamedCases.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,15 +14,14 @@
 
 namespace {
 
+using TestCases::CaseName;
+using TestCases::operator<<;
+
 struct TNumberCase {
     const char* Name;
     const char* Typed;
     std::optional<int> Value;
 };
-
-void PrintTo(const TNumberCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // A field of 1 to 254, as the new font's height.
 const TQueryField Height{"Glyph height in pixels", 12, 1, 254, {}};
@@ -48,8 +48,7 @@ TEST_P(QueryNumberCase, TakesOnlyAWholeNumberInTheRange) {
     EXPECT_EQ(QueryNumber(GetParam().Typed, Height), GetParam().Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, QueryNumberCase, ::testing::ValuesIn(NumberCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Typed, QueryNumberCase, ::testing::ValuesIn(NumberCases), CaseName);
 
 // The real dialog of a second application object with its defaults untouched, answered by typing
 // into it once it shows.

@@ -1,9 +1,13 @@
 #include "edit/EditHistory.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // Slot 3 is a 2 x 2 glyph of codes 0 1 / 2 3; slot 5 is 1 x 1.
 Ttipofont1 SmallFont() {
@@ -42,10 +46,6 @@ struct TSequenceCase {
     bool CanRedo;
 };
 
-void PrintTo(const TSequenceCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TSequenceCase Sequences[] = {
     {"OneStep", "s01", {1, 1, 2, 3}, true, false},
     {"Undone", "s01 u", {0, 1, 2, 3}, false, true},
@@ -78,8 +78,7 @@ TEST_P(EditHistorySequence, LeavesTheFontAndTheHistoryAsExpected) {
     EXPECT_EQ(History.CanRedo(), GetParam().CanRedo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, EditHistorySequence, ::testing::ValuesIn(Sequences),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Steps, EditHistorySequence, ::testing::ValuesIn(Sequences), CaseName);
 
 // A command that replaces slots and header fields is taken back to the record exactly, and made
 // again exactly.
@@ -156,10 +155,6 @@ struct TSavedCase {
     bool Modified;
 };
 
-void PrintTo(const TSavedCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TSavedCase SavedCases[] = {
     {"AsLoaded", "", false},
     {"AfterAStep", "s", true},
@@ -189,8 +184,7 @@ TEST_P(EditHistorySaved, ModifiedSaysWhetherTheFontDiffersFromItsFile) {
     EXPECT_EQ(History.Modified(), GetParam().Modified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, EditHistorySaved, ::testing::ValuesIn(SavedCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Steps, EditHistorySaved, ::testing::ValuesIn(SavedCases), CaseName);
 
 TEST_F(EditHistoryTest, ClearStartsANewHistory) {
     Set(0, 1);

@@ -2,6 +2,7 @@
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
+#include "tests/support/NamedCases.h"
 
 #include <QImage>
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <filesystem>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class Ff1Test : public ::testing::Test {
 protected:
@@ -24,10 +28,6 @@ struct TCheckCase {
     std::function<TFontBuilder()> Font;
     std::vector<std::string> Lines; // after "FILE: "
 };
-
-void PrintTo(const TCheckCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 TFontBuilder Good() {
     return TFontBuilder().Height(2).Glyph(1, {{1, 2}, {3, 0}});
@@ -100,8 +100,7 @@ TEST_P(Ff1Check, ReportsEachProblemOnALine) {
     EXPECT_EQ(Run.Err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, Ff1Check, ::testing::ValuesIn(CheckCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, Ff1Check, ::testing::ValuesIn(CheckCases), CaseName);
 
 TEST_F(Ff1Test, CheckCallsAShortFileNoFont) {
     const std::string Path = Folder.Write("short.ff1", TBytes(20, 0));
@@ -222,10 +221,6 @@ struct TBadTextCase {
     const char* Error; // after "ff1: FILE:"
 };
 
-void PrintTo(const TBadTextCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TBadTextCase BadTexts[] = {
     {"NoHeight", "slot 1 x width 1\n#\n", "1: expected \"height N\" before the glyphs"},
     {"Empty", "# nothing\n", "1: no \"height N\" line"},
@@ -252,18 +247,13 @@ TEST_P(Ff1BadText, IsRefusedWithTheLineAndTheReason) {
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("out.ff1")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Ff1BadText, ::testing::ValuesIn(BadTexts),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Ff1BadText, ::testing::ValuesIn(BadTexts), CaseName);
 
 struct TUsageCase {
     const char* Name;
     std::vector<std::string> Arguments;
     const char* ErrStart;
 };
-
-void PrintTo(const TUsageCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TUsageCase UsageCases[] = {
     {"NoArguments", {}, "usage: ff1 SUBCOMMAND"},
@@ -315,8 +305,7 @@ TEST_P(Ff1Usage, GivesAShortErrorAndExitsTwo) {
     EXPECT_EQ(Run.Out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, Ff1Usage, ::testing::ValuesIn(UsageCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, Ff1Usage, ::testing::ValuesIn(UsageCases), CaseName);
 
 // Codes 32 to 126 of the typeface in slots 33 to 127, as the editor's File > New from a typeface.
 TEST(Ff1New, DrawsAFontFromAnInstalledTypeface) {
@@ -434,10 +423,6 @@ struct TLimitCase {
     const char* Target;
 };
 
-void PrintTo(const TLimitCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TLimitCase LimitCases[] = {
     {"ExportAsBdf", {"export", "SOURCE.ff1", "TARGET"}, "out.bdf"},
     {"ExportAsText", {"export", "SOURCE.ff1", "TARGET"}, "out.txt"},
@@ -472,7 +457,6 @@ TEST_P(Ff1UnderAFileSizeLimit, ReportsTheFailedWriteAndLeavesNothingBehind) {
     EXPECT_EQ(Names, (std::vector<std::string>{"SOURCE.bdf", "SOURCE.ff1", GetParam().Target}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, Ff1UnderAFileSizeLimit, ::testing::ValuesIn(LimitCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Writes, Ff1UnderAFileSizeLimit, ::testing::ValuesIn(LimitCases), CaseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "interchange/FontFiles.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -9,6 +10,9 @@
 #include <sys/resource.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class FileCommands : public EditorTest {
 protected:
@@ -256,10 +260,6 @@ struct TSaveAsCase {
     TFontFormat Format;
 };
 
-void PrintTo(const TSaveAsCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TSaveAsCase SaveAsCases[] = {
     {"Ff1", "copy.ff1", 1, "copy.ff1", TFontFormat::Ff1},
     {"Bdf", "copy.bdf", 2, "copy.bdf", TFontFormat::Bdf},
@@ -285,8 +285,7 @@ TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
     EXPECT_EQ(OnDisk("main.ff1").Letters[0].Data, (TBytes{0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FileCommandsSaveAs, ::testing::ValuesIn(SaveAsCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FileCommandsSaveAs, ::testing::ValuesIn(SaveAsCases), CaseName);
 
 TEST_F(FileCommands, CancellingSaveAsSavesNothing) {
     OpenMain();
@@ -309,10 +308,6 @@ struct TReplaceCase {
     // The file that then holds the font, or nothing when the save did not happen.
     const char* Written;
 };
-
-void PrintTo(const TReplaceCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TReplaceCase ReplaceCases[] = {
     {"ExtensionAddedToAnExistingFile",
@@ -384,8 +379,7 @@ TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileCommandsReplace, ::testing::ValuesIn(ReplaceCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsReplace, ::testing::ValuesIn(ReplaceCases), CaseName);
 
 // Eight glyphs of 255 x 200, each different, in the text form: more bitmap bytes than the 16-bit
 // offsets of an FF_1 header reach.
@@ -463,10 +457,6 @@ struct TBadImportCase {
     const char* MessageStart;
 };
 
-void PrintTo(const TBadImportCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TBadImportCase BadImports[] = {
     {"NotText", "bad.txt", "hello\n", "bad.txt:1: expected \"height N\""},
     {"NotBdf", "bad.bdf", "hello\n", "bad.bdf:1: "},
@@ -498,8 +488,7 @@ TEST_P(FileCommandsBadImport, IsRefusedAndKeepsTheFont) {
     EXPECT_TRUE(EditHistory.Modified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileCommandsBadImport, ::testing::ValuesIn(BadImports),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsBadImport, ::testing::ValuesIn(BadImports), CaseName);
 
 TEST_F(FileCommands, RevertReloadsTheFontsFile) {
     OpenMain();

@@ -1,11 +1,15 @@
 #include "edit/FontChanges.h"
 #include "tests/support/EditSequences.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 Ttipofont1 Loaded(const TFontBuilder& Builder) {
     TTempFolder Folder;
@@ -71,10 +75,6 @@ struct TImportCase {
     TBytes Slot9;
 };
 
-void PrintTo(const TImportCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TImportCase ImportCases[] = {
     {"AllCutAtTheBottom", TImportChoice::All, TRowEdge::Bottom, {1, 2}, {3, 3, 3, 2, 2, 2}},
     {"AllCutAtTheTop", TImportChoice::All, TRowEdge::Top, {2, 3}, {2, 2, 2, 1, 1, 1}},
@@ -102,8 +102,7 @@ TEST_P(FontChangesImport, CopiesTheChosenGlyphsAtTheFontsHeight) {
     EXPECT_EQ(Font, SmallFont());
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, FontChangesImport, ::testing::ValuesIn(ImportCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Choices, FontChangesImport, ::testing::ValuesIn(ImportCases), CaseName);
 
 // Random sequences of commands, with undo and redo among them, keep the font consistent after
 // every command, and taking back every step gives back the font as loaded.

@@ -6,11 +6,15 @@
 #include "platform/Typeface.h"
 #include "render/TextDrawing.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class FontCommands : public EditorTest {
 protected:
@@ -65,10 +69,6 @@ struct TImportCase {
     TBytes Slot9;
 };
 
-void PrintTo(const TImportCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TImportCase ImportCases[] = {
     {"AllCutAtTheBottom", 0, 0, true, true, true, {2, 2, 2, 2}},
     {"AllCutAtTheTop", 0, 1, true, true, true, {2, 2, 1, 1}},
@@ -104,8 +104,7 @@ TEST_P(FontCommandsImport, CopiesTheChosenGlyphsAsOneStep) {
     EXPECT_EQ(MainFont, Opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, FontCommandsImport, ::testing::ValuesIn(ImportCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Choices, FontCommandsImport, ::testing::ValuesIn(ImportCases), CaseName);
 
 TEST_F(FontCommands, CancellingTheImportDialogCopiesNothing) {
     OpenMain();
@@ -136,10 +135,6 @@ struct THeightCase {
     TBytes Slot0;
 };
 
-void PrintTo(const THeightCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 // Slot 0 is 2 pixels wide; the fonts are 0, 1 and 255 rows high, their pixels set to 3.
 const THeightCase HeightCases[] = {
     {"FromNoRows", 0, 2, 0, {0, 0, 0, 0}},
@@ -166,8 +161,7 @@ TEST_P(FontCommandsHeight, SetsEveryGlyphsHeight) {
     EXPECT_EQ(MainFont, Opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FontCommandsHeight, ::testing::ValuesIn(HeightCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Heights, FontCommandsHeight, ::testing::ValuesIn(HeightCases), CaseName);
 
 // A font of the largest glyphs: widths set to 1 and back to 255 keep every pixel in its place.
 TEST_F(FontCommands, SetWidthOnTheLargestGlyph) {
@@ -220,10 +214,6 @@ struct TPreviewCharacterCase {
     bool ShowsTheGlyph;
 };
 
-void PrintTo(const TPreviewCharacterCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 // Slot 64 holds the glyph of '?'. A character the font cannot show is marked as missing, never
 // drawn as '?': the euro sign is Windows-1252 but not code page 850, e acute is code 130 there,
 // past the slots, and omega is in neither page.
@@ -245,7 +235,7 @@ TEST_P(TextPreviewCharacter, ShowsItsGlyphOrMarksItMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, TextPreviewCharacter, ::testing::ValuesIn(PreviewCharacters),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 // The preview reads codes, ff1 render reads Unicode characters: both find the same slots.
 TEST(TextSlots, ACodeAndItsCharacterShareTheirSlot) {

@@ -4,6 +4,7 @@
 #include "font/FontFile.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 bool OnPath(const std::string& Program) {
     std::istringstream Path(getenv("PATH") != nullptr ? getenv("PATH") : "");
@@ -160,7 +164,7 @@ std::vector<TInterchangeFont> FontsFontForgeReads() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontForgeReads, ::testing::ValuesIn(FontsFontForgeReads()),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 // The way a user makes a font: drawn as outlines in FontForge, given a grey strike of 12 pixels,
 // written as BDF, imported, and exported back to FontForge.

@@ -1,6 +1,10 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 using FontOverview = EditorTest;
 
@@ -54,10 +58,6 @@ struct TClickCase {
     int Selected; // -1: the click selects nothing
 };
 
-void PrintTo(const TClickCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TClickCase GridClicks[] = {
     {"FirstCell", 0, 0, 0},
     {"LastPixelOfTheFirstCell", 8, 11, 0},
@@ -78,8 +78,7 @@ TEST_P(FontOverviewClick, PicksTheCellUnderTheMouse) {
     EXPECT_EQ(SelectedGlyph, GetParam().Selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, FontOverviewClick, ::testing::ValuesIn(GridClicks),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, FontOverviewClick, ::testing::ValuesIn(GridClicks), CaseName);
 
 TEST_F(FontOverview, APickRepaintsTheEditorThenTheOverview) {
     OpenFont(GridFont());
@@ -124,10 +123,6 @@ struct TSpinCase {
     const char* ShownHeight;
 };
 
-void PrintTo(const TSpinCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TSpinCase SpinCases[] = {
     {"Small", 5, 7, "5", "7"},
     {"ClippedTo100", 150, 200, "100", "100"},
@@ -142,8 +137,7 @@ TEST_P(FontOverviewSpin, APickShowsTheSlotsSizeInTheSpinBoxes) {
     EXPECT_EQ(Window->edHeight->Text(), GetParam().ShownHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FontOverviewSpin, ::testing::ValuesIn(SpinCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, FontOverviewSpin, ::testing::ValuesIn(SpinCases), CaseName);
 
 TEST_F(FontOverview, AnAbsentSlotCanBePickedAndShowsZeroSize) {
     OpenFont(GridFont());

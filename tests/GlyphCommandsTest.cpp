@@ -1,12 +1,16 @@
 #include "edit/FontChanges.h"
 #include "interchange/TextFormat.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <functional>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // Slot 2 is 3 x 2 (1 2 3 / 0 3 2) and slot 3 is empty; MaxWidth 3. Slot 2 is picked.
 class GlyphCommands : public EditorTest {
@@ -28,10 +32,6 @@ struct TGlyphCommandCase {
     std::vector<int> Answers;
     std::function<TLetter(const TLetter&)> Expected;
 };
-
-void PrintTo(const TGlyphCommandCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 const Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -103,7 +103,7 @@ TEST_P(GlyphCommandsTable, ChangesTheSelectedGlyphAsOneStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsTable, ::testing::ValuesIn(GlyphCommandCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 TEST_F(GlyphCommands, ANewGlyphIsTheFontsHeightAndAsWideAsItsWidestByDefault) {
     OpenAndPick(3);
@@ -132,10 +132,6 @@ struct TRefusalCase {
     const char* Message;
 };
 
-void PrintTo(const TRefusalCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TRefusalCase Refusals[] = {
     {"ClearAnEmptySlot", 3, &TEditorCommands::GlyphClear,
      "Slot 3 holds no glyph; Glyph > New glyph... makes one."},
@@ -158,8 +154,7 @@ TEST_P(GlyphCommandsRefusal, SaysWhyAndChangesNothing) {
     EXPECT_FALSE(EditHistory.CanUndo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsRefusal, ::testing::ValuesIn(Refusals),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsRefusal, ::testing::ValuesIn(Refusals), CaseName);
 
 TEST_F(GlyphCommands, WithNoSlotSelectedTheCommandsSaySo) {
     OpenFont(TFontBuilder().Height(2).Glyph(2, {{1}, {1}}));
@@ -233,10 +228,6 @@ struct TNumberQueryCase {
     int Maximum;
 };
 
-void PrintTo(const TNumberQueryCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TNumberQueryCase NumberQueries[] = {
     {"NewFontHeight", [](TEditorCommands& Menu) { return Menu.FileNew; }, 2, 0, 1, 254},
     {"NewFromATypefaceSize", [](TEditorCommands& Menu) { return Menu.FileNewFromTypeface; }, 2, 1,
@@ -263,6 +254,6 @@ TEST_P(GlyphCommandsNumberQuery, AsksWithinItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsNumberQuery, ::testing::ValuesIn(NumberQueries),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName);
 
 } // namespace

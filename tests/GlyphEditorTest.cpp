@@ -1,8 +1,12 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QMouseEvent>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // A glyph of 8 x 12 in slot 0 with pixel (2, 3) set to Code, and an absent slot 1.
 TFontBuilder EightByTwelve(std::uint8_t Code = 1) {
@@ -120,10 +124,6 @@ struct TAfterOpenCase {
     Qt::Key Pen;
 };
 
-void PrintTo(const TAfterOpenCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 TRows RowsWith(int Width, int Height, int Column, int Row, std::uint8_t Code) {
     TRows Rows(Height, std::vector<std::uint8_t>(Width, 0));
     Rows[Row][Column] = Code;
@@ -151,8 +151,7 @@ TEST_P(GlyphEditorAfterOpen, TheFirstEditShowsTheNewGlyphWhole) {
         EXPECT_EQ(PixelsUnlikeAWholeRepaint(Box), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, GlyphEditorAfterOpen, ::testing::ValuesIn(AfterOpen),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, GlyphEditorAfterOpen, ::testing::ValuesIn(AfterOpen), CaseName);
 
 // Where the picture shows the glyph as it was, a click paints only the cell it toggles.
 TEST_F(GlyphEditor, AClickOnACurrentPicturePaintsOnlyItsCell) {
@@ -174,10 +173,6 @@ struct TToggleCase {
     std::uint8_t After;
 };
 
-void PrintTo(const TToggleCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 // A set pixel always becomes 0, an empty one 1; each press of a double click counts.
 const TToggleCase Toggles[] = {
     {"EmptyBecomesWhite", 0, false, 1}, {"WhiteBecomesEmpty", 1, false, 0},
@@ -196,17 +191,12 @@ TEST_P(GlyphEditorToggle, ChangesThePixelCode) {
     EXPECT_EQ(Code(0, 3 * 8 + 2), GetParam().After);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, GlyphEditorToggle, ::testing::ValuesIn(Toggles),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Codes, GlyphEditorToggle, ::testing::ValuesIn(Toggles), CaseName);
 
 struct TOutsideCase {
     const char* Name;
     int X, Y;
 };
-
-void PrintTo(const TOutsideCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // Grid cells right of or below the glyph hold none of its pixels, so clicks there change nothing.
 const TOutsideCase OutsideClicks[] = {
@@ -226,8 +216,7 @@ TEST_P(GlyphEditorOutside, ClickChangesNothing) {
     EXPECT_EQ(MainFont, Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, GlyphEditorOutside, ::testing::ValuesIn(OutsideClicks),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cells, GlyphEditorOutside, ::testing::ValuesIn(OutsideClicks), CaseName);
 
 TEST_F(GlyphEditor, AHundredPixelGlyphLeavesSevenEmptyColumns) {
     TRows Rows(2, std::vector<std::uint8_t>(100, 0));
@@ -263,10 +252,6 @@ struct TMoveCase {
     const char* Shown;
 };
 
-void PrintTo(const TMoveCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TMoveCase Moves[] = {
     {"InsideTheGlyph", 100, 136, "2,3"},
     {"PastTheGlyph", 320, 470, "8,12"},
@@ -281,8 +266,7 @@ TEST_P(GlyphEditorMove, ShowsTheCellUnderTheMouse) {
     EXPECT_EQ(Window->Label2->Caption(), GetParam().Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, GlyphEditorMove, ::testing::ValuesIn(Moves),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Positions, GlyphEditorMove, ::testing::ValuesIn(Moves), CaseName);
 
 TEST_F(GlyphEditor, DraggingOutsideShowsCellsTowardZeroAndBeyond) {
     OpenAndPick(EightByTwelve());

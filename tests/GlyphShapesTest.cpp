@@ -1,9 +1,13 @@
 #include "edit/GlyphShapes.h"
+#include "tests/support/NamedCases.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -26,10 +30,6 @@ struct TShapeCase {
     std::function<TLetter()> Shape;
     TLetter Expected;
 };
-
-void PrintTo(const TShapeCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TShapeCase ShapeCases[] = {
     {"New", [] { return NewGlyph(2, 3); }, Glyph({{0, 0}, {0, 0}, {0, 0}})},
@@ -60,17 +60,12 @@ TEST_P(GlyphShape, MakesTheGlyphExpected) {
     EXPECT_EQ(Small, Before) << "the glyph it was made from is as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GlyphShape, ::testing::ValuesIn(ShapeCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, GlyphShape, ::testing::ValuesIn(ShapeCases), CaseName);
 
 struct TSizeCase {
     const char* Name;
     int Width, Height;
 };
-
-void PrintTo(const TSizeCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // Glyphs of the sizes at the edges: no rows, one row or column, and the largest.
 const TSizeCase Sizes[] = {
@@ -96,7 +91,6 @@ TEST_P(GlyphShapeSize, EveryShapeKeepsItsCodesCountRight) {
     EXPECT_EQ(WithHeight(Source, 255, TRowEdge::Top).Height, 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GlyphShapeSize, ::testing::ValuesIn(Sizes),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, GlyphShapeSize, ::testing::ValuesIn(Sizes), CaseName);
 
 } // namespace

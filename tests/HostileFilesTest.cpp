@@ -3,6 +3,7 @@
 // file name and the picture on screen exactly as they were.
 
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <unistd.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // A file made for one case, and anything that must stay alive while it is opened.
 struct THostileFile {
@@ -27,10 +31,6 @@ struct THostileCase {
     std::function<void(const Ttipofont1&)> CheckLoad;
     bool NeedsNonRoot = false;
 };
-
-void PrintTo(const THostileCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 THostileFile Bytes(const TTempFolder& Folder, const TBytes& Content) {
     return {Folder.Write("hostile.ff1", Content), nullptr};
@@ -177,8 +177,7 @@ TEST_P(HostileFile, LoadsAsADefinedFontOrIsRefusedWithNothingLost) {
     EXPECT_EQ(OverviewPicture(), PictureBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(HostileCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(HostileCases), CaseName);
 
 // Bytes this process has read through system calls so far, or -1 where the system does not say.
 long long BytesReadSoFar() {

@@ -1,10 +1,14 @@
 #include "font/FontError.h"
 #include "font/FontFile.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class LoadFontTest : public ::testing::Test {
 protected:
@@ -50,10 +54,6 @@ struct THeightCase {
     std::uint8_t FontHeight;
 };
 
-void PrintTo(const THeightCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 // The font's height is one more than the file's, in 8 bits; each glyph keeps the file's.
 const THeightCase HeightCases[] = {
     {"Seven", 7, 7, 8},
@@ -73,8 +73,7 @@ TEST_P(LoadFontHeight, GlyphsTakeTheFileHeightAndTheFontOneMore) {
     EXPECT_EQ(Font.Height, Case.FontHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, LoadFontHeight, ::testing::ValuesIn(HeightCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Heights, LoadFontHeight, ::testing::ValuesIn(HeightCases), CaseName);
 
 TEST_F(LoadFontTest, MaxWidthKeepsALargerHeaderValue) {
     EXPECT_EQ(Load(TFontBuilder().Height(1).MaxWidth(20).Glyph(1, {{1, 1, 1}})).MaxWidth, 20);
@@ -149,10 +148,6 @@ struct TBadFileCase {
     std::size_t Size;
 };
 
-void PrintTo(const TBadFileCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TBadFileCase ShortFiles[] = {{"Empty", 0}, {"OneByte", 1}, {"OneShortOfTheHeader", 385}};
 
 class LoadFontShortFile : public LoadFontTest,
@@ -177,8 +172,7 @@ TEST_P(LoadFontShortFile, IsRefusedAndLeavesTheFontAsItWas) {
     EXPECT_EQ(Font, Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LoadFontShortFile, ::testing::ValuesIn(ShortFiles),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, LoadFontShortFile, ::testing::ValuesIn(ShortFiles), CaseName);
 
 TEST_F(LoadFontTest, AFileThatCannotBeOpenedLeavesTheFontAsItWas) {
     Ttipofont1 Font;

@@ -1,4 +1,5 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,6 +7,9 @@
 #include <QWidget>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 struct TPlacement {
     const char* Name;
@@ -203,10 +207,6 @@ struct TBadOpenCase {
     const char* MessageStart;
 };
 
-void PrintTo(const TBadOpenCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 const TBadOpenCase BadOpens[] = {
     {"MissingFile", "missing.ff1", "Cannot open file \""},
     {"Folder", "", "Cannot open file \""},
@@ -232,8 +232,7 @@ TEST_P(MainWindowBadOpen, ShowsTheMessageAndKeepsTheShownFont) {
     EXPECT_EQ(Window->OpenDialog->FileName, Folder.PathOf(GetParam().File));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MainWindowBadOpen, ::testing::ValuesIn(BadOpens),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, MainWindowBadOpen, ::testing::ValuesIn(BadOpens), CaseName);
 
 TEST_F(MainWindow, TheOpenDialogStartsFromTheLastChosenName) {
     OpenFont(TFontBuilder().Height(1), "first.ff1");

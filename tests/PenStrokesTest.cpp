@@ -1,7 +1,11 @@
 #include "edit/FontChanges.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 // Slot 0 is 8 x 12, empty but for pixel (7, 0), which is white: cells of 40 x 39.
 class PenStrokes : public EditorTest {
@@ -35,10 +39,6 @@ struct TPenCase {
     Qt::MouseButton Button;
     std::uint8_t Code;
 };
-
-void PrintTo(const TPenCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TPenCase PenCases[] = {
     {"White", Qt::Key_1, Qt::LeftButton, 1},
@@ -77,8 +77,7 @@ TEST_P(PenStrokesPen, AFastDiagonalStrokeSetsTheCellsOfTheLine) {
     EXPECT_EQ(CellsOf(GetParam().Code), Line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pens, PenStrokesPen, ::testing::ValuesIn(PenCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pens, PenStrokesPen, ::testing::ValuesIn(PenCases), CaseName);
 
 TEST_F(PenStrokes, AStrokeIsOneUndoStepAndBothViewsFollowIt) {
     OpenAndPick();

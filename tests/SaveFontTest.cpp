@@ -2,6 +2,7 @@
 #include "font/FontFile.h"
 #include "font/ReadBack.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +14,9 @@
 #include <sys/resource.h>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class SaveFontTest : public ::testing::Test {
 protected:
@@ -45,10 +49,6 @@ struct TRoundTripCase {
     TBytes Source;
 };
 
-void PrintTo(const TRoundTripCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
-
 TBytes ReadSample(const char* Name) {
     std::ifstream File(std::string(TESSOLVANE_SAMPLES) + "/" + Name, std::ios::binary);
     return TBytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
@@ -78,8 +78,7 @@ TEST_P(SaveFontRoundTrip, ReadsBackAsTheSameFont) {
     EXPECT_EQ(Again.MaxWidth, Font.MaxWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, SaveFontRoundTrip, ::testing::ValuesIn(RoundTrips),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, SaveFontRoundTrip, ::testing::ValuesIn(RoundTrips), CaseName);
 
 TEST_F(SaveFontTest, AnEditedPixelIsSaved) {
     Ttipofont1 Font = Loaded(TFontBuilder().Height(1).Glyph(9, {{0, 0, 0}}).Build());
@@ -105,10 +104,6 @@ struct TReadBackCase {
     std::function<void(Ttipofont1&, TSameGlyphs&)> Change;
     bool Holds;
 };
-
-void PrintTo(const TReadBackCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 // The file holds slots 1 and 2 as one shared bitmap of 1 2 / 3 0, and slot 3 as 2 1 / 1 2.
 const TReadBackCase ReadBacks[] = {
@@ -160,8 +155,7 @@ TEST_P(SaveFontReadBack, HoldsGlyphsComparesEverySlot) {
     EXPECT_EQ(HoldsGlyphs(Folder.PathOf("saved.ff1"), Font, Same), GetParam().Holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, SaveFontReadBack, ::testing::ValuesIn(ReadBacks),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Changes, SaveFontReadBack, ::testing::ValuesIn(ReadBacks), CaseName);
 
 TEST_F(SaveFontTest, IdenticalBitmapsShareAnOffset) {
     const Ttipofont1 Font = Loaded(

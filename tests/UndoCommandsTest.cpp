@@ -1,8 +1,12 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QLineEdit>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class UndoCommands : public EditorTest {
 protected:
@@ -22,10 +26,6 @@ struct TUndoCase {
     const char* Keys;
     TBytes Codes;
 };
-
-void PrintTo(const TUndoCase& Case, std::ostream* Out) {
-    *Out << Case.Name;
-}
 
 const TUndoCase UndoCases[] = {
     {"Toggle", "0", {1, 0, 0, 0}},
@@ -55,8 +55,7 @@ TEST_P(UndoCommandsSequence, GivesBackTheFontStepByStep) {
     EXPECT_EQ(MainFont.Letters[0].Data, GetParam().Codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, UndoCommandsSequence, ::testing::ValuesIn(UndoCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Keys, UndoCommandsSequence, ::testing::ValuesIn(UndoCases), CaseName);
 
 // Undo shows the slot the step changed, as a pick would: selected, its size in the size boxes,
 // the editor repainted, then the overview.
