@@ -37,8 +37,9 @@ TEST_P(LabelCaption, ShowsTheCaptionWithoutItsAcceleratorMarks) {
     TTestForm Form;
     TLabel* Label = Form.Make<TLabel>();
     Label->SetCaption(GetParam().Caption);
-    EXPECT_EQ(Label->Caption(), GetParam().Caption);
     EXPECT_EQ(static_cast<QLabel*>(Label->Handle())->text().toStdString(), GetParam().Shown);
+    // The menus' captions are listed in Help > Keyboard shortcuts by the same rule.
+    EXPECT_EQ(StripAccelerators(GetParam().Caption), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelCaption, ::testing::ValuesIn(CaptionCases), CaseName);

@@ -125,10 +125,47 @@ TEST_F(LoadFontTest, BitsOfAnEarlierRowNeverShowPastTheEnd) {
 }
 
 TEST_F(LoadFontTest, BitsOfAnEarlierLoadNeverShowPastTheEnd) {
-    Load(TFontBuilder().Height(1).Slot(0, 1, 386).Append({0xFF}));
-    const Ttipofont1 Font = Load(TFontBuilder().Height(1).Slot(0, 4, 5000));
+    Ttipofont1 Font;
+    LoadFont(Folder.Write("a.ff1", TFontBuilder().Height(1).Slot(0, 1, 386).Append({0xFF}).Build()),
+             Font);
+    LoadFont(Folder.Write("b.ff1", TFontBuilder().Height(1).Slot(0, 4, 5000).Build()), Font);
     EXPECT_EQ(Font.Letters[0].Data, TBytes(4, 0));
 }
+
+// A load into a record that holds a font reuses the glyph arrays that fit; what it gives is the
+// font a load into a fresh record gives, whatever the glyphs were before.
+struct TReloadCase {
+    const char* Name;
+    TFontBuilder First;
+    TFontBuilder Second;
+};
+
+const TReloadCase Reloads[] = {
+    {"SameSizeGlyphs", TFontBuilder().Height(2).Glyph(0, {{3, 3, 3, 3}, {3, 3, 3, 3}}),
+     TFontBuilder().Height(2).Glyph(0, {{0, 1, 2, 3}, {1, 0, 0, 2}})},
+    {"ASmallerGlyphInAnArrayTwiceItsSize",
+     TFontBuilder().Height(4).Glyph(0, TRows(4, std::vector<std::uint8_t>(4, 2))),
+     TFontBuilder().Height(2).Glyph(0, {{1, 1, 0, 3}, {0, 0, 2, 1}})},
+    {"AMuchSmallerGlyph",
+     TFontBuilder().Height(8).Glyph(0, TRows(8, std::vector<std::uint8_t>(16, 3))),
+     TFontBuilder().Height(1).Glyph(0, {{2}})},
+    {"ALargerGlyph", TFontBuilder().Height(1).Glyph(0, {{2}}),
+     TFontBuilder().Height(3).Glyph(0, {{1, 2, 3}, {3, 2, 1}, {0, 1, 0}})},
+    {"AGlyphWherePastTheEndIsEmpty", TFontBuilder().Height(1).Glyph(5, {{3, 3, 3, 3}}),
+     TFontBuilder().Height(1).Slot(5, 4, 4000)},
+    {"ASlotEmptied", TFontBuilder().Height(1).Glyph(7, {{1, 1}}), TFontBuilder().Height(1)},
+};
+
+class LoadFontReload : public LoadFontTest, public ::testing::WithParamInterface<TReloadCase> {};
+
+TEST_P(LoadFontReload, GivesWhatAFreshRecordGets) {
+    Ttipofont1 Font;
+    LoadFont(Folder.Write("first.ff1", GetParam().First.Build()), Font);
+    LoadFont(Folder.Write("second.ff1", GetParam().Second.Build()), Font);
+    EXPECT_EQ(Font, Load(GetParam().Second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LoadFontReload, ::testing::ValuesIn(Reloads), CaseName);
 
 TEST_F(LoadFontTest, ASecondLoadReplacesTheWholeFont) {
     Ttipofont1 Font;

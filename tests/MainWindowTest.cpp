@@ -104,10 +104,13 @@ TEST_F(MainWindow, TheKeyboardFocusStartsInTheCharacterBox) {
     EXPECT_EQ(Window->Handle()->focusWidget(), Window->Edit1->Handle());
 }
 
+// The fixture starts the state as the program does (slot 0); the window's creation selects none,
+// and with no font and no file there is nothing to save or revert.
 TEST_F(MainWindow, StartsWithNoFontAndNoSelection) {
-    EXPECT_EQ(MainFont.GlyphCount, 0);
     EXPECT_EQ(SelectedGlyph, -1);
-    EXPECT_EQ(FontFileName, "");
+    EXPECT_EQ(Window->Label1->Caption(), "-1");
+    EXPECT_FALSE(Commands().FileSave->Enabled());
+    EXPECT_FALSE(Commands().FileRevert->Enabled());
 }
 
 // The state may hold anything when the window is created; its creation empties the font and the
