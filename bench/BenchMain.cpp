@@ -1,6 +1,7 @@
 // Runs every benchmark with repetitions, then prints each case's median beside its floor's, with
 // the ratio and the goal, measured in the same run.
 
+#include "font/FontReader.h"
 #include "platform/Application.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Loading a font, against reading its file or filling a buffer of its size.
 
 #include "bench/BenchFonts.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -3,6 +3,7 @@
 #include "bench/BenchFonts.h"
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
+#include "font/FontReader.h"
 
 #include <QCoreApplication>
 #include <algorithm>

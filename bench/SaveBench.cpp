@@ -3,7 +3,8 @@
 
 #include "bench/BenchFonts.h"
 #include "edit/EditHistory.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "platform/FileStream.h"
 #include "typeface/FontFromTypeface.h"
 

@@ -5,7 +5,7 @@
 // taken back and made again. It keeps only what a step changed: the codes of the pixels it set,
 // or the whole slots and header fields that a command replaced.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <array>
 #include <bitset>

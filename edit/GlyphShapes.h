@@ -3,7 +3,7 @@
 // What the glyph commands make of a glyph. Each returns the new glyph and leaves its argument as it
 // was, so that the window puts the result into the font through the edit history.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 // A present glyph of Width x Height empty pixels.
 TLetter NewGlyph(int Width, int Height);

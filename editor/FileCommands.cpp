@@ -4,7 +4,10 @@
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 #include "font/FontError.h"
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "platform/Dialogs.h"
+#include "platform/FileStream.h"
 #include "platform/Typeface.h"
 #include "typeface/FontFromTypeface.h"
 

@@ -8,6 +8,7 @@
 #include "editor/Unit1.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/FileStream.h"
 
 void TEditorCommands::FontSetHeightClick(TObject*) {
     if (MainFont.GlyphCount == 0)

@@ -3,6 +3,8 @@
 
 #include "editor/Unit1.h"
 
+#include "font/FontReader.h"
+
 namespace {
 
 constexpr int FirstRangeSlot = 126;

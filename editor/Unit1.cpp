@@ -1,5 +1,8 @@
 #include "editor/Unit1.h"
 
+#include "font/FontReader.h"
+#include "font/GlyphCodeWriter.h"
+
 #include "editor/EditorCommands.h"
 #include "render/OverviewDrawing.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edit/EditHistory.h"
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"

@@ -3,7 +3,7 @@
 // Inside the font layer: how SaveFont reads a file it wrote back before it lets it replace the
 // target.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,6 @@
 #include "interchange/BdfFormat.h"
 
+#include "font/BitPacking.h"
 #include "interchange/LineReader.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 // 3. Every glyph is its full cell: DWIDTH and BBX give its width and the font's height, with the
 // baseline at the bottom of the cell.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <iosfwd>
 #include <string>

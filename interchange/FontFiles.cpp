@@ -1,8 +1,11 @@
 #include "interchange/FontFiles.h"
 
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "interchange/BdfFormat.h"
 #include "interchange/TextFormat.h"
 #include "platform/Exception.h"
+#include "platform/FileStream.h"
 #include "platform/SafeWrite.h"
 
 #include <algorithm>

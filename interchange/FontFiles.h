@@ -3,7 +3,7 @@
 // Fonts in files of any form the programs read and write: FF_1, BDF and the text form, told
 // apart by the file name's extension or named by the caller.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // The text form of a font: every present glyph as rows of characters, one a pixel code. ff1 dump
 // and export write it; ff1 import reads it back.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <iosfwd>
 #include <string>

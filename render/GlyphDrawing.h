@@ -2,7 +2,7 @@
 
 // The one glyph drawer: the overview, ff1's pictures and the text preview all draw glyphs with it.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 #include "platform/Canvas.h"
 #include "render/Palette.h"
 

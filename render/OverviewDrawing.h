@@ -2,7 +2,7 @@
 
 // How the font overview lays out and draws a font: the window and ff1 show the same picture.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 #include "platform/Canvas.h"
 #include "render/Palette.h"
 

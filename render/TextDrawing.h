@@ -3,7 +3,7 @@
 // A line of text set in a font, as the character box maps characters to slots: each character goes
 // through Windows-1252 to code page 850, and code c is drawn from slot c + 1.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 #include "platform/Canvas.h"
 #include "render/Palette.h"
 

@@ -2,7 +2,7 @@
 //
 // Usage: MakeSampleFont FAMILY PIXEL-SIZE OUTPUT
 
-#include "font/FontFile.h"
+#include "font/FontWriter.h"
 #include "platform/Exception.h"
 #include "typeface/FontFromTypeface.h"
 

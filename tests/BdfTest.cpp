@@ -1,4 +1,4 @@
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"

@@ -1,3 +1,4 @@
+#include "font/FontReader.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"

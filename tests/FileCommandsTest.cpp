@@ -1,3 +1,4 @@
+#include "font/FontReader.h"
 #include "interchange/FontFiles.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"

@@ -1,4 +1,5 @@
 #include "edit/FontChanges.h"
+#include "font/FontReader.h"
 #include "tests/support/EditSequences.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"

@@ -1,6 +1,7 @@
 #include "edit/FontChanges.h"
 #include "editor/ImportGlyphsForm.h"
 #include "editor/PreviewForm.h"
+#include "font/FontReader.h"
 #include "interchange/FontFiles.h"
 #include "platform/CodePages.h"
 #include "platform/Typeface.h"

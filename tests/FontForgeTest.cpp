@@ -1,7 +1,7 @@
 // FontForge, a bitmap font editor of Debian's, as the peer that reads the BDF ff1 writes and
 // writes BDF that ff1 reads. Skipped, with the reason, where fontforge is not installed.
 
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
 #include "tests/support/NamedCases.h"

@@ -1,3 +1,4 @@
+#include "font/FontReader.h"
 #include "tests/support/EditorFixture.h"
 
 namespace {

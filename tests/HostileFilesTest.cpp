@@ -2,6 +2,8 @@
 // refused with a message naming the file and the reason; a refused file leaves the font, its
 // file name and the picture on screen exactly as they were.
 
+#include "font/FontReader.h"
+#include "platform/FileStream.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 

@@ -1,5 +1,6 @@
 #include "font/FontError.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "font/ReadBack.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"

@@ -1,5 +1,7 @@
 #include "font/FontError.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
+#include "font/GlyphCodeWriter.h"
+#include "platform/FileStream.h"
 #include "tests/support/FontBuilder.h"
 
 #include <csignal>

@@ -4,7 +4,7 @@
 // page 850 below 127 (codes 32 to 126) is drawn with anti-aliasing and its grey levels become the
 // three pixel codes, and code c goes into slot c + 1, where the character box finds it.
 
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // or read into a font that FF_1 can hold, which exports to BDF and reads back unchanged.
 
 #include "font/FontError.h"
-#include "font/FontFile.h"
+#include "font/FontRecord.h"
 #include "interchange/BdfFormat.h"
 #include "tests/fuzz/FuzzCheck.h"
 

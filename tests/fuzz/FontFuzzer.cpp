@@ -5,7 +5,7 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "tests/fuzz/FuzzCheck.h"

@@ -1,5 +1,6 @@
+#include "font/BitPacking.h"
 #include "font/FontError.h"
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "render/WindowSizes.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"

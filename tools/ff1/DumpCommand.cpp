@@ -1,4 +1,4 @@
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "interchange/TextFormat.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"

@@ -1,4 +1,5 @@
-#include "font/FontFile.h"
+#include "font/BitPacking.h"
+#include "font/FontReader.h"
 #include "interchange/SlotCharacter.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"

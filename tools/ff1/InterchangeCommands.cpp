@@ -1,6 +1,7 @@
 // export and import between FF_1 and the interchange forms, BDF and text, told apart by extension.
 
-#include "font/FontFile.h"
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"

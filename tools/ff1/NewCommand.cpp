@@ -1,4 +1,4 @@
-#include "font/FontFile.h"
+#include "font/FontWriter.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 #include "tools/ff1/Options.h"

@@ -1,4 +1,4 @@
-#include "font/FontFile.h"
+#include "font/FontReader.h"
 #include "platform/Bitmap.h"
 #include "platform/CodePages.h"
 #include "render/OverviewDrawing.h"

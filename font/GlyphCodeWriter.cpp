@@ -1,5 +1,7 @@
+#include "font/GlyphCodeWriter.h"
+
 #include "font/FontError.h"
-#include "font/FontFile.h"
+#include "platform/FileStream.h"
 
 #include <algorithm>
 #include <vector>

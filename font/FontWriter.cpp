@@ -1,5 +1,8 @@
+#include "font/FontWriter.h"
+
+#include "font/BitPacking.h"
+#include "font/FontBytes.h"
 #include "font/FontError.h"
-#include "font/FontFile.h"
 #include "font/ReadBack.h"
 #include "platform/SafeWrite.h"
 
@@ -104,21 +107,6 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const TSameGlyphs& S
 }
 
 } // namespace
-
-void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
-    const int WholeBytes = Width / 4;
-    for (int Index = 0; Index < WholeBytes; ++Index) {
-        const std::uint8_t* Four = Codes + 4 * Index;
-        Bytes[Index] = static_cast<std::uint8_t>((Four[0] & 3) << 6 | (Four[1] & 3) << 4 |
-                                                 (Four[2] & 3) << 2 | (Four[3] & 3));
-    }
-    if (Width % 4 == 0)
-        return;
-    std::uint8_t Last = 0;
-    for (int Column = 4 * WholeBytes; Column < Width; ++Column)
-        Last |= static_cast<std::uint8_t>((Codes[Column] & 3) << (6 - 2 * (Column % 4)));
-    Bytes[WholeBytes] = Last;
-}
 
 void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
     const TSameGlyphs Same = FindSameGlyphs(Font);
