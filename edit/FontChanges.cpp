@@ -4,8 +4,7 @@
 
 void PutGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot, TLetter Letter) {
     TFontFields Fields = FieldsOf(Font);
-    Fields.Widths[Slot] = Letter.Present ? Letter.Width : 0;
-    Fields.MaxWidth = std::max(Fields.MaxWidth, Letter.Width);
+    PlaceInFields(Fields, Slot, Letter);
     History.SetLetter(Slot, std::move(Letter));
     History.SetFields(Fields);
 }
@@ -49,8 +48,7 @@ void ImportGlyphs(TEditHistory& History, const Ttipofont1& Font, const Ttipofont
         if (!Slots[Slot])
             continue;
         TLetter Letter = WithHeight(Other.Letters[Slot], Rows, Import.Edge);
-        Fields.Widths[Slot] = Letter.Width;
-        Fields.MaxWidth = std::max(Fields.MaxWidth, Letter.Width);
+        PlaceInFields(Fields, Slot, Letter);
         History.SetLetter(Slot, std::move(Letter));
     }
     History.SetFields(Fields);

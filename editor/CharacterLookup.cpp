@@ -19,8 +19,7 @@ void TForm1::Edit1Change(TObject*) {
     Label6->SetCaption(std::to_string(Ansi));
     Label8->SetCaption(std::string(1, static_cast<char>(Oem)));
     Label3->SetCaption(std::to_string(Oem));
-    // Slot c + 1 holds the glyph of OEM code c.
-    const int Slot = Oem + 1;
+    const int Slot = SlotOfCode(Oem);
     if (Slot < MainFont.GlyphCount) {
         SelectedGlyph = Slot;
         PaintBox_editchar->Repaint();

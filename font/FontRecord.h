@@ -23,6 +23,12 @@ constexpr int CodeOfSlot(int Slot) {
     return Slot - 1;
 }
 
+// The pixel codes by brightness on screen: 0 empty, 1 grey, 2 silver, 3 white. The codes themselves
+// are not in that order (1 is white, 2 grey, 3 silver), so whatever stores coverage or ink maps a
+// code through these, never by its number.
+constexpr std::array<std::uint8_t, 4> BrightnessOfCode = {0, 3, 1, 2};
+constexpr std::array<std::uint8_t, 4> CodeOfBrightness = {0, 2, 3, 1};
+
 // One glyph slot. Data holds Width x Height pixel codes (0 to 3), row by row; an absent slot is
 // 0 x 0 with no data.
 struct TLetter {

@@ -17,16 +17,17 @@ namespace {
 
 constexpr int BitsPerPixel = 2;
 constexpr int Resolution = 72;
-constexpr std::array<std::uint8_t, 4> LevelOfCode = {0, 3, 1, 2};
-constexpr std::array<std::uint8_t, 4> CodeOfLevel = {0, 2, 3, 1};
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+// Slot 0 holds no character; its glyph takes encoding 127, the one code below 128 no slot holds.
+constexpr int SlotZeroEncoding = GlyphSlots - 1;
+
 int EncodingOf(int Slot) {
-    return (Slot + GlyphSlots - 1) % GlyphSlots;
+    return Slot == 0 ? SlotZeroEncoding : CodeOfSlot(Slot);
 }
 
 int SlotOf(int Encoding) {
-    return (Encoding + 1) % GlyphSlots;
+    return Encoding == SlotZeroEncoding ? 0 : SlotOfCode(Encoding);
 }
 
 // "1 bit", "2 bits".
@@ -80,7 +81,7 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
 std::string HexRow(const TLetter& Letter, int Row) {
     std::array<std::uint8_t, 255> Levels{};
     for (int Column = 0; Column < Letter.Width; ++Column)
-        Levels[Column] = LevelOfCode[Letter.Code(Column, Row) & 3];
+        Levels[Column] = BrightnessOfCode[Letter.Code(Column, Row) & 3];
     std::vector<std::uint8_t> Bytes(RowBytesOf(Letter.Width));
     PackRow(Levels.data(), Letter.Width, Bytes.data());
     std::string Hex;
@@ -279,8 +280,7 @@ private:
                 Lines.Fail("expected ENDCHAR after the " + std::to_string(Header.Box.Height) +
                            " rows BBX gives");
         }
-        Font->Widths[Header.Slot] = Letter.Width;
-        Font->Letters[Header.Slot] = std::move(Letter);
+        PlaceGlyph(*Font, Header.Slot, std::move(Letter));
     }
 
     // The glyph's lines up to BITMAP, or ENDCHAR for a glyph without one; Words is left holding
@@ -338,7 +338,7 @@ private:
                     Lines.Fail("slot " + std::to_string(Slot) + " has ink outside its cell of " +
                                std::to_string(Letter.Width) + " x " + std::to_string(Rows) +
                                " pixels");
-                Letter.Code(CellColumn, CellRow) = CodeOfLevel[Level];
+                Letter.Code(CellColumn, CellRow) = CodeOfBrightness[Level];
             }
             for (const char Digit : Hex)
                 HexValue(Digit);
@@ -355,8 +355,6 @@ private:
 
     Ttipofont1 Finish() {
         StartGlyphs();
-        for (const TLetter& Letter : Font->Letters)
-            Font->MaxWidth = std::max(Font->MaxWidth, Letter.Width);
         // The bounding box keeps a widest glyph the header gave that no glyph has.
         if (BoundingBox && BoundingBox->Width > Font->MaxWidth && BoundingBox->Width <= WidestGlyph)
             Font->MaxWidth = static_cast<std::uint8_t>(BoundingBox->Width);

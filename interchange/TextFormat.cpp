@@ -66,10 +66,10 @@ private:
             Lines.Fail("expected \"slot N C width W\"");
         const int Slot = Number(Header.substr(5, SlotEnd - 5), 0, GlyphSlots - 1, "a slot");
         const int Width = Number(Header.substr(WidthAt + 7), 1, WidestGlyph, "a width");
-        TLetter& Letter = Font.Letters[Slot];
-        if (Letter.Present)
+        if (Font.Letters[Slot].Present)
             Lines.Fail("slot " + std::to_string(Slot) + " is given twice");
-        Letter = {{}, static_cast<std::uint8_t>(Width), static_cast<std::uint8_t>(Height), true};
+        TLetter Letter{
+            {}, static_cast<std::uint8_t>(Width), static_cast<std::uint8_t>(Height), true};
         Letter.Data.reserve(static_cast<std::size_t>(Width) * Height);
         std::string Row;
         for (int RowIndex = 0; RowIndex < Height; ++RowIndex) {
@@ -89,8 +89,7 @@ private:
                 Letter.Data.push_back(static_cast<std::uint8_t>(Found - CodeCharacters));
             }
         }
-        Font.Widths[Slot] = Letter.Width;
-        Font.MaxWidth = std::max(Font.MaxWidth, Letter.Width);
+        PlaceGlyph(Font, Slot, std::move(Letter));
     }
 
     TLineReader Lines;

@@ -37,8 +37,8 @@ struct TCodePages {
     std::array<char32_t, 256> Oem = PageToUnicode("IBM850");
     std::unordered_map<char32_t, std::uint8_t> AnsiOf = Inverse(Ansi);
     std::unordered_map<char32_t, std::uint8_t> OemOf = Inverse(Oem);
-    std::array<std::uint8_t, 256> AnsiToOem = Between(Ansi, OemOf);
-    std::array<std::uint8_t, 256> OemToAnsi = Between(Oem, AnsiOf);
+    std::array<int, 256> AnsiToOem = Between(Ansi, OemOf);
+    std::array<int, 256> OemToAnsi = Between(Oem, AnsiOf);
 
     static std::unordered_map<char32_t, std::uint8_t>
     Inverse(const std::array<char32_t, 256>& Page) {
@@ -48,13 +48,14 @@ struct TCodePages {
         return Map;
     }
 
-    static std::array<std::uint8_t, 256>
+    // Each code's character in the other page, -1 where it has none.
+    static std::array<int, 256>
     Between(const std::array<char32_t, 256>& From,
             const std::unordered_map<char32_t, std::uint8_t>& ToCodeOf) {
-        std::array<std::uint8_t, 256> Table{};
+        std::array<int, 256> Table{};
         for (unsigned Code = 0; Code < 256; ++Code) {
             const auto Found = ToCodeOf.find(From[Code]);
-            Table[Code] = Found == ToCodeOf.end() ? NoEquivalent : Found->second;
+            Table[Code] = Found == ToCodeOf.end() ? -1 : Found->second;
         }
         return Table;
     }
@@ -68,23 +69,20 @@ const TCodePages& CodePages() {
 } // namespace
 
 void CharToOemA(const char* Source, char* Destination) {
-    const auto& Table = CodePages().AnsiToOem;
-    for (; *Source != '\0'; ++Source, ++Destination)
-        *Destination = static_cast<char>(Table[static_cast<std::uint8_t>(*Source)]);
+    for (; *Source != '\0'; ++Source, ++Destination) {
+        const int Oem = OemCodeOfAnsi(static_cast<std::uint8_t>(*Source));
+        *Destination = static_cast<char>(Oem < 0 ? NoEquivalent : Oem);
+    }
     *Destination = '\0';
 }
 
-std::uint8_t AnsiToOemChar(std::uint8_t Code) {
+int OemCodeOfAnsi(std::uint8_t Code) {
     return CodePages().AnsiToOem[Code];
 }
 
-int OemCodeOfAnsi(std::uint8_t Code) {
-    const std::uint8_t Oem = AnsiToOemChar(Code);
-    return Oem == NoEquivalent && Code != NoEquivalent ? -1 : Oem;
-}
-
 std::uint8_t OemToAnsiChar(std::uint8_t Code) {
-    return CodePages().OemToAnsi[Code];
+    const int Ansi = CodePages().OemToAnsi[Code];
+    return static_cast<std::uint8_t>(Ansi < 0 ? NoEquivalent : Ansi);
 }
 
 char32_t AnsiCharToUnicode(std::uint8_t Code) {

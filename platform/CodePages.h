@@ -9,12 +9,12 @@
 // A character with no OEM equivalent becomes '?'.
 void CharToOemA(const char* Source, char* Destination);
 
-// The OEM code of one ANSI character, and the ANSI code of one OEM character ('?' where none).
-std::uint8_t AnsiToOemChar(std::uint8_t Code);
-std::uint8_t OemToAnsiChar(std::uint8_t Code);
-
-// The OEM code of one ANSI character, or -1 where the OEM page has none.
+// The OEM code of one ANSI character, or -1 where the OEM page has none. Every conversion from ANSI
+// to OEM goes through it.
 int OemCodeOfAnsi(std::uint8_t Code);
+
+// The ANSI code of one OEM character ('?' where none).
+std::uint8_t OemToAnsiChar(std::uint8_t Code);
 
 // The Unicode character a code stands for; a code a page leaves undefined keeps its own value.
 char32_t AnsiCharToUnicode(std::uint8_t Code);

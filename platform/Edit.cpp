@@ -18,10 +18,11 @@ public:
 
     State validate(QString& Input, int&) const override {
         std::string Ansi = QStringToAnsi(Input);
-        if (OemConvert)
+        if (OemConvert) {
+            CharToOemA(Ansi.c_str(), Ansi.data());
             for (char& Byte : Ansi)
-                Byte = static_cast<char>(
-                    OemToAnsiChar(AnsiToOemChar(static_cast<std::uint8_t>(Byte))));
+                Byte = static_cast<char>(OemToAnsiChar(static_cast<std::uint8_t>(Byte)));
+        }
         Input = AnsiToQString(Ansi);
         return Acceptable;
     }

@@ -33,7 +33,7 @@ void DrawGap(TCanvas& Canvas, int Left, int Top, int Width, int Height) {
 
 int SlotOfAnsiCode(std::uint8_t Code) {
     const int Oem = OemCodeOfAnsi(Code);
-    return Oem >= 0 && Oem + 1 < GlyphSlots ? Oem + 1 : -1;
+    return Oem >= 0 && SlotOfCode(Oem) < GlyphSlots ? SlotOfCode(Oem) : -1;
 }
 
 int SlotOfCharacter(char32_t Character) {

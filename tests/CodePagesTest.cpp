@@ -32,7 +32,7 @@ class CodePageCase : public ::testing::TestWithParam<TCodeCase> {};
 
 TEST_P(CodePageCase, ConvertsBetweenThePages) {
     const TCodeCase& Case = GetParam();
-    EXPECT_EQ(AnsiToOemChar(Case.Ansi), Case.Oem);
+    EXPECT_EQ(OemCodeOfAnsi(Case.Ansi), Case.Oem);
     EXPECT_EQ(OemToAnsiChar(Case.Oem), Case.Ansi);
     EXPECT_EQ(AnsiCharToUnicode(Case.Ansi), Case.Character);
     EXPECT_EQ(OemCharToUnicode(Case.Oem), Case.Character);
@@ -42,11 +42,16 @@ TEST_P(CodePageCase, ConvertsBetweenThePages) {
 INSTANTIATE_TEST_SUITE_P(Characters, CodePageCase, ::testing::ValuesIn(CodeCases), CaseName);
 
 TEST(CodePages, CharactersWithoutAnOemEquivalentBecomeQuestionMarks) {
-    for (const std::uint8_t Ansi : {0x80 /* euro */, 0x8C /* OE */, 0x99 /* trade mark */, 0x81})
-        EXPECT_EQ(AnsiToOemChar(Ansi), '?') << int(Ansi);
+    for (const std::uint8_t Ansi : {0x80 /* euro */, 0x8C /* OE */, 0x99 /* trade mark */, 0x81}) {
+        const char Text[2] = {static_cast<char>(Ansi), '\0'};
+        char Converted[2] = {};
+        CharToOemA(Text, Converted);
+        EXPECT_EQ(Converted[0], '?') << int(Ansi);
+        EXPECT_EQ(OemCodeOfAnsi(Ansi), -1) << int(Ansi);
+    }
 }
 
-// Where AnsiToOemChar says '?' for "none", OemCodeOfAnsi says -1, and a real '?' stays itself.
+// Where CharToOemA writes '?' for "none", OemCodeOfAnsi says -1, and a real '?' stays itself.
 TEST(CodePages, OemCodeOfAnsiTellsNoneFromAQuestionMark) {
     EXPECT_EQ(OemCodeOfAnsi(0x80), -1);
     EXPECT_EQ(OemCodeOfAnsi('?'), '?');

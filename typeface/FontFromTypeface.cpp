@@ -6,13 +6,8 @@
 #include <algorithm>
 
 std::uint8_t CodeOfGrey(int Grey) {
-    if (Grey >= 204)
-        return 1;
-    if (Grey >= 140)
-        return 3;
-    if (Grey >= 64)
-        return 2;
-    return 0;
+    const int Brightness = Grey >= 204 ? 3 : Grey >= 140 ? 2 : Grey >= 64 ? 1 : 0;
+    return CodeOfBrightness[Brightness];
 }
 
 Ttipofont1 FontFromTypeface(const std::string& Family, int PixelSize) {
@@ -22,12 +17,11 @@ Ttipofont1 FontFromTypeface(const std::string& Family, int PixelSize) {
     for (int Code = FirstTypefaceCode; Code <= LastTypefaceCode; ++Code) {
         const TCoverage Coverage =
             Typeface.Draw(OemCharToUnicode(static_cast<std::uint8_t>(Code)), Rows);
-        TLetter& Letter = Font.Letters[Code + 1];
-        Letter = {std::vector<std::uint8_t>(Coverage.Grey.size()),
-                  static_cast<std::uint8_t>(Coverage.Width), static_cast<std::uint8_t>(Rows), true};
+        TLetter Letter{std::vector<std::uint8_t>(Coverage.Grey.size()),
+                       static_cast<std::uint8_t>(Coverage.Width), static_cast<std::uint8_t>(Rows),
+                       true};
         std::transform(Coverage.Grey.begin(), Coverage.Grey.end(), Letter.Data.begin(), CodeOfGrey);
-        Font.Widths[Code + 1] = Letter.Width;
-        Font.MaxWidth = std::max(Font.MaxWidth, Letter.Width);
+        PlaceGlyph(Font, SlotOfCode(Code), std::move(Letter));
     }
     return Font;
 }
