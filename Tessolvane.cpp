@@ -1,4 +1,4 @@
-#include "editor/CommandLine.h"
+#include "CommandLine.h"
 #include "editor/Unit1.h"
 #include "platform/Application.h"
 

@@ -46,7 +46,7 @@ void TEditorCommands::FontImportGlyphsClick(TObject*) {
 
 void TEditorCommands::ViewPreviewClick(TObject*) {
     if (!Preview)
-        Preview = std::make_unique<TPreviewForm>();
+        Preview = std::make_unique<TPreviewForm>(MainFont);
     Preview->Show();
     Preview->PaintBox->Repaint();
 }

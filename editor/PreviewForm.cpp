@@ -1,6 +1,5 @@
 #include "editor/PreviewForm.h"
 
-#include "editor/Unit1.h"
 #include "render/TextDrawing.h"
 
 #include <functional>
@@ -12,7 +11,7 @@ constexpr int BoxTop = 40;
 
 } // namespace
 
-TPreviewForm::TPreviewForm() {
+TPreviewForm::TPreviewForm(const Ttipofont1& Font) : Font(Font) {
     SetCaption("Text preview");
     SetClientSize(640, 200);
     SetColor(clBtnFace);
@@ -54,8 +53,7 @@ void TPreviewForm::CreateComponents() {
 
 void TPreviewForm::PaintBoxPaint(TObject*) {
     const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
-    DrawTextLine(*PaintBox->Canvas, MainFont, Slots, Palette, cbSize->ItemIndex() + 1, Margin,
-                 Margin);
+    DrawTextLine(*PaintBox->Canvas, Font, Slots, Palette, cbSize->ItemIndex() + 1, Margin, Margin);
 }
 
 void TPreviewForm::edTextChange(TObject*) {

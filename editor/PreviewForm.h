@@ -4,6 +4,7 @@
 // font, 1 to 8 times its size, in the editor's colours or dark on light. It follows every edit;
 // a character whose slot holds no glyph shows as a marked gap.
 
+#include "font/FontRecord.h"
 #include "platform/Choices.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -12,7 +13,8 @@
 
 class TPreviewForm : public TForm {
 public:
-    TPreviewForm();
+    // Font is the font set, which must outlive the window.
+    explicit TPreviewForm(const Ttipofont1& Font);
 
     TLabel* lblText;
     TEdit* edText;
@@ -29,6 +31,7 @@ public:
 private:
     void CreateComponents();
 
+    const Ttipofont1& Font;
     // The slots of the text's characters, found when the text changes.
     std::vector<int> Slots;
 };

@@ -2,7 +2,7 @@
 //
 // Usage: MakeManPage Tessolvane|ff1 OUTPUT
 
-#include "editor/CommandLine.h"
+#include "CommandLine.h"
 #include "packaging/ManPage.h"
 #include "tools/ff1/Ff1.h"
 

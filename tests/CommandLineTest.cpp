@@ -1,4 +1,4 @@
-#include "editor/CommandLine.h"
+#include "CommandLine.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"

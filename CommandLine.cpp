@@ -1,4 +1,4 @@
-#include "editor/CommandLine.h"
+#include "CommandLine.h"
 
 #include <ostream>
 
