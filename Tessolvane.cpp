@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 #include "platform/Application.h"
 
@@ -23,6 +24,10 @@ int main(int ArgumentCount, char** Arguments) {
     TApplication Program(ArgumentCount, Arguments);
     Application->Initialize();
     Application->CreateForm(Form1);
+    const TEditorCommands Commands(*Form1);
+    // The window shows, with its bars, before the file given opens, so that a message about the
+    // file has the window behind it.
+    Form1->Show();
     if (!Line.FileName.empty())
         Dispatch([&] { Form1->OpenFontFile(Line.FileName); });
     Application->Run();

@@ -11,13 +11,15 @@
 
 namespace {
 
-// The editor's window, shown on the offscreen platform, with a font opened from Path and Slot
-// selected. It lives as long as the process: the toolkit is gone before static objects end.
+// The editor's window with its menus, shown on the offscreen platform, with a font opened from
+// Path and Slot selected. It lives as long as the process: the toolkit is gone before static
+// objects end.
 TForm1& WindowWith(const std::string& Path, int Slot) {
     static TForm1* Window = nullptr;
     if (Window == nullptr) {
         Window = new TForm1;
         Window->DoCreate();
+        new TEditorCommands(*Window);
         Window->Show();
         QCoreApplication::processEvents();
     }
@@ -116,7 +118,6 @@ void ClickWithWholeRepaints(benchmark::State& State) {
 // the other grey begins, so that every move changes a cell.
 void EditorStrokeMove(benchmark::State& State) {
     TForm1& Window = WindowWith(BenchFonts().Square, 0);
-    TEditorCommands& Commands = *Window.Commands;
     const auto Point = [](int Step, int& X, int& Y) {
         const int Row = Step / 100 % 100;
         const int Column = Row % 2 == 0 ? Step % 100 : 99 - Step % 100;
@@ -126,7 +127,7 @@ void EditorStrokeMove(benchmark::State& State) {
     int Step = 0;
     int X = 0;
     int Y = 0;
-    Commands.ChoosePen(TEditorPen::Grey);
+    Window.Pen.Kind = TPenKind::Grey;
     Point(Step, X, Y);
     Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
     for (auto _ : State) {
@@ -134,13 +135,13 @@ void EditorStrokeMove(benchmark::State& State) {
         Window.PaintBox_editcharMouseMove(nullptr, ssLeft, X, Y);
         QCoreApplication::processEvents();
         if (Step % 1000 == 0) {
-            Commands.EndStroke();
-            Commands.ChoosePen(Step / 1000 % 2 == 0 ? TEditorPen::Grey : TEditorPen::Silver);
+            Window.Pen.Release();
+            Window.Pen.Kind = Step / 1000 % 2 == 0 ? TPenKind::Grey : TPenKind::Silver;
             Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
         }
     }
-    Commands.EndStroke();
-    Commands.ChoosePen(TEditorPen::Toggle);
+    Window.Pen.Release();
+    Window.Pen.Kind = TPenKind::Toggle;
 }
 
 void FillBothBoxes(benchmark::State& State) {

@@ -2,6 +2,8 @@
 // the OEM character, and selects the slot one past the OEM code.
 
 #include "editor/Unit1.h"
+
+#include "editor/FontViews.h"
 #include "platform/CodePages.h"
 
 std::uint8_t AnsiToOemCode(std::uint8_t Code) {
@@ -23,5 +25,6 @@ void TForm1::Edit1Change(TObject*) {
     if (Slot < MainFont.GlyphCount) {
         SelectedGlyph = Slot;
         PaintBox_editchar->Repaint();
+        FontViews.SelectionChanged(Slot);
     }
 }

@@ -1,71 +1,31 @@
-// The File menu: new, import, save, save as, revert and quit, and the guard that asks before
-// unsaved edits are dropped.
+// The File menu: new, open, import, save, save as, revert and quit.
 
 #include "editor/EditorCommands.h"
 #include "editor/Unit1.h"
 #include "font/FontError.h"
 #include "font/FontReader.h"
-#include "font/FontWriter.h"
+#include "interchange/FontFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FileStream.h"
 #include "platform/Typeface.h"
 #include "typeface/FontFromTypeface.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <functional>
 
 namespace {
 
-// The form a Save As writes: the one the name's extension names, or the chosen kind.
-TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
-    if (const auto Named = FormatOfName(FileName))
-        return *Named;
-    return FilterIndex == 2   ? TFontFormat::Bdf
-           : FilterIndex == 3 ? TFontFormat::Text
-                              : TFontFormat::Ff1;
-}
-
-} // namespace
-
-std::string TEditorCommands::DisplayName() const {
-    return FontFileName.empty() ? "Untitled"
-                                : std::filesystem::path(FontFileName).filename().string();
-}
-
-bool TEditorCommands::ConfirmDiscard() {
-    if (!EditHistory.Modified())
-        return true;
-    const TMsgDlgBtn Answer =
-        MessageDlg("Save changes to " + DisplayName() + "?", TMsgDlgType::mtConfirmation,
-                   {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel});
-    if (Answer == TMsgDlgBtn::mbSave)
-        return Save();
-    return Answer == TMsgDlgBtn::mbDiscard;
-}
-
-void TEditorCommands::FormCloseQuery(TObject*, bool& CanClose) {
-    CanClose = ConfirmDiscard();
-}
-
-void TEditorCommands::ShowNewFont() {
-    EndStroke();
-    ShowSlot(SelectedGlyph);
-}
-
-void TEditorCommands::FileNewClick(TObject*) {
-    if (!ConfirmDiscard())
+void NewClick(TEditorCommands& Commands) {
+    if (!Commands.ConfirmDiscard())
         return;
     TQuery Query{"New font", {{"Glyph height in pixels", 12, 1, TallestGlyph, {}}}};
     if (!InputQuery(Query))
         return;
-    MainFont = EmptyFont(Query.Fields[0].Value);
-    FontFileName.clear();
-    EditHistory.Clear();
-    ShowNewFont();
+    Commands.ReplaceFont(EmptyFont(Query.Fields[0].Value), {}, false);
 }
 
-void TEditorCommands::FileNewFromTypefaceClick(TObject*) {
-    if (!ConfirmDiscard())
+void NewFromTypefaceClick(TEditorCommands& Commands) {
+    if (!Commands.ConfirmDiscard())
         return;
     const std::vector<std::string> Families = InstalledTypefaces();
     const auto DejaVu = std::find(Families.begin(), Families.end(), "DejaVu Sans");
@@ -76,68 +36,56 @@ void TEditorCommands::FileNewFromTypefaceClick(TObject*) {
          {"Size in pixels", 14, 1, LargestTypefaceSize, {}}}};
     if (Families.empty() || !InputQuery(Query))
         return;
-    MainFont = FontFromTypeface(Families[Query.Fields[0].Value], Query.Fields[1].Value);
     // The new font has no FF_1 file until it is saved as one.
-    FontFileName.clear();
-    EditHistory.Clear(true);
-    ShowNewFont();
+    Commands.ReplaceFont(FontFromTypeface(Families[Query.Fields[0].Value], Query.Fields[1].Value),
+                         {}, true);
 }
 
-void TEditorCommands::FileImportClick(TObject*) {
-    if (!ConfirmDiscard() || !ImportDialog->Execute())
+void ImportClick(TEditorCommands& Commands) {
+    if (!Commands.ConfirmDiscard() || !Commands.ImportDialog->Execute())
         return;
-    const std::string& FileName = ImportDialog->FileName;
+    const std::string& FileName = Commands.ImportDialog->FileName;
     const auto Format = FormatOfName(FileName);
     if (Format != TFontFormat::Bdf && Format != TFontFormat::Text)
         throw EFontError("Cannot import \"" + ExpandFileName(FileName) +
                          "\". Only BDF fonts (.bdf) and the text form (.txt) are imported; an "
                          "FF_1 font is opened with \"Open FF_1...\".");
-    MainFont = ReadFontFile(FileName, *Format);
     // The imported font has no FF_1 file until it is saved as one.
-    FontFileName.clear();
-    EditHistory.Clear(true);
-    ShowNewFont();
+    Commands.ReplaceFont(ReadFontFile(FileName, *Format), {}, true);
 }
 
-bool TEditorCommands::Save() {
-    if (FontFileName.empty())
-        return SaveAs();
-    SaveFont(FontFileName, MainFont);
-    EditHistory.MarkSaved();
-    return true;
+void SaveClick(TEditorCommands& Commands) {
+    Commands.Save();
 }
 
-bool TEditorCommands::SaveAs() {
-    SaveDialog->FileName = FontFileName;
-    if (!SaveDialog->Execute())
-        return false;
-    const std::string& FileName = SaveDialog->FileName;
-    const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
-    WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
-    // A font saved as BDF or text is kept there whole, so its edits are not lost; only an FF_1
-    // file becomes the font's file.
-    if (Format == TFontFormat::Ff1)
-        FontFileName = FileName;
-    EditHistory.MarkSaved();
-    return true;
+void SaveAsClick(TEditorCommands& Commands) {
+    Commands.SaveAs();
 }
 
-void TEditorCommands::FileSaveClick(TObject*) {
-    Save();
-}
-
-void TEditorCommands::FileSaveAsClick(TObject*) {
-    SaveAs();
-}
-
-void TEditorCommands::FileRevertClick(TObject*) {
-    if (FontFileName.empty() || !ConfirmDiscard())
+void RevertClick(TEditorCommands& Commands) {
+    if (FontFileName.empty() || !Commands.ConfirmDiscard())
         return;
-    LoadFont(FontFileName, MainFont);
-    EditHistory.Clear();
-    ShowNewFont();
+    Ttipofont1 Font;
+    LoadFont(FontFileName, Font);
+    Commands.ReplaceFont(std::move(Font), FontFileName, false);
 }
 
-void TEditorCommands::FileQuitClick(TObject*) {
-    Form.Close();
+void QuitClick(TEditorCommands& Commands) {
+    Commands.Form.Close();
+}
+
+} // namespace
+
+void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
+    File.Add("&New...", Run(Commands, NewClick), {"Ctrl+N"});
+    File.Add("New from a &typeface...", Run(Commands, NewFromTypefaceClick));
+    File.Add("&Open FF_1...", std::bind_front(&TForm1::btnOpenCharClick, &Commands.Form),
+             {"Ctrl+O"});
+    File.Add("&Import BDF or text...", Run(Commands, ImportClick));
+    File.Add("-");
+    File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
+    File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});
+    File.Add("&Revert", Run(Commands, RevertClick));
+    File.Add("-");
+    File.Add("&Quit", Run(Commands, QuitClick), {"Ctrl+Q"});
 }

@@ -1,16 +1,19 @@
-// The Font menu (the glyph height, glyphs imported from another font) and the View menu's text
-// preview.
+// The Font menu: the glyph height, and glyphs imported from another font.
 
 #include "edit/FontChanges.h"
 #include "editor/EditorCommands.h"
 #include "editor/ImportGlyphsForm.h"
-#include "editor/PreviewForm.h"
 #include "editor/Unit1.h"
+#include "interchange/FontFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 
-void TEditorCommands::FontSetHeightClick(TObject*) {
+#include <algorithm>
+
+namespace {
+
+void SetHeightClick(TEditorCommands& Commands) {
     if (MainFont.GlyphCount == 0)
         return;
     TQuery Query{
@@ -19,39 +22,32 @@ void TEditorCommands::FontSetHeightClick(TObject*) {
          {"Rows are added or removed", 0, 0, 0, {"at the bottom", "at the top"}}}};
     if (!InputQuery(Query))
         return;
-    EndStroke();
-    SetGlyphHeight(EditHistory, MainFont, Query.Fields[0].Value,
-                   Query.Fields[1].Value == 1 ? TRowEdge::Top : TRowEdge::Bottom);
-    EditHistory.EndStep(SelectedGlyph);
-    ShowNewFont();
+    Commands.ChangeFont(SelectedGlyph, [&](TEditHistory& History) {
+        SetGlyphHeight(History, MainFont, Query.Fields[0].Value,
+                       Query.Fields[1].Value == 1 ? TRowEdge::Top : TRowEdge::Bottom);
+    });
 }
 
-void TEditorCommands::FontImportGlyphsClick(TObject*) {
-    if (MainFont.GlyphCount == 0 || !GlyphSourceDialog->Execute())
+void ImportGlyphsClick(TEditorCommands& Commands) {
+    if (MainFont.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
         return;
-    const std::string& FileName = GlyphSourceDialog->FileName;
+    const std::string& FileName = Commands.GlyphSourceDialog->FileName;
     const auto Format = FormatOfName(FileName);
     if (!Format)
         throw Exception("Cannot import glyphs from \"" + ExpandFileName(FileName) +
                         "\". Glyphs come from FF_1 (.ff1), BDF (.bdf) and text (.txt) fonts.");
     const Ttipofont1 Other = ReadFontFile(FileName, *Format);
-    TImportGlyphsForm Dialog(Form, Other, MainFont);
+    TImportGlyphsForm Dialog(Commands.Form, Other, MainFont);
     if (!Dialog.Execute())
         return;
-    EndStroke();
-    ImportGlyphs(EditHistory, MainFont, Other, Dialog.Import);
-    EditHistory.EndStep(SelectedGlyph);
-    ShowNewFont();
+    Commands.ChangeFont(SelectedGlyph, [&](TEditHistory& History) {
+        ImportGlyphs(History, MainFont, Other, Dialog.Import);
+    });
 }
 
-void TEditorCommands::ViewPreviewClick(TObject*) {
-    if (!Preview)
-        Preview = std::make_unique<TPreviewForm>(MainFont);
-    Preview->Show();
-    Preview->PaintBox->Repaint();
-}
+} // namespace
 
-void TEditorCommands::FontChanged() {
-    if (Preview && Preview->Visible())
-        Preview->PaintBox->Repaint();
+void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Font) {
+    Font.Add("Set glyph &height...", Run(Commands, SetHeightClick));
+    Font.Add("&Import glyphs...", Run(Commands, ImportGlyphsClick), {"Ctrl+I"});
 }

@@ -2,6 +2,8 @@
 // slot; a click picks the slot under the mouse.
 
 #include "editor/Unit1.h"
+
+#include "editor/FontViews.h"
 #include "render/OverviewDrawing.h"
 
 void TForm1::PaintBoxPaint(TObject*) {
@@ -20,4 +22,5 @@ void TForm1::SelectSlot(int Slot) {
     udHeight->SetPosition(Letter.Height);
     SelectedGlyph = Slot;
     RepaintEditorAndOverview();
+    FontViews.SelectionChanged(Slot);
 }

@@ -3,7 +3,6 @@
 
 #include "editor/Unit1.h"
 
-#include "editor/EditorCommands.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -107,22 +106,8 @@ void TForm1::DrawEditorCells(std::uint8_t Slot) {
 }
 
 void TForm1::PaintBox_editcharMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-    // A painting pen paints strokes; the Toggle pen toggles, as the window always did.
-    if (Commands->BeginStroke(Button, X, Y))
-        return;
-    TLetter* Letter = SelectedLetter();
-    if (Letter == nullptr || CellWidth == 0 || CellHeight == 0 || X < 0 || Y < 0)
-        return;
-    const int Column = X / CellWidth;
-    const int Row = Y / CellHeight;
-    // Cells right of or below the glyph hold no pixel of it.
-    if (Column >= Letter->Width || Row >= Letter->Height)
-        return;
-    // The toggle goes through the history, so that it can be taken back.
-    EditHistory.SetCode(SelectedGlyph, Column, Row, Letter->Code(Column, Row) == 0 ? 1 : 0);
-    EditHistory.EndStep(SelectedGlyph);
-    // Only the toggled cell changes, so only its part of each view is painted again.
-    RepaintCells({Column, Row, Column + 1, Row + 1});
+    if (const auto Cell = EditorCellAt(X, Y))
+        Pen.Press(Button, *Cell);
 }
 
 void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int Y) {
@@ -131,5 +116,16 @@ void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int 
     char Text[32];
     std::snprintf(Text, sizeof Text, "%d,%d", X / CellWidth, Y / CellHeight);
     Label2->SetCaption(Text);
-    Commands->ContinueStroke(Shift, X, Y);
+    if (const auto Cell = EditorCellAt(X, Y))
+        Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, *Cell);
+}
+
+void TForm1::PaintBox_editcharMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    Pen.Release();
+}
+
+std::optional<TCell> TForm1::EditorCellAt(int X, int Y) const {
+    if (SelectedLetter() == nullptr || CellWidth == 0 || CellHeight == 0)
+        return std::nullopt;
+    return CellAt(X, Y, CellWidth, CellHeight);
 }

@@ -3,6 +3,7 @@
 
 #include "editor/Unit1.h"
 
+#include "editor/FontViews.h"
 #include "font/FontReader.h"
 
 namespace {
@@ -34,6 +35,7 @@ void TForm1::btnImportClick(TObject*) {
         return;
     CopySlot(SelectedGlyph);
     RepaintEditorAndOverview();
+    FontViews.FontChanged();
 }
 
 void TForm1::btnImportRangeClick(TObject*) {
@@ -43,4 +45,5 @@ void TForm1::btnImportRangeClick(TObject*) {
         if (!MainFont.Letters[Slot].Present && SecondFont.Letters[Slot].Present)
             CopySlot(Slot);
     RepaintEditorAndOverview();
+    FontViews.FontChanged();
 }

@@ -16,17 +16,22 @@ void ListShortcuts(const TMenuItem& Menu, const std::string& Path, std::string& 
     }
 }
 
-} // namespace
-
-void TEditorCommands::HelpShortcutsClick(TObject*) {
+void ShortcutsClick(TEditorCommands& Commands) {
     std::string Text = "Keyboard shortcuts (they work whichever control has the focus):\n";
-    for (const auto& Menu : MainMenu->Items())
+    for (const auto& Menu : Commands.MainMenu->Items())
         ListShortcuts(*Menu, StripAccelerators(Menu->Caption()) + " > ", Text);
     MessageDlg(Text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }
 
-void TEditorCommands::HelpAboutClick(TObject*) {
+void AboutClick(TEditorCommands&) {
     MessageDlg("Tessolvane " TESSOLVANE_VERSION
                "\n\nAn editor of FF_1 bitmap fonts: 128 glyph slots, one height, four pixel codes.",
                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+}
+
+} // namespace
+
+void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Help) {
+    Help.Add("&Keyboard shortcuts", Run(Commands, ShortcutsClick), {"F1"});
+    Help.Add("&About Tessolvane", Run(Commands, AboutClick));
 }

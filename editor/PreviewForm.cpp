@@ -17,6 +17,15 @@ TPreviewForm::TPreviewForm(const Ttipofont1& Font) : Font(Font) {
     SetColor(clBtnFace);
     CreateComponents();
     OnResize = std::bind_front(&TPreviewForm::FormResize, this);
+    // The line follows every change of the font while the window shows; it shows no selection.
+    View = FontViews.Add([this](const TFontChange& Change) {
+        if (Change.Kind != TFontChange::TKind::Selection && Visible())
+            PaintBox->Repaint();
+    });
+}
+
+TPreviewForm::~TPreviewForm() {
+    FontViews.Remove(View);
 }
 
 void TPreviewForm::CreateComponents() {

@@ -4,6 +4,7 @@
 // font, 1 to 8 times its size, in the editor's colours or dark on light. It follows every edit;
 // a character whose slot holds no glyph shows as a marked gap.
 
+#include "editor/FontViews.h"
 #include "font/FontRecord.h"
 #include "platform/Choices.h"
 #include "platform/Edit.h"
@@ -15,6 +16,7 @@ class TPreviewForm : public TForm {
 public:
     // Font is the font set, which must outlive the window.
     explicit TPreviewForm(const Ttipofont1& Font);
+    ~TPreviewForm() override;
 
     TLabel* lblText;
     TEdit* edText;
@@ -32,6 +34,8 @@ private:
     void CreateComponents();
 
     const Ttipofont1& Font;
+    // Where the window listens to the changes of the font.
+    TFontViews::THandle View;
     // The slots of the text's characters, found when the text changes.
     std::vector<int> Slots;
 };

@@ -1,6 +1,4 @@
-#include "editor/Unit1.h"
-
-TForm1* Form1 = nullptr;
+#include "editor/ProgramState.h"
 
 Ttipofont1 MainFont;
 Ttipofont1 SecondFont;

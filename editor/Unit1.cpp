@@ -1,10 +1,11 @@
 #include "editor/Unit1.h"
 
+#include "editor/FontViews.h"
 #include "font/FontReader.h"
 #include "font/GlyphCodeWriter.h"
-
-#include "editor/EditorCommands.h"
 #include "render/OverviewDrawing.h"
+
+TForm1* Form1 = nullptr;
 
 void TForm1::FormCreate(TObject*) {
     MainFont.GlyphCount = 0;
@@ -14,7 +15,10 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::btnOpenCharClick(TObject*) {
-    if (!Commands->ConfirmDiscard() || !OpenDialog->Execute())
+    bool CanDiscard = true;
+    if (OnDiscardQuery)
+        OnDiscardQuery(this, CanDiscard);
+    if (!CanDiscard || !OpenDialog->Execute())
         return;
     OpenFontFile(OpenDialog->FileName);
 }
@@ -26,18 +30,18 @@ void TForm1::OpenFontFile(const std::string& FileName) {
     FontFileName = FileName;
     EditHistory.Clear();
     PaintBox->Repaint();
-    Commands->FontChanged();
+    FontViews.FontChanged();
 }
 
 void TForm1::RepaintEditorAndOverview() {
     PaintBox_editchar->Repaint();
     PaintBox->Repaint();
-    Commands->FontChanged();
 }
 
 void TForm1::RepaintCells(const TRect& Cells) {
     if (!EditorShowsAllBut(Cells)) {
         RepaintEditorAndOverview();
+        FontViews.FontChanged();
         return;
     }
     PaintBox_editchar->Repaint({Cells.Left * CellWidth, Cells.Top * CellHeight,
@@ -45,7 +49,7 @@ void TForm1::RepaintCells(const TRect& Cells) {
     const TRect Cell = OverviewCellOf(MainFont, PaintBox->Width(), SelectedGlyph);
     PaintBox->Repaint({Cell.Left + Cells.Left, Cell.Top + Cells.Top, Cell.Left + Cells.Right,
                        Cell.Top + Cells.Bottom});
-    Commands->FontChanged();
+    FontViews.CellsChanged(SelectedGlyph, Cells);
 }
 
 void TForm1::btnSaveLFLClick(TObject*) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edit/EditHistory.h"
-#include "font/FontRecord.h"
+#include "editor/GlyphPen.h"
+#include "editor/ProgramState.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -10,12 +10,9 @@
 #include "platform/PaintBox.h"
 #include "platform/UpDown.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
-
-class TEditorCommands;
 
 // The editor's one window: the font overview, the glyph editor, the character code lookup, and the
 // commands that open, import and write fonts.
@@ -65,8 +62,15 @@ public:
     void DrawEditorGrid();
     void DrawEditorCells(std::uint8_t Slot);
 
-    // What the window offers beyond its design: the menu bar above it and its commands.
-    std::unique_ptr<TEditorCommands> Commands;
+    // The release of a button pressed in the glyph editor: the pen's stroke ends.
+    void PaintBox_editcharMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                  int Y);
+
+    // What a press in the glyph editor does: the Draw menu chooses it.
+    TGlyphPen Pen;
+    // Asked before "Open FF_1..." replaces the font; CanDiscard stays true when nothing unsaved
+    // would be lost.
+    TCloseQueryEvent OnDiscardQuery;
 
     // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
     void RepaintEditorAndOverview();
@@ -76,8 +80,8 @@ public:
     // otherwise (another font was opened since the editor's last paint, say). A stroke changes a
     // few cells at a time.
     void RepaintCells(const TRect& Cells);
-    // Selects a slot as a pick in the overview does: the size boxes show its size, and both views
-    // are repainted.
+    // Selects a slot as a pick in the overview does: the size boxes show its size, both views are
+    // repainted, and the other views hear of it.
     void SelectSlot(int Slot);
     // Loads the named FF_1 file as the edited font, as "Open FF_1..." does once a file is chosen.
     void OpenFontFile(const std::string& FileName);
@@ -93,6 +97,9 @@ private:
 
     void CreateComponents();
     void BindEvents();
+    // The cell of the selected glyph under a point of the editor, or nothing while the editor shows
+    // no cells.
+    std::optional<TCell> EditorCellAt(int X, int Y) const;
     void RememberEditorPicture(const TLetter* Letter);
     // Whether the editor shows the selected glyph as it stands but for the cells given.
     bool EditorShowsAllBut(const TRect& Cells) const;
@@ -104,23 +111,3 @@ extern TForm1* Form1;
 
 // The OEM code of an ANSI character code.
 std::uint8_t AnsiToOemCode(std::uint8_t Code);
-
-// The program's state, shared by every handler of the window.
-extern Ttipofont1 MainFont;
-extern Ttipofont1 SecondFont;
-// The slot shown in the glyph editor; -1 when none is selected.
-extern std::int32_t SelectedGlyph;
-// The size of one glyph editor cell, worked out by the editor's paint.
-extern std::int32_t CellWidth;
-extern std::int32_t CellHeight;
-// The file MainFont was last loaded from.
-extern std::string FontFileName;
-extern bool SecondFontLoaded;
-// Every change the window makes to MainFont, to take back and make again.
-extern TEditHistory EditHistory;
-
-// The selected glyph, or nullptr when no slot is selected or the slot is empty.
-TLetter* SelectedLetter();
-
-// Sets the program's state as it is when the program starts, before the window is created.
-void ResetProgramState();

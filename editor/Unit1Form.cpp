@@ -3,7 +3,6 @@
 
 #include "editor/Unit1.h"
 
-#include "editor/EditorCommands.h"
 #include "render/WindowSizes.h"
 
 #include <functional>
@@ -37,7 +36,7 @@ void PlaceSpinBox(TEdit* Edit, TUpDown* UpDown, int Top, int EditTabOrder) {
 
 } // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : Pen([this](const TRect& Cells) { RepaintCells(Cells); }) {
     SetCaption("Tessolvane by Velmorix & QZ");
     SetClientSize(771, 490);
     SetColor(clBtnFace);
@@ -45,7 +44,6 @@ TForm1::TForm1() {
     Position = TPosition::poScreenCenter;
     CreateComponents();
     BindEvents();
-    Commands = std::make_unique<TEditorCommands>(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -113,13 +111,5 @@ void TForm1::BindEvents() {
     PaintBox_editchar->OnPaint = std::bind_front(&TForm1::PaintBox_editcharPaint, this);
     Edit1->OnChange = std::bind_front(&TForm1::Edit1Change, this);
     btnOpenChar->OnClick = std::bind_front(&TForm1::btnOpenCharClick, this);
-    // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
-    // edits to save.
-    btnSaveChar->OnClick = [this](TObject* Sender) { Commands->FileSaveClick(Sender); };
-    PaintBox_editchar->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
-        Commands->EndStroke();
-    };
-    OnCloseQuery = [this](TObject* Sender, bool& CanClose) {
-        Commands->FormCloseQuery(Sender, CanClose);
-    };
+    PaintBox_editchar->OnMouseUp = std::bind_front(&TForm1::PaintBox_editcharMouseUp, this);
 }

@@ -111,12 +111,14 @@ void TApplication::AddForm(std::unique_ptr<TForm> Form) {
         Created.Handle()->setAttribute(Qt::WA_QuitOnClose);
     Forms.push_back(std::move(Form));
     Created.DoCreate();
-    Created.Show();
 }
 
 void TApplication::Run() {
-    if (!Forms.empty())
-        QApplication::exec();
+    if (Forms.empty())
+        return;
+    if (!Forms.front()->Visible())
+        Forms.front()->Show();
+    QApplication::exec();
 }
 
 void TApplication::ShowException(const std::exception& Error) {

@@ -26,15 +26,15 @@ public:
     // the standard error and ends the program with exit code 1.
     void Initialize();
 
-    // Creates a form, runs its OnCreate and shows it. The first form created is the main form:
-    // closing it ends the program.
+    // Creates a form and runs its OnCreate. The first form created is the main form: Run shows it,
+    // and closing it ends the program.
     template <class T> void CreateForm(T*& Reference) {
         auto Form = std::make_unique<T>();
         Reference = Form.get();
         AddForm(std::move(Form));
     }
 
-    // Runs the event loop until the main form closes.
+    // Shows the main form, unless it shows already, and runs the event loop until it closes.
     void Run();
 
     void ShowException(const std::exception& Error);

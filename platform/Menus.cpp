@@ -1,6 +1,7 @@
 #include "platform/Menus.h"
 
 #include "platform/Form.h"
+#include "platform/Label.h"
 #include "platform/QtText.h"
 
 #include <QAction>
@@ -13,6 +14,14 @@ namespace {
 
 QString MenuText(const std::string& Caption) {
     return AnsiToQString(Caption);
+}
+
+TMenuItem* FindByCaption(const std::vector<std::unique_ptr<TMenuItem>>& Items,
+                         const std::string& Caption) {
+    for (const auto& Item : Items)
+        if (StripAccelerators(Item->Caption()) == Caption)
+            return Item.get();
+    return nullptr;
 }
 
 } // namespace
@@ -85,6 +94,10 @@ void TMenuItem::SetRadioGroup(int Group) {
     Found->addAction(Action);
 }
 
+TMenuItem* TMenuItem::Find(const std::string& Caption) const {
+    return FindByCaption(Children, Caption);
+}
+
 void TMenuItem::Click() {
     Action->trigger();
 }
@@ -103,6 +116,10 @@ TMenuItem* TMainMenu::AddMenu(const std::string& Caption) {
     QMenu* Menu = Bar->addMenu(MenuText(Caption));
     Menus.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(Window, Menu->menuAction(), Menu)));
     return Menus.back().get();
+}
+
+TMenuItem* TMainMenu::Find(const std::string& Caption) const {
+    return FindByCaption(Menus, Caption);
 }
 
 TToolBar::TToolBar(TForm& Owner) : Bar(new QToolBar) {

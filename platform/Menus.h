@@ -37,6 +37,9 @@ public:
     bool Checked() const;
     void SetRadioGroup(int Group);
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return Children; }
+    // The item of this menu of that caption, without its access key mark ("Set width..."), or
+    // nullptr.
+    TMenuItem* Find(const std::string& Caption) const;
 
     // Runs the command as choosing it would; nothing happens when the item is disabled.
     void Click();
@@ -66,6 +69,8 @@ public:
     // Adds a menu to the bar.
     TMenuItem* AddMenu(const std::string& Caption);
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return Menus; }
+    // The menu of that caption, without its access key mark ("Glyph"), or nullptr.
+    TMenuItem* Find(const std::string& Caption) const;
 
 private:
     QWidget* Window;

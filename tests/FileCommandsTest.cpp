@@ -121,16 +121,16 @@ protected:
             break;
         case TWayOut::New: {
             TQueryAnswerer Answer({7});
-            Commands().FileNew->Click();
+            Item("File", "New...")->Click();
             break;
         }
         case TWayOut::Import:
             AnswerImportDialogWith(
                 Folder.Write("other.txt", TBytes{'h', 'e', 'i', 'g', 'h', 't', ' ', '1', '\n'}));
-            Commands().FileImport->Click();
+            Item("File", "Import BDF or text...")->Click();
             break;
         case TWayOut::Revert:
-            Commands().FileRevert->Click();
+            Item("File", "Revert")->Click();
             break;
         }
     }
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FileCommandsGuard, ::testing::ValuesIn(GuardCases
 
 TEST_F(FileCommands, WithNothingToSaveNothingIsAsked) {
     OpenMain();
-    Commands().FileRevert->Click();
+    Item("File", "Revert")->Click();
     Press(Qt::Key_Q);
     EXPECT_FALSE(Window->Visible());
 }
@@ -205,7 +205,7 @@ TEST_F(FileCommands, ASaveStoppedPartWayKeepsTheOldFileAndTheEdits) {
         const rlimit Limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &Limit);
         TMessageCatcher Catcher;
-        Commands().FileSave->Click();
+        Item("File", "Save")->Click();
         const bool Reported =
             Catcher.Messages.size() == 1 &&
             Catcher.Messages[0].rfind("Cannot save font \"" + Folder.PathOf("main.ff1") + "\".",
@@ -292,7 +292,7 @@ TEST_F(FileCommands, CancellingSaveAsSavesNothing) {
     OpenMain();
     EditPixel();
     Commands().SaveDialog->Chooser = [](std::string&, int&) { return false; };
-    Commands().FileSaveAs->Click();
+    Item("File", "Save As...")->Click();
     EXPECT_TRUE(EditHistory.Modified());
     EXPECT_EQ(FontFileName, Folder.PathOf("main.ff1"));
 }
@@ -361,7 +361,7 @@ TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
         Folder.Write(Name, {'o', 'l', 'd'});
     AnswerSaveDialogWith(GetParam().Typed, GetParam().Kind);
     TQuestionAnswerer Answerer(GetParam().Answer);
-    Commands().FileSaveAs->Click();
+    Item("File", "Save As...")->Click();
     if (GetParam().AskedAbout)
         EXPECT_EQ(Answerer.Questions,
                   std::vector<std::string>{std::string(GetParam().AskedAbout) +
@@ -400,7 +400,7 @@ std::string TooBigForFf1() {
 TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     const std::string Text = TooBigForFf1();
     AnswerImportDialogWith(Folder.Write("big.txt", TBytes(Text.begin(), Text.end())));
-    Commands().FileImport->Click();
+    Item("File", "Import BDF or text...")->Click();
     ASSERT_TRUE(MainFont.Letters[8].Present);
     EXPECT_TRUE(EditHistory.Modified());
     AnswerSaveDialogWith("big.ff1", 1);
@@ -412,7 +412,7 @@ TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("big.ff1")));
     EXPECT_TRUE(EditHistory.Modified());
     AnswerSaveDialogWith("big.bdf", 2);
-    Commands().FileSaveAs->Click();
+    Item("File", "Save As...")->Click();
     EXPECT_EQ(ReadFontFile(Folder.PathOf("big.bdf"), TFontFormat::Bdf).Letters, MainFont.Letters);
     EXPECT_FALSE(EditHistory.Modified());
 }
@@ -427,14 +427,14 @@ TEST_F(FileCommands, NewAsksForTheHeightAndStartsAnEmptyFont) {
     EXPECT_EQ(MainFont, EmptyFont(20));
     EXPECT_EQ(FontFileName, "");
     EXPECT_FALSE(EditHistory.Modified());
-    EXPECT_FALSE(Commands().FileRevert->Enabled());
+    EXPECT_FALSE(Item("File", "Revert")->Enabled());
 }
 
 TEST_F(FileCommands, CancellingNewKeepsTheFont) {
     OpenMain();
     const Ttipofont1 Before = MainFont;
     TQueryAnswerer Cancel({});
-    Commands().FileNew->Click();
+    Item("File", "New...")->Click();
     EXPECT_EQ(MainFont, Before);
 }
 
@@ -444,7 +444,7 @@ TEST_F(FileCommands, ImportReadsBdfAsTheEditedFontWithNoFileName) {
     LoadFont(Folder.Write("other.ff1", OtherFont.Build()), Source);
     WriteFontFile(Folder.PathOf("other.bdf"), Source, TFontFormat::Bdf, "other");
     AnswerImportDialogWith(Folder.PathOf("other.bdf"));
-    Commands().FileImport->Click();
+    Item("File", "Import BDF or text...")->Click();
     EXPECT_EQ(MainFont.Letters, Source.Letters);
     EXPECT_EQ(FontFileName, "");
     EXPECT_TRUE(Window->btnSaveChar->Enabled());
@@ -480,7 +480,7 @@ TEST_P(FileCommandsBadImport, IsRefusedAndKeepsTheFont) {
     AnswerImportDialogWith(Path);
     TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
     TMessageCatcher Catcher;
-    Commands().FileImport->Click();
+    Item("File", "Import BDF or text...")->Click();
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_NE(Catcher.Messages[0].find(GetParam().MessageStart), std::string::npos)
         << Catcher.Messages[0];
@@ -495,22 +495,22 @@ TEST_F(FileCommands, RevertReloadsTheFontsFile) {
     OpenMain();
     EditPixel();
     TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
-    Commands().FileRevert->Click();
+    Item("File", "Revert")->Click();
     EXPECT_EQ(MainFont, OnDisk("main.ff1"));
     EXPECT_FALSE(EditHistory.Modified());
     EXPECT_FALSE(Window->btnSaveChar->Enabled());
 }
 
 TEST_F(FileCommands, RevertNeedsAFile) {
-    EXPECT_FALSE(Commands().FileRevert->Enabled());
+    EXPECT_FALSE(Item("File", "Revert")->Enabled());
     OpenMain();
-    EXPECT_TRUE(Commands().FileRevert->Enabled());
+    EXPECT_TRUE(Item("File", "Revert")->Enabled());
 }
 
 TEST_F(FileCommands, HelpListsTheShortcutsAndTheVersion) {
     TQuestionAnswerer Answerer(TMsgDlgBtn::mbOK);
     Press(Qt::Key_F1, Qt::NoModifier);
-    Commands().HelpAbout->Click();
+    Item("Help", "About Tessolvane")->Click();
     ASSERT_EQ(Answerer.Questions.size(), 2u);
     for (const char* Line : {"File > Save: Ctrl+S", "File > Save As...: Ctrl+Shift+S",
                              "Edit > Redo: Ctrl+Shift+Z, Ctrl+Y", "File > Quit: Ctrl+Q"})

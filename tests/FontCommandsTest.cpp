@@ -58,7 +58,7 @@ protected:
             Name = Path;
             return true;
         };
-        Commands().FontImportGlyphs->Click();
+        Item("Font", "Import glyphs...")->Click();
     }
 };
 
@@ -153,7 +153,7 @@ TEST_P(FontCommandsHeight, SetsEveryGlyphsHeight) {
     Click(Window->PaintBox, 0, 0);
     const Ttipofont1 Opened = MainFont;
     TQueryAnswerer Answers({Case.Rows, Case.Edge});
-    Commands().FontSetHeight->Click();
+    Item("Font", "Set glyph height...")->Click();
     EXPECT_EQ(RowsOf(MainFont), Case.Rows);
     EXPECT_EQ(MainFont.Letters[0].Data, Case.Slot0);
     EXPECT_TRUE(Consistent(MainFont));
@@ -171,11 +171,11 @@ TEST_F(FontCommands, SetWidthOnTheLargestGlyph) {
     Click(Window->PaintBox, 0, 0);
     {
         TQueryAnswerer Answers({1});
-        Commands().GlyphSetWidth->Click();
+        Item("Glyph", "Set width...")->Click();
     }
     EXPECT_EQ(MainFont.Letters[0].Data, TBytes(255, 2));
     TQueryAnswerer Answers({255});
-    Commands().GlyphSetWidth->Click();
+    Item("Glyph", "Set width...")->Click();
     EXPECT_EQ(MainFont.Letters[0].Code(0, 254), 2);
     EXPECT_EQ(MainFont.Letters[0].Code(254, 0), 0);
     EXPECT_TRUE(Consistent(MainFont));
@@ -272,7 +272,7 @@ TEST_F(FontCommands, NewFontFromATypeface) {
     ASSERT_NE(DejaVu, Families.end()) << "scripts/install-deps installs fonts-dejavu-core";
     OpenMain();
     TQueryAnswerer Answers({static_cast<int>(DejaVu - Families.begin()), 14});
-    Commands().FileNewFromTypeface->Click();
+    Item("File", "New from a typeface...")->Click();
     ASSERT_EQ(Answers.Asked.size(), 1u);
     EXPECT_EQ(Answers.Asked[0].Fields[0].Choices[Answers.Asked[0].Fields[0].Value], "DejaVu Sans");
     for (int Slot = 0; Slot < 128; ++Slot)

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsTable, ::testing::ValuesIn(Glyph
 TEST_F(GlyphCommands, ANewGlyphIsTheFontsHeightAndAsWideAsItsWidestByDefault) {
     OpenAndPick(3);
     TQueryAnswerer Answers({});
-    Commands().GlyphNew->Click();
+    Item("Glyph", "New glyph...")->Click();
     ASSERT_EQ(Answers.Asked.size(), 1u);
     EXPECT_EQ(Answers.Asked[0].Fields[0].Value, 3);
     EXPECT_EQ(Answers.Asked[0].Fields[0].Minimum, 1);
@@ -120,7 +120,7 @@ TEST_F(GlyphCommands, ANewGlyphIsTheFontsHeightAndAsWideAsItsWidestByDefault) {
 TEST_F(GlyphCommands, AWiderGlyphWidensTheOverviewsCells) {
     OpenAndPick();
     TQueryAnswerer Answers({9});
-    Commands().GlyphSetWidth->Click();
+    Item("Glyph", "Set width...")->Click();
     EXPECT_EQ(MainFont.MaxWidth, 9);
     EXPECT_EQ(PixelOf(Window->PaintBox, 2 * 10, 0), clWhite);
 }
@@ -128,17 +128,16 @@ TEST_F(GlyphCommands, AWiderGlyphWidensTheOverviewsCells) {
 struct TRefusalCase {
     const char* Name;
     int Slot;
-    TMenuItem* TEditorCommands::*Item;
+    // The Glyph menu's item.
+    const char* Caption;
     const char* Message;
 };
 
 const TRefusalCase Refusals[] = {
-    {"ClearAnEmptySlot", 3, &TEditorCommands::GlyphClear,
-     "Slot 3 holds no glyph; Glyph > New glyph... makes one."},
-    {"NewGlyphOverAGlyph", 2, &TEditorCommands::GlyphNew,
+    {"ClearAnEmptySlot", 3, "Clear", "Slot 3 holds no glyph; Glyph > New glyph... makes one."},
+    {"NewGlyphOverAGlyph", 2, "New glyph...",
      "Slot 2 holds a glyph already; Glyph > Delete glyph empties it first."},
-    {"CopyAnEmptySlot", 3, &TEditorCommands::GlyphCopy,
-     "Slot 3 holds no glyph; Glyph > New glyph... makes one."},
+    {"CopyAnEmptySlot", 3, "Copy", "Slot 3 holds no glyph; Glyph > New glyph... makes one."},
 };
 
 class GlyphCommandsRefusal : public GlyphCommands,
@@ -148,7 +147,7 @@ TEST_P(GlyphCommandsRefusal, SaysWhyAndChangesNothing) {
     OpenAndPick(GetParam().Slot);
     const Ttipofont1 Opened = MainFont;
     TMessageCatcher Catcher;
-    (Commands().*GetParam().Item)->Click();
+    Item("Glyph", GetParam().Caption)->Click();
     EXPECT_EQ(Catcher.Messages, std::vector<std::string>{GetParam().Message});
     EXPECT_EQ(MainFont, Opened);
     EXPECT_FALSE(EditHistory.CanUndo());
@@ -159,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, GlyphCommandsRefusal, ::testing::ValuesIn(Ref
 TEST_F(GlyphCommands, WithNoSlotSelectedTheCommandsSaySo) {
     OpenFont(TFontBuilder().Height(2).Glyph(2, {{1}, {1}}));
     TMessageCatcher Catcher;
-    Commands().GlyphClear->Click();
+    Item("Glyph", "Clear")->Click();
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_EQ(Catcher.Messages[0].rfind("No slot is selected", 0), 0u);
 }
@@ -221,7 +220,8 @@ namespace {
 // Every number a command asks for, with the range its dialog takes.
 struct TNumberQueryCase {
     const char* Name;
-    std::function<TMenuItem*(TEditorCommands&)> Item;
+    const char* Menu;
+    const char* Caption;
     int Slot;
     std::size_t Field;
     int Minimum;
@@ -229,12 +229,11 @@ struct TNumberQueryCase {
 };
 
 const TNumberQueryCase NumberQueries[] = {
-    {"NewFontHeight", [](TEditorCommands& Menu) { return Menu.FileNew; }, 2, 0, 1, 254},
-    {"NewFromATypefaceSize", [](TEditorCommands& Menu) { return Menu.FileNewFromTypeface; }, 2, 1,
-     1, 254},
-    {"NewGlyphWidth", [](TEditorCommands& Menu) { return Menu.GlyphNew; }, 3, 0, 1, 255},
-    {"SetWidth", [](TEditorCommands& Menu) { return Menu.GlyphSetWidth; }, 2, 0, 1, 255},
-    {"SetGlyphHeight", [](TEditorCommands& Menu) { return Menu.FontSetHeight; }, 2, 0, 1, 254},
+    {"NewFontHeight", "File", "New...", 2, 0, 1, 254},
+    {"NewFromATypefaceSize", "File", "New from a typeface...", 2, 1, 1, 254},
+    {"NewGlyphWidth", "Glyph", "New glyph...", 3, 0, 1, 255},
+    {"SetWidth", "Glyph", "Set width...", 2, 0, 1, 255},
+    {"SetGlyphHeight", "Font", "Set glyph height...", 2, 0, 1, 254},
 };
 
 class GlyphCommandsNumberQuery : public GlyphCommands,
@@ -243,7 +242,7 @@ class GlyphCommandsNumberQuery : public GlyphCommands,
 TEST_P(GlyphCommandsNumberQuery, AsksWithinItsRange) {
     OpenAndPick(GetParam().Slot);
     TQueryAnswerer Answerer({});
-    GetParam().Item(Commands())->Click();
+    Item(GetParam().Menu, GetParam().Caption)->Click();
     ASSERT_EQ(Answerer.Asked.size(), 1u);
     const TQueryField& Field = Answerer.Asked[0].Fields.at(GetParam().Field);
     EXPECT_TRUE(Field.Choices.empty());

@@ -110,8 +110,8 @@ TEST_F(MainWindow, TheKeyboardFocusStartsInTheCharacterBox) {
 TEST_F(MainWindow, StartsWithNoFontAndNoSelection) {
     EXPECT_EQ(SelectedGlyph, -1);
     EXPECT_EQ(Window->Label1->Caption(), "-1");
-    EXPECT_FALSE(Commands().FileSave->Enabled());
-    EXPECT_FALSE(Commands().FileRevert->Enabled());
+    EXPECT_FALSE(Item("File", "Save")->Enabled());
+    EXPECT_FALSE(Item("File", "Revert")->Enabled());
 }
 
 // The state may hold anything when the window is created; its creation empties the font and the

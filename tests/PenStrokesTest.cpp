@@ -108,7 +108,7 @@ TEST_F(PenStrokes, TheTogglePenTogglesAndDoesNotPaint) {
     OpenAndPick();
     Press(Qt::Key_2);
     Press(Qt::Key_T);
-    EXPECT_TRUE(Commands().DrawToggle->Checked());
+    EXPECT_TRUE(Item("Draw", "Toggle")->Checked());
     Drag(Window->PaintBox_editchar, {Cell(7, 0), Cell(7, 6)});
     EXPECT_EQ(Code(7, 0), 0);
     EXPECT_EQ(CellsOf(1).size(), 0u);
@@ -129,11 +129,11 @@ TEST_F(PenStrokes, APartlyRepaintedViewMatchesAWholeRepaint) {
 }
 
 TEST_F(PenStrokes, TheChosenPenIsCheckedInTheMenu) {
-    EXPECT_TRUE(Commands().DrawToggle->Checked());
+    EXPECT_TRUE(Item("Draw", "Toggle")->Checked());
     Press(Qt::Key_3);
-    EXPECT_TRUE(Commands().DrawSilver->Checked());
-    EXPECT_FALSE(Commands().DrawToggle->Checked());
-    EXPECT_EQ(Commands().Pen, TEditorPen::Silver);
+    EXPECT_TRUE(Item("Draw", "Silver")->Checked());
+    EXPECT_FALSE(Item("Draw", "Toggle")->Checked());
+    EXPECT_EQ(Window->Pen.Kind, TPenKind::Silver);
 }
 
 // A stroke that leaves the glyph and the box paints only the glyph's cells, and comes back in.

@@ -65,7 +65,7 @@ TEST_F(UndoCommands, UndoSelectsTheSlotTheStepChanged) {
     Click(Window->PaintBox, 11, 0);
     ASSERT_EQ(SelectedGlyph, 2);
     RecordRepaints();
-    Commands().EditUndo->Click();
+    Item("Edit", "Undo")->Click();
     EXPECT_EQ(SelectedGlyph, 0);
     EXPECT_EQ(Window->edWidth->Text(), "4");
     EXPECT_EQ(Repaints, (std::vector<std::string>{"editor", "overview"}));
@@ -74,13 +74,13 @@ TEST_F(UndoCommands, UndoSelectsTheSlotTheStepChanged) {
 
 TEST_F(UndoCommands, TheMenuFollowsWhatCanBeUndoneAndMadeAgain) {
     OpenAndPick();
-    EXPECT_FALSE(Commands().EditUndo->Enabled());
-    EXPECT_FALSE(Commands().EditRedo->Enabled());
+    EXPECT_FALSE(Item("Edit", "Undo")->Enabled());
+    EXPECT_FALSE(Item("Edit", "Redo")->Enabled());
     Toggle(0);
-    EXPECT_TRUE(Commands().EditUndo->Enabled());
+    EXPECT_TRUE(Item("Edit", "Undo")->Enabled());
     Press(Qt::Key_Z);
-    EXPECT_FALSE(Commands().EditUndo->Enabled());
-    EXPECT_TRUE(Commands().EditRedo->Enabled());
+    EXPECT_FALSE(Item("Edit", "Undo")->Enabled());
+    EXPECT_TRUE(Item("Edit", "Redo")->Enabled());
     EXPECT_FALSE(Window->btnSaveChar->Enabled()) << "back to the font as opened";
 }
 

@@ -21,6 +21,7 @@ namespace {
 struct TFuzzWorld {
     std::unique_ptr<TApplication> Program;
     std::unique_ptr<TForm1> Window;
+    std::unique_ptr<TEditorCommands> Commands;
     std::string Folder;
     std::string InputPath;
     std::string OtherPath;
@@ -79,6 +80,8 @@ int Seed(const std::uint8_t* Data, std::size_t Size, std::size_t Index) {
 
 void ExerciseWindow(const std::uint8_t* Data, std::size_t Size) {
     TForm1& Window = *World->Window;
+    TMenuItem& Undo = *World->Commands->MainMenu->Find("Edit")->Find("Undo");
+    TMenuItem& Redo = *World->Commands->MainMenu->Find("Edit")->Find("Redo");
     const std::string Path = World->InputPath;
     Window.OpenDialog->Chooser = [Path](std::string& Name) {
         Name = Path;
@@ -97,13 +100,13 @@ void ExerciseWindow(const std::uint8_t* Data, std::size_t Size) {
             [&] { Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, 0, X, Y * 2); });
         Dispatch([&] { Window.PaintBox_editcharMouseMove(nullptr, 0, X - 128, Y - 128); });
         if (X % 3 == 1)
-            Window.Commands->EditUndo->Click();
+            Undo.Click();
         else if (X % 3 == 2)
-            Window.Commands->EditRedo->Click();
+            Redo.Click();
     }
     // Taking back every step gives the font as it was opened.
     for (std::size_t Step = 0; Step < 6 && EditHistory.CanUndo(); ++Step)
-        Window.Commands->EditUndo->Click();
+        Undo.Click();
     FUZZ_CHECK(!EditHistory.CanUndo());
     FUZZ_CHECK(MainFont == Opened);
     FUZZ_CHECK(!EditHistory.Modified());
@@ -133,6 +136,7 @@ extern "C" int LLVMFuzzerInitialize(int* ArgumentCount, char*** Arguments) {
     Application->QueryAsker = [](const std::string&, TQuery&) { return false; };
     World->Window = std::make_unique<TForm1>();
     World->Window->DoCreate();
+    World->Commands = std::make_unique<TEditorCommands>(*World->Window);
     World->Window->Show();
     QCoreApplication::processEvents();
 

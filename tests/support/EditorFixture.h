@@ -20,11 +20,15 @@ protected:
         Window = std::make_unique<TForm1>();
         Form1 = Window.get();
         Window->DoCreate();
+        Menus = std::make_unique<TEditorCommands>(*Window);
         Window->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window->Handle()));
     }
 
-    ~EditorTest() override { Form1 = nullptr; }
+    ~EditorTest() override {
+        Menus.reset();
+        Form1 = nullptr;
+    }
 
     // The open dialog answers with Path, or is cancelled when Path is empty.
     void AnswerOpenDialogWith(const std::string& Path) {
@@ -76,7 +80,16 @@ protected:
         QTest::keyClick(Focus != nullptr ? Focus : Window->Handle(), Key, Modifiers);
     }
 
-    TEditorCommands& Commands() { return *Window->Commands; }
+    TEditorCommands& Commands() { return *Menus; }
+
+    // The item of a menu of the menu bar, by their captions without the access key marks.
+    TMenuItem* Item(const std::string& Menu, const std::string& Caption) {
+        TMenuItem* Found = nullptr;
+        if (const TMenuItem* Bar = Menus->MainMenu->Find(Menu))
+            Found = Bar->Find(Caption);
+        EXPECT_NE(Found, nullptr) << Menu << " > " << Caption;
+        return Found;
+    }
 
     static TColor PixelOf(TPaintBox* Box, int X, int Y) { return Box->Canvas->Pixels(X, Y); }
 
@@ -109,4 +122,5 @@ protected:
 
     TTempFolder Folder;
     std::unique_ptr<TForm1> Window;
+    std::unique_ptr<TEditorCommands> Menus;
 };

@@ -1,0 +1,99 @@
+// What the commands of every menu share: the one way to change the font, saving, and the guard
+// that asks before unsaved edits are dropped.
+
+#include "editor/EditorCommands.h"
+
+#include "editor/FontViews.h"
+#include "editor/Unit1.h"
+#include "font/FontWriter.h"
+#include "interchange/FontFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/Exception.h"
+
+#include <filesystem>
+
+namespace {
+
+// The form a Save As writes: the one the name's extension names, or the chosen kind.
+TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
+    if (const auto Named = FormatOfName(FileName))
+        return *Named;
+    return FilterIndex == 2   ? TFontFormat::Bdf
+           : FilterIndex == 3 ? TFontFormat::Text
+                              : TFontFormat::Ff1;
+}
+
+} // namespace
+
+void TEditorCommands::ChangeFont(int Slot,
+                                 const std::function<void(TEditHistory& History)>& Change) {
+    Form.Pen.Release();
+    Change(EditHistory);
+    EditHistory.EndStep(Slot);
+    ShowFont(Slot);
+}
+
+void TEditorCommands::ReplaceFont(Ttipofont1 Font, const std::string& FileName, bool Modified) {
+    Form.Pen.Release();
+    MainFont = std::move(Font);
+    FontFileName = FileName;
+    EditHistory.Clear(Modified);
+    ShowFont(SelectedGlyph);
+}
+
+void TEditorCommands::ShowFont(int Slot) {
+    if (Slot >= 0 && Slot < GlyphSlots)
+        Form.SelectSlot(Slot);
+    else
+        Form.RepaintEditorAndOverview();
+    FontViews.FontChanged();
+}
+
+std::string TEditorCommands::DisplayName() const {
+    return FontFileName.empty() ? "Untitled"
+                                : std::filesystem::path(FontFileName).filename().string();
+}
+
+bool TEditorCommands::ConfirmDiscard() {
+    if (!EditHistory.Modified())
+        return true;
+    const TMsgDlgBtn Answer =
+        MessageDlg("Save changes to " + DisplayName() + "?", TMsgDlgType::mtConfirmation,
+                   {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel});
+    if (Answer == TMsgDlgBtn::mbSave)
+        return Save();
+    return Answer == TMsgDlgBtn::mbDiscard;
+}
+
+bool TEditorCommands::Save() {
+    if (FontFileName.empty())
+        return SaveAs();
+    SaveFont(FontFileName, MainFont);
+    EditHistory.MarkSaved();
+    return true;
+}
+
+bool TEditorCommands::SaveAs() {
+    SaveDialog->FileName = FontFileName;
+    if (!SaveDialog->Execute())
+        return false;
+    const std::string& FileName = SaveDialog->FileName;
+    const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
+    WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
+    // A font saved as BDF or text is kept there whole, so its edits are not lost; only an FF_1
+    // file becomes the font's file.
+    if (Format == TFontFormat::Ff1)
+        FontFileName = FileName;
+    EditHistory.MarkSaved();
+    return true;
+}
+
+int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {
+    if (MainFont.GlyphCount == 0 || SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        throw Exception("No slot is selected: pick one in the font overview, or type its character "
+                        "into the character box.");
+    if (MustHoldGlyph && !MainFont.Letters[SelectedGlyph].Present)
+        throw Exception("Slot " + std::to_string(SelectedGlyph) +
+                        " holds no glyph; Glyph > New glyph... makes one.");
+    return SelectedGlyph;
+}

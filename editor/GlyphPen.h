@@ -1,0 +1,58 @@
+#pragma once
+
+// The glyph editor's input tool: what a press, a move and a release on the cells of the selected
+// glyph do. The Toggle pen toggles a pixel as the window always did; the others paint strokes in
+// a pixel code, every cell the mouse crosses while the button is held, the right button painting
+// empty, and a whole stroke is one step of the history. Every view that shows the glyph as cells
+// (the glyph editor of the window, the glyph window) works out the cell under the mouse and hands
+// it here, so the pens draw the same wherever they are used.
+
+#include "platform/Events.h"
+#include "platform/Graphics.h"
+
+#include <cstdint>
+#include <functional>
+
+enum class TPenKind { Toggle, White, Grey, Silver, Empty };
+
+// A cell of the selected glyph; left of or above the glyph are negative cells.
+struct TCell {
+    int Column;
+    int Row;
+
+    bool operator==(const TCell&) const = default;
+};
+
+// The cell of a view under a point, cells of CellWidth x CellHeight from the view's origin; a
+// point left of or above the origin is in a negative cell, not in cell 0.
+TCell CellAt(int X, int Y, int CellWidth, int CellHeight);
+
+class TGlyphPen {
+public:
+    // Changed runs after the pen changed cells of the selected glyph, with the cells from
+    // (Left, Top) to (Right, Bottom), right and bottom left out.
+    explicit TGlyphPen(std::function<void(const TRect& Cells)> Changed);
+
+    TPenKind Kind = TPenKind::Toggle;
+
+    // A button pressed on a cell: the Toggle pen toggles the pixel there, the others start a
+    // stroke.
+    void Press(TMouseButton Button, TCell Cell);
+    // The mouse moved to a cell: while the button is held, the cells of the line from the last
+    // one are painted, so that a fast move leaves no gap; a release the view never saw ends the
+    // stroke.
+    void Move(bool Held, TCell Cell);
+    // The button was let go: the stroke is one step of the history.
+    void Release();
+
+private:
+    // Sets the cells of the line from one cell to another, both included, to the stroke's code.
+    void PaintLine(TCell From, TCell To);
+
+    std::function<void(const TRect&)> Changed;
+    // The stroke under way: its slot, its code and the cell the mouse was last in.
+    bool Stroking = false;
+    int Slot = -1;
+    std::uint8_t Code = 0;
+    TCell Last{0, 0};
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// The program's state, shared by every handler of the window and by the views beside it.
+
+#include "edit/EditHistory.h"
+#include "font/FontRecord.h"
+
+#include <cstdint>
+#include <string>
+
+extern Ttipofont1 MainFont;
+extern Ttipofont1 SecondFont;
+// The slot shown in the glyph editor; -1 when none is selected.
+extern std::int32_t SelectedGlyph;
+// The size of one glyph editor cell, worked out by the editor's paint.
+extern std::int32_t CellWidth;
+extern std::int32_t CellHeight;
+// The file MainFont was last loaded from.
+extern std::string FontFileName;
+extern bool SecondFontLoaded;
+// Every change the window makes to MainFont, to take back and make again.
+extern TEditHistory EditHistory;
+
+// The selected glyph, or nullptr when no slot is selected or the slot is empty.
+TLetter* SelectedLetter();
+
+// Sets the program's state as it is when the program starts, before the window is created.
+void ResetProgramState();
