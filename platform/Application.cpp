@@ -63,11 +63,13 @@ TApplication::TApplication(int& ArgumentCount, char** Arguments)
       ModalRunner([](TForm& Form) { Form.ShowModal(); }), ArgumentCount(ArgumentCount),
       Arguments(Arguments) {
     Application = this;
+    SetExceptionSink([this](const std::exception& Error) { ShowException(Error); });
 }
 
 TApplication::~TApplication() {
     Forms.clear();
     Toolkit.reset();
+    SetExceptionSink(nullptr);
     Application = nullptr;
 }
 
@@ -123,14 +125,4 @@ void TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& Error) {
     ExceptionReporter(Title, Error.what());
-}
-
-void Dispatch(const std::function<void()>& Handler) {
-    try {
-        Handler();
-    } catch (const std::exception& Error) {
-        Application->ShowException(Error);
-    } catch (...) {
-        Application->ShowException(std::runtime_error("An unknown error occurred."));
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 class TObject {
@@ -28,8 +29,14 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 // The one place where the layer calls the program's handlers: an exception that escapes a handler
-// is shown to the user by the application object, and the event loop goes on.
+// goes to the exception sink, where the application object shows it to the user, and the event
+// loop goes on.
 void Dispatch(const std::function<void()>& Handler);
+
+// Where Dispatch hands the exceptions it catches; the application object sets itself there for
+// its life.
+using TExceptionSink = std::function<void(const std::exception& Error)>;
+void SetExceptionSink(TExceptionSink Sink);
 
 template <class Event, class... Arguments> void Fire(const Event& Handler, Arguments... Values) {
     if (Handler)

@@ -362,16 +362,18 @@ TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
     AnswerSaveDialogWith(GetParam().Typed, GetParam().Kind);
     TQuestionAnswerer Answerer(GetParam().Answer);
     Item("File", "Save As...")->Click();
-    if (GetParam().AskedAbout)
-        EXPECT_EQ(Answerer.Questions,
-                  std::vector<std::string>{std::string(GetParam().AskedAbout) +
-                                           " already exists. Do you want to replace it?"});
-    else
-        EXPECT_TRUE(Answerer.Questions.empty());
+    const std::vector<std::string> Asked =
+        GetParam().AskedAbout
+            ? std::vector<std::string>{std::string(GetParam().AskedAbout) +
+                                       " already exists. Do you want to replace it?"}
+            : std::vector<std::string>{};
+    EXPECT_EQ(Answerer.Questions, Asked);
     EXPECT_EQ(EditHistory.Modified(), GetParam().Written == nullptr);
-    for (const std::string& Name : GetParam().There)
-        if (!GetParam().Written || Name != GetParam().Written)
+    for (const std::string& Name : GetParam().There) {
+        if (!GetParam().Written || Name != GetParam().Written) {
             EXPECT_EQ(Folder.Read(Name), (TBytes{'o', 'l', 'd'})) << Name;
+        }
+    }
     if (GetParam().Written) {
         const auto Format = FormatOfName(GetParam().Written);
         ASSERT_TRUE(Format);

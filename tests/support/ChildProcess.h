@@ -10,9 +10,9 @@
 
 struct TChildSetup {
     // RLIMIT_FSIZE, in bytes, when set.
-    std::optional<long> FileSizeLimit;
+    std::optional<long> FileSizeLimit = std::nullopt;
     // Variables to set ("NAME=VALUE") or, without "=", to remove.
-    std::vector<std::string> Environment;
+    std::vector<std::string> Environment = {};
 };
 
 struct TChildRun {
