@@ -22,11 +22,33 @@ enum TShiftFlag : unsigned {
 };
 using TShiftState = unsigned;
 
+// Keys, as the class library's virtual key codes; a letter or a digit is its ASCII capital.
+enum TVirtualKey : int {
+    vkSpace = 0x20,
+    vkPrior = 0x21,
+    vkNext = 0x22,
+    vkEnd = 0x23,
+    vkHome = 0x24,
+    vkLeft = 0x25,
+    vkUp = 0x26,
+    vkRight = 0x27,
+    vkDown = 0x28,
+    vkDelete = 0x2E,
+    vkShift = 0x10,
+    // "=" (and "+" over it) and "-" beside the digits.
+    vkOemPlus = 0xBB,
+    vkOemMinus = 0xBD,
+};
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TKeyEvent = std::function<void(TObject* Sender, int Key, TShiftState Shift)>;
+// Steps is the number of wheel notches turned, away from the user positive.
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int Steps, int X, int Y)>;
 
 // The one place where the layer calls the program's handlers: an exception that escapes a handler
 // goes to the exception sink, where the application object shows it to the user, and the event

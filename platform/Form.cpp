@@ -108,6 +108,12 @@ void TForm::AddBar(QWidget* Bar) {
     FitToClient();
 }
 
+void TForm::AddFooter(QWidget* Footer) {
+    Layout->addWidget(Footer);
+    Bars.push_back(Footer);
+    FitToClient();
+}
+
 void TForm::FitToClient() {
     const QSize Size = static_cast<TClientArea*>(Client)->Size;
     int BarsHeight = 0;

@@ -16,8 +16,8 @@ enum class TPosition { poDesigned, poScreenCenter };
 
 // A top-level window, sizeable with the system menu and the minimise and maximise buttons. It owns
 // its components. Controls sit in the client area at fixed positions, which they keep when the
-// window is resized; bars (a menu bar, a tool bar) sit above the client area, and the window grows
-// by their height.
+// window is resized; bars (a menu bar, a tool bar) sit above the client area and footers (a status
+// bar) below it, and the window grows by their height.
 class TForm : public TObject {
 public:
     TForm();
@@ -55,8 +55,10 @@ public:
     // The top-level window, and the area below the bars in which controls are placed.
     QWidget* Handle() const;
     QWidget* ClientHandle() const;
-    // Puts a bar above the client area, below those already there. The layer's bars call it.
+    // Puts a bar above the client area, below those already there, or, for a footer, below the
+    // client area. The layer's bars call it.
     void AddBar(QWidget* Bar);
+    void AddFooter(QWidget* Footer);
 
 protected:
     // Creates a component owned by this form.

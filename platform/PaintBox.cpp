@@ -1,49 +1,11 @@
 #include "platform/PaintBox.h"
 
+#include "platform/QtInput.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <cmath>
-
-namespace {
-
-TMouseButton ToMouseButton(Qt::MouseButton Button) {
-    switch (Button) {
-    case Qt::RightButton:
-        return TMouseButton::mbRight;
-    case Qt::MiddleButton:
-        return TMouseButton::mbMiddle;
-    default:
-        return TMouseButton::mbLeft;
-    }
-}
-
-TShiftState ToShiftState(const QMouseEvent& Event) {
-    TShiftState Shift = 0;
-    const auto Keys = Event.modifiers();
-    const auto Buttons = Event.buttons();
-    if (Keys & Qt::ShiftModifier)
-        Shift |= ssShift;
-    if (Keys & Qt::AltModifier)
-        Shift |= ssAlt;
-    if (Keys & Qt::ControlModifier)
-        Shift |= ssCtrl;
-    if (Buttons & Qt::LeftButton)
-        Shift |= ssLeft;
-    if (Buttons & Qt::RightButton)
-        Shift |= ssRight;
-    if (Buttons & Qt::MiddleButton)
-        Shift |= ssMiddle;
-    return Shift;
-}
-
-// Mouse positions are whole client pixels; positions left of or above the box round down.
-int Floor(qreal Value) {
-    return static_cast<int>(std::floor(Value));
-}
-
-} // namespace
 
 class TPaintBoxWidget : public QWidget {
 public:
@@ -86,7 +48,10 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* Event) override { MouseDown(*Event, 0); }
-    void mouseDoubleClickEvent(QMouseEvent* Event) override { MouseDown(*Event, ssDouble); }
+    void mouseDoubleClickEvent(QMouseEvent* Event) override {
+        MouseDown(*Event, ssDouble);
+        Fire(Owner.OnDblClick, static_cast<TObject*>(&Owner));
+    }
 
     void mouseReleaseEvent(QMouseEvent* Event) override {
         const QPointF Point = Event->position();

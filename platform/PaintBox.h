@@ -36,6 +36,8 @@ public:
     TMouseMoveEvent OnMouseMove;
     // A button pressed in the box is let go, wherever the mouse is then.
     TMouseEvent OnMouseUp;
+    // After the mouse-down of a double click's second press.
+    TNotifyEvent OnDblClick;
 
 private:
     TColor BackgroundColor = clBtnFace;
