@@ -3,7 +3,6 @@
 #include "editor/ProgramState.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,15 +24,7 @@ bool Inside(const TLetter& Letter, TCell Cell) {
            Cell.Row < Letter.Height;
 }
 
-int Floor(int Position, int Size) {
-    return static_cast<int>(std::floor(static_cast<double>(Position) / Size));
-}
-
 } // namespace
-
-TCell CellAt(int X, int Y, int CellWidth, int CellHeight) {
-    return {Floor(X, CellWidth), Floor(Y, CellHeight)};
-}
 
 TGlyphPen::TGlyphPen(std::function<void(const TRect& Cells)> Changed)
     : Changed(std::move(Changed)) {}

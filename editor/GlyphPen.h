@@ -9,23 +9,12 @@
 
 #include "platform/Events.h"
 #include "platform/Graphics.h"
+#include "render/GlyphGrid.h"
 
 #include <cstdint>
 #include <functional>
 
 enum class TPenKind { Toggle, White, Grey, Silver, Empty };
-
-// A cell of the selected glyph; left of or above the glyph are negative cells.
-struct TCell {
-    int Column;
-    int Row;
-
-    bool operator==(const TCell&) const = default;
-};
-
-// The cell of a view under a point, cells of CellWidth x CellHeight from the view's origin; a
-// point left of or above the origin is in a negative cell, not in cell 0.
-TCell CellAt(int X, int Y, int CellWidth, int CellHeight);
 
 class TGlyphPen {
 public:
