@@ -14,5 +14,5 @@ void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
     AddPen("&White", TPenKind::White, "Ctrl+1");
     AddPen("&Grey", TPenKind::Grey, "Ctrl+2");
     AddPen("&Silver", TPenKind::Silver, "Ctrl+3");
-    AddPen("&Empty", TPenKind::Empty, "Ctrl+0");
+    AddPen("&Empty", TPenKind::Empty, "Ctrl+Shift+E");
 }

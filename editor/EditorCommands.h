@@ -18,7 +18,9 @@
 #include <string>
 
 class TForm1;
+class TGlyphForm;
 class TPreviewForm;
+class TStatusLine;
 class TEditorCommands;
 
 // A menu item's OnClick that runs a handler of a menu's file.
@@ -46,7 +48,10 @@ public:
     std::unique_ptr<TOpenDialog> ImportDialog;
     std::unique_ptr<TOpenDialog> GlyphSourceDialog;
     std::unique_ptr<TSaveDialog> SaveDialog;
-    // The text preview, made when it is first shown.
+    // The status bar below the window's designed area.
+    std::unique_ptr<TStatusLine> Status;
+    // The glyph window and the text preview, each made when it is first shown.
+    std::unique_ptr<TGlyphForm> GlyphWindow;
     std::unique_ptr<TPreviewForm> Preview;
 
     // The one way a command changes the edited font: any stroke ends, Change makes its change

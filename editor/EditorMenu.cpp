@@ -2,7 +2,9 @@
 // the history changes.
 
 #include "editor/EditorCommands.h"
+#include "editor/GlyphForm.h"
 #include "editor/PreviewForm.h"
+#include "editor/StatusLine.h"
 #include "editor/Unit1.h"
 
 TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Commands)) {
@@ -20,17 +22,22 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     SaveDialog->Title = "Save As";
     CreateMenus();
     CreateToolBar();
+    Status = std::make_unique<TStatusLine>(Form);
     // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
     // edits to save.
     Form.btnSaveChar->OnClick = [this](TObject*) { Save(); };
     Form.OnDiscardQuery = [this](TObject*, bool& CanDiscard) { CanDiscard = ConfirmDiscard(); };
     Form.OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = ConfirmDiscard(); };
-    EditHistory.OnChange = [this] { UpdateCommands(); };
+    EditHistory.OnChange = [this] {
+        UpdateCommands();
+        FontViews.HistoryChanged();
+    };
     UpdateCommands();
 }
 
 TEditorCommands::~TEditorCommands() {
     EditHistory.OnChange = nullptr;
+    Form.PaintBox->OnDblClick = nullptr;
     Form.btnSaveChar->OnClick = nullptr;
     Form.OnDiscardQuery = nullptr;
     Form.OnCloseQuery = nullptr;
@@ -60,6 +67,7 @@ void TEditorCommands::CreateToolBar() {
     ToolBar->Add(MainMenu->Find("Edit")->Find("Undo"));
     ToolBar->Add(MainMenu->Find("Edit")->Find("Redo"));
     ToolBar->AddSeparator();
+    ToolBar->Add(MainMenu->Find("View")->Find("Glyph window"));
     ToolBar->Add(MainMenu->Find("View")->Find("Text preview"));
 }
 

@@ -3,9 +3,12 @@
 // One selection, many views: whoever changes the selection or the edited font tells every view
 // that shows them what changed, and each view repaints only what it shows of that. The glyph
 // editor and the overview of the window repaint as its handlers say; the views beside them (the
-// text preview, and windows to come) listen here.
+// glyph window, the text preview, the status bars) listen here. Besides the font and the
+// selection, the views share what the user points at (the cell under the mouse or the glyph
+// window's cursor), the glyph window's zoom, and the state of the history.
 
 #include "platform/Graphics.h"
+#include "render/GlyphGrid.h"
 
 #include <functional>
 #include <list>
@@ -18,11 +21,19 @@ struct TFontChange {
         Cells,
         // Anything of the font may have changed, or the font was replaced.
         Font,
+        // The cell pointed at, Cells.Left and Cells.Top, moved (Pointed false: none is).
+        Pointer,
+        // The glyph window's zoom is Zoom.
+        Zoom,
+        // What can be undone or made again, or whether the font is saved, changed.
+        History,
     };
     TKind Kind;
     int Slot = -1;
     // For Cells: the cells from (Left, Top) to (Right, Bottom), right and bottom left out.
     TRect Cells;
+    bool Pointed = false;
+    int Zoom = 0;
 };
 
 class TFontViews {
@@ -37,6 +48,10 @@ public:
     void SelectionChanged(int Slot) const;
     void CellsChanged(int Slot, const TRect& Cells) const;
     void FontChanged() const;
+    void PointerMoved(int Slot, TCell Cell) const;
+    void PointerLeft() const;
+    void ZoomChanged(int Zoom) const;
+    void HistoryChanged() const;
 
 private:
     void Changed(const TFontChange& Change) const;

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::uint8_t CodeOf(TPenKind Kind) {
+std::uint8_t CodeOfPen(TPenKind Kind) {
     switch (Kind) {
     case TPenKind::White:
         return 1;
@@ -18,6 +16,8 @@ std::uint8_t CodeOf(TPenKind Kind) {
         return 0;
     }
 }
+
+namespace {
 
 bool Inside(const TLetter& Letter, TCell Cell) {
     return Cell.Column >= 0 && Cell.Column < Letter.Width && Cell.Row >= 0 &&
@@ -46,7 +46,7 @@ void TGlyphPen::Press(TMouseButton Button, TCell Cell) {
     }
     Stroking = true;
     Slot = SelectedGlyph;
-    Code = Button == TMouseButton::mbRight ? std::uint8_t{0} : CodeOf(Kind);
+    Code = Button == TMouseButton::mbRight ? std::uint8_t{0} : CodeOfPen(Kind);
     Last = Cell;
     PaintLine(Cell, Cell);
 }

@@ -16,6 +16,9 @@
 
 enum class TPenKind { Toggle, White, Grey, Silver, Empty };
 
+// The code a painting pen sets (0 for Toggle, which sets no one code).
+std::uint8_t CodeOfPen(TPenKind Kind);
+
 class TGlyphPen {
 public:
     // Changed runs after the pen changed cells of the selected glyph, with the cells from

@@ -16,11 +16,21 @@ void ListShortcuts(const TMenuItem& Menu, const std::string& Path, std::string& 
     }
 }
 
+// The keys of the glyph window's pixel grid, which no menu lists.
+const char* const GlyphWindowKeys =
+    "\n\nIn the glyph window's pixels:\n"
+    "Arrows: move the cursor a pixel; Home, End: to the ends of its row\n"
+    "1, 2, 3: set the pixel white, grey, silver; 0, Delete: set it empty\n"
+    "Space: toggle it, as a click of the Toggle pen\n"
+    "Shift+arrows: move and paint with the Draw menu's pen, one undo step a run\n"
+    "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom in and out; Ctrl+0: fit the glyph to the window\n"
+    "Page Up, Page Down: the previous and the next slot";
+
 void ShortcutsClick(TEditorCommands& Commands) {
     std::string Text = "Keyboard shortcuts (they work whichever control has the focus):\n";
     for (const auto& Menu : Commands.MainMenu->Items())
         ListShortcuts(*Menu, StripAccelerators(Menu->Caption()) + " > ", Text);
-    MessageDlg(Text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    MessageDlg(Text + GlyphWindowKeys, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }
 
 void AboutClick(TEditorCommands&) {

@@ -17,9 +17,10 @@ TPreviewForm::TPreviewForm(const Ttipofont1& Font) : Font(Font) {
     SetColor(clBtnFace);
     CreateComponents();
     OnResize = std::bind_front(&TPreviewForm::FormResize, this);
-    // The line follows every change of the font while the window shows; it shows no selection.
+    // The line follows every change of the font while the window shows.
     View = FontViews.Add([this](const TFontChange& Change) {
-        if (Change.Kind != TFontChange::TKind::Selection && Visible())
+        using enum TFontChange::TKind;
+        if ((Change.Kind == Cells || Change.Kind == Font) && Visible())
             PaintBox->Repaint();
     });
 }

@@ -1,9 +1,18 @@
-// The View menu: the text preview, which follows every change of the font.
+// The View menu: the glyph window and the text preview, which follow every change of the font.
 
 #include "editor/EditorCommands.h"
+#include "editor/GlyphForm.h"
 #include "editor/PreviewForm.h"
+#include "editor/Unit1.h"
 
 namespace {
+
+void GlyphWindowClick(TEditorCommands& Commands) {
+    if (!Commands.GlyphWindow)
+        Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Form);
+    Commands.GlyphWindow->Show();
+    Commands.GlyphWindow->Grid->SetFocus();
+}
 
 void PreviewClick(TEditorCommands& Commands) {
     if (!Commands.Preview)
@@ -15,5 +24,8 @@ void PreviewClick(TEditorCommands& Commands) {
 } // namespace
 
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
-    View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+P"});
+    View.Add("&Glyph window", Run(Commands, GlyphWindowClick), {"Ctrl+E"});
+    View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
+    // A double click on a glyph of the overview opens it in the glyph window.
+    Commands.Form.PaintBox->OnDblClick = Run(Commands, GlyphWindowClick);
 }

@@ -28,6 +28,8 @@ constexpr int CodeOfSlot(int Slot) {
 // code through these, never by its number.
 constexpr std::array<std::uint8_t, 4> BrightnessOfCode = {0, 3, 1, 2};
 constexpr std::array<std::uint8_t, 4> CodeOfBrightness = {0, 2, 3, 1};
+// What the user calls each code's level.
+constexpr std::array<const char*, 4> LevelNames = {"empty", "white", "grey", "silver"};
 
 // One glyph slot. Data holds Width x Height pixel codes (0 to 3), row by row; an absent slot is
 // 0 x 0 with no data.

@@ -74,9 +74,9 @@ TCell CellAt(int X, int Y, int CellWidth, int CellHeight) {
 int SteppedZoom(int Zoom, int Steps) {
     const auto At = std::lower_bound(GridZooms.begin(), GridZooms.end(), Zoom);
     int Index = static_cast<int>(At - GridZooms.begin());
-    // A zoom between two steps goes out to the smaller one first.
-    if (Steps < 0 && (At == GridZooms.end() || *At != Zoom))
-        ++Steps;
+    // A zoom between two steps stands just below the larger: a step in reaches the larger one.
+    if (Steps > 0 && At != GridZooms.end() && *At != Zoom)
+        --Steps;
     Index = std::clamp(Index + Steps, 0, static_cast<int>(GridZooms.size()) - 1);
     return GridZooms[Index];
 }

@@ -4,6 +4,7 @@
 #include "tests/support/NamedCases.h"
 
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <csignal>
 #include <filesystem>
@@ -49,16 +50,22 @@ protected:
     }
 };
 
-// The menu bar and the tool bar sit above the designed area, which keeps its size and places.
+// The menu bar and the tool bar sit above the designed area and the status bar below it; the area
+// keeps its size and places.
 TEST_F(FileCommands, TheBarsSitAboveTheDesignedArea) {
     const auto* Menus = Window->Handle()->findChild<QMenuBar*>();
     const auto* Tools = Window->Handle()->findChild<QToolBar*>();
+    const auto* Status = Window->Handle()->findChild<QStatusBar*>();
     ASSERT_NE(Menus, nullptr);
     ASSERT_NE(Tools, nullptr);
+    ASSERT_NE(Status, nullptr);
     EXPECT_EQ(Menus->y(), 0);
     EXPECT_EQ(Tools->y(), Menus->height());
     EXPECT_EQ(Window->ClientHandle()->y(), Menus->height() + Tools->height());
-    EXPECT_EQ(Window->Handle()->height(), 490 + Menus->height() + Tools->height());
+    EXPECT_EQ(Window->ClientHandle()->height(), 490);
+    EXPECT_EQ(Status->y(), Window->ClientHandle()->y() + 490);
+    EXPECT_EQ(Window->Handle()->height(),
+              490 + Menus->height() + Tools->height() + Status->height());
     std::vector<std::string> Captions;
     for (const auto& Menu : Commands().MainMenu->Items())
         Captions.push_back(Menu->Caption());

@@ -186,7 +186,7 @@ protected:
     // By default "A" (slot 66) of 2 x 2 white, "B" (slot 67) absent.
     void OpenAndShow(int Slot = 66, const std::string& Text = "AB") {
         OpenFont(TFontBuilder().Height(2).Glyph(Slot, {{1, 1}, {1, 1}}));
-        Press(Qt::Key_P);
+        Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(Commands().Preview);
         Preview().edText->SetText(Text);
         Preview().cbSize->SetItemIndex(0);

@@ -35,6 +35,7 @@ protected:
 
 struct TPenCase {
     const char* Name;
+    // With Ctrl, and Shift for Empty.
     Qt::Key Key;
     Qt::MouseButton Button;
     std::uint8_t Code;
@@ -44,16 +45,20 @@ const TPenCase PenCases[] = {
     {"White", Qt::Key_1, Qt::LeftButton, 1},
     {"Grey", Qt::Key_2, Qt::LeftButton, 2},
     {"Silver", Qt::Key_3, Qt::LeftButton, 3},
-    {"Empty", Qt::Key_0, Qt::LeftButton, 0},
+    {"Empty", Qt::Key_E, Qt::LeftButton, 0},
     {"GreyWithTheRightButtonPaintsEmpty", Qt::Key_2, Qt::RightButton, 0},
 };
+
+Qt::KeyboardModifiers ModifiersOf(const TPenCase& Case) {
+    return Case.Key == Qt::Key_E ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+}
 
 class PenStrokesPen : public PenStrokes, public ::testing::WithParamInterface<TPenCase> {};
 
 // A straight stroke reported at its two ends only sets every cell between them.
 TEST_P(PenStrokesPen, AFastStraightStrokeLeavesNoGap) {
     OpenAndPick();
-    Press(GetParam().Key);
+    Press(GetParam().Key, ModifiersOf(GetParam()));
     // Row 0 first filled with silver, so that even an empty stroke shows.
     for (int Column = 0; Column < 8; ++Column)
         MainFont.Letters[0].Code(Column, 0) = 3;
@@ -67,7 +72,7 @@ TEST_P(PenStrokesPen, AFastStraightStrokeLeavesNoGap) {
 // A diagonal stroke reported at its two ends sets the cells of the straight line between them.
 TEST_P(PenStrokesPen, AFastDiagonalStrokeSetsTheCellsOfTheLine) {
     OpenAndPick();
-    Press(GetParam().Key);
+    Press(GetParam().Key, ModifiersOf(GetParam()));
     for (std::uint8_t& Pixel : MainFont.Letters[0].Data)
         Pixel = GetParam().Code == 0 ? 3 : 0;
     Drag(Window->PaintBox_editchar, {Cell(0, 0), Cell(7, 11)}, GetParam().Button);
@@ -122,7 +127,7 @@ TEST_F(PenStrokes, APartlyRepaintedViewMatchesAWholeRepaint) {
     OpenAndPick();
     Press(Qt::Key_3);
     Drag(Window->PaintBox_editchar, {Cell(0, 11), Cell(7, 2), Cell(2, 5), Cell(6, 9)});
-    Press(Qt::Key_0);
+    Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     Drag(Window->PaintBox_editchar, {Cell(7, 0), Cell(3, 6)}, Qt::RightButton);
     for (TPaintBox* Box : {Window->PaintBox_editchar, Window->PaintBox})
         EXPECT_EQ(PixelsUnlikeAWholeRepaint(Box), 0u);

@@ -1,0 +1,101 @@
+#include "editor/StatusLine.h"
+
+#include "check/FontCheck.h"
+#include "editor/ProgramState.h"
+#include "interchange/SlotCharacter.h"
+#include "platform/Exception.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+std::string FileText() {
+    const std::string Name =
+        FontFileName.empty() ? "untitled" : std::filesystem::path(FontFileName).filename().string();
+    return Name + (EditHistory.Modified() ? "*" : "");
+}
+
+std::string SlotText() {
+    if (MainFont.GlyphCount == 0 || SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        return "No slot selected";
+    if (SelectedGlyph == 0)
+        return "Slot 0, no character";
+    char Code[40];
+    std::snprintf(Code, sizeof Code, ", code %d (0x%02X)", CodeOfSlot(SelectedGlyph),
+                  CodeOfSlot(SelectedGlyph));
+    return "Slot " + std::to_string(SelectedGlyph) + " \"" + SlotCharacter(SelectedGlyph) + "\"" +
+           Code;
+}
+
+std::string SizeText() {
+    const TLetter* Letter = SelectedLetter();
+    if (Letter == nullptr)
+        return MainFont.GlyphCount == 0 ? "" : "empty";
+    return std::to_string(Letter->Width) + " x " + std::to_string(Letter->Height);
+}
+
+std::string CellText(const TFontChange& Change) {
+    if (!Change.Pointed)
+        return "";
+    const int Column = Change.Cells.Left;
+    const int Row = Change.Cells.Top;
+    std::string Text = "Cell " + std::to_string(Column) + "," + std::to_string(Row);
+    const TLetter* Letter = SelectedLetter();
+    if (Letter != nullptr && Change.Slot == SelectedGlyph && Column >= 0 &&
+        Column < Letter->Width && Row >= 0 && Row < Letter->Height)
+        Text += std::string(": ") + LevelNames[Letter->Code(Column, Row) & 3];
+    return Text;
+}
+
+// How many findings ff1 check has for the file, once; nothing for a clean or unreadable one.
+std::string FindingsText(const std::string& FileName) {
+    if (FileName.empty())
+        return "";
+    try {
+        const std::size_t Count = FontFileProblems(FileName).size();
+        if (Count == 0)
+            return "";
+        return "ff1 check: " + std::to_string(Count) + (Count == 1 ? " finding" : " findings");
+    } catch (const Exception&) {
+        return "";
+    }
+}
+
+} // namespace
+
+TStatusLine::TStatusLine(TForm& Owner)
+    : Bar(Owner, {"File", "Slot", "Size", "Cell", "Zoom", "Findings"}),
+      View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
+    ShowFont();
+}
+
+TStatusLine::~TStatusLine() {
+    FontViews.Remove(View);
+}
+
+void TStatusLine::Show(const TFontChange& Change) {
+    switch (Change.Kind) {
+    case TFontChange::TKind::Pointer:
+        Bar.SetText(Cell, CellText(Change));
+        break;
+    case TFontChange::TKind::Zoom:
+        Bar.SetText(Zoom, "Zoom " + std::to_string(Change.Zoom) + "x");
+        break;
+    case TFontChange::TKind::History:
+        Bar.SetText(File, FileText());
+        break;
+    default:
+        ShowFont();
+    }
+}
+
+void TStatusLine::ShowFont() {
+    Bar.SetText(File, FileText());
+    Bar.SetText(Slot, SlotText());
+    Bar.SetText(Size, SizeText());
+    if (FontFileName != CheckedFile) {
+        CheckedFile = FontFileName;
+        Bar.SetText(Findings, FindingsText(FontFileName));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The status bar of a window of the editor: the font's file (a "*" while it has unsaved edits),
+// the selected slot with its character and code, its size, the cell pointed at and its level, the
+// glyph window's zoom, and how many findings ff1 check has for the file opened. It follows every
+// change the views hear of.
+
+#include "editor/FontViews.h"
+#include "platform/StatusBar.h"
+
+#include <string>
+
+class TForm;
+
+class TStatusLine {
+public:
+    explicit TStatusLine(TForm& Owner);
+    ~TStatusLine();
+    TStatusLine(const TStatusLine&) = delete;
+    TStatusLine& operator=(const TStatusLine&) = delete;
+
+    enum TPanel { File, Slot, Size, Cell, Zoom, Findings };
+    std::string Text(TPanel Panel) const { return Bar.Text(Panel); }
+
+private:
+    void Show(const TFontChange& Change);
+    void ShowFont();
+
+    TStatusBar Bar;
+    TFontViews::THandle View;
+    // The file whose findings the bar shows.
+    std::string CheckedFile;
+};
