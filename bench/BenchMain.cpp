@@ -29,10 +29,12 @@ const TGoal Goals[] = {
     {"EditorClick/8x12", "Floor/FillBothBoxes", 3},
     {"SaveFont/Heaviest", "Floor/WriteAndFlush/Heaviest", 2},
     {"EditorStrokeMove/100x100", "Floor/ClickWithWholeRepaints/100x100", 1},
+    {"GlyphWindowKeyEdit/8x12", "EditorClickWithGlyphWindow/8x12", 1},
+    {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},
 };
 
 // Cases whose time is printed as it is, against no floor.
-const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14"};
+const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14", "GlyphWindowOpen/Heaviest"};
 
 // Figures a benchmark reports as a counter, against the most they may be.
 struct TMeasureGoal {

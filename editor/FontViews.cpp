@@ -17,33 +17,29 @@ void TFontViews::Changed(const TFontChange& Change) const {
 }
 
 void TFontViews::SelectionChanged(int Slot) const {
-    Changed({TFontChange::TKind::Selection, Slot, {}, false, 0});
+    Changed({TFontChange::TKind::Selection, Slot, {}, 0, nullptr});
 }
 
 void TFontViews::CellsChanged(int Slot, const TRect& Cells) const {
-    Changed({TFontChange::TKind::Cells, Slot, Cells, false, 0});
+    Changed({TFontChange::TKind::Cells, Slot, Cells, 0, nullptr});
 }
 
 void TFontViews::FontChanged() const {
-    Changed({TFontChange::TKind::Font, -1, {}, false, 0});
+    Changed({TFontChange::TKind::Font, -1, {}, 0, nullptr});
 }
 
-void TFontViews::PointerMoved(int Slot, TCell Cell) const {
+void TFontViews::PointerMoved(const TForm* From, int Slot, TCell Cell) const {
     Changed({TFontChange::TKind::Pointer,
              Slot,
              {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1},
-             true,
-             0});
-}
-
-void TFontViews::PointerLeft() const {
-    Changed({TFontChange::TKind::Pointer, -1, {}, false, 0});
+             0,
+             From});
 }
 
 void TFontViews::ZoomChanged(int Zoom) const {
-    Changed({TFontChange::TKind::Zoom, -1, {}, false, Zoom});
+    Changed({TFontChange::TKind::Zoom, -1, {}, Zoom, nullptr});
 }
 
 void TFontViews::HistoryChanged() const {
-    Changed({TFontChange::TKind::History, -1, {}, false, 0});
+    Changed({TFontChange::TKind::History, -1, {}, 0, nullptr});
 }

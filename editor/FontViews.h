@@ -13,6 +13,8 @@
 #include <functional>
 #include <list>
 
+class TForm;
+
 struct TFontChange {
     enum class TKind {
         // Another slot is selected; the font is as it was.
@@ -21,7 +23,7 @@ struct TFontChange {
         Cells,
         // Anything of the font may have changed, or the font was replaced.
         Font,
-        // The cell pointed at, Cells.Left and Cells.Top, moved (Pointed false: none is).
+        // The cell pointed at in a window, Cells.Left and Cells.Top, moved.
         Pointer,
         // The glyph window's zoom is Zoom.
         Zoom,
@@ -32,8 +34,9 @@ struct TFontChange {
     int Slot = -1;
     // For Cells: the cells from (Left, Top) to (Right, Bottom), right and bottom left out.
     TRect Cells;
-    bool Pointed = false;
     int Zoom = 0;
+    // For Pointer: the window pointed in.
+    const TForm* From = nullptr;
 };
 
 class TFontViews {
@@ -48,8 +51,7 @@ public:
     void SelectionChanged(int Slot) const;
     void CellsChanged(int Slot, const TRect& Cells) const;
     void FontChanged() const;
-    void PointerMoved(int Slot, TCell Cell) const;
-    void PointerLeft() const;
+    void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
 

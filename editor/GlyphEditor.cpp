@@ -3,6 +3,7 @@
 
 #include "editor/Unit1.h"
 
+#include "editor/FontViews.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -116,8 +117,10 @@ void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int 
     char Text[32];
     std::snprintf(Text, sizeof Text, "%d,%d", X / CellWidth, Y / CellHeight);
     Label2->SetCaption(Text);
-    if (const auto Cell = EditorCellAt(X, Y))
+    if (const auto Cell = EditorCellAt(X, Y)) {
+        FontViews.PointerMoved(this, SelectedGlyph, *Cell);
         Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, *Cell);
+    }
 }
 
 void TForm1::PaintBox_editcharMouseUp(TObject*, TMouseButton, TShiftState, int, int) {

@@ -114,7 +114,7 @@ void TGlyphForm::GridMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (SelectedLetter() == nullptr)
         return;
     const TCell Cell = CellAt(X, Y, Look.Zoom, Look.Zoom);
-    FontViews.PointerMoved(SelectedGlyph, Cell);
+    FontViews.PointerMoved(this, SelectedGlyph, Cell);
     Main.Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, Cell);
 }
 
@@ -301,5 +301,5 @@ void TGlyphForm::AnnounceCursor() {
     Grid->SetAccessibleDescription("row " + std::to_string(Cell.Row) + ", column " +
                                    std::to_string(Cell.Column) + ", " +
                                    LevelNames[Letter->Code(Cell.Column, Cell.Row) & 3]);
-    FontViews.PointerMoved(SelectedGlyph, Cell);
+    FontViews.PointerMoved(this, SelectedGlyph, Cell);
 }

@@ -36,8 +36,6 @@ std::string SizeText() {
 }
 
 std::string CellText(const TFontChange& Change) {
-    if (!Change.Pointed)
-        return "";
     const int Column = Change.Cells.Left;
     const int Row = Change.Cells.Top;
     std::string Text = "Cell " + std::to_string(Column) + "," + std::to_string(Row);
@@ -65,7 +63,12 @@ std::string FindingsText(const std::string& FileName) {
 } // namespace
 
 TStatusLine::TStatusLine(TForm& Owner)
-    : Bar(Owner, {"File", "Slot", "Size", "Cell", "Zoom", "Findings"}),
+    : Owner(Owner), Bar(Owner, {{"File", ""},
+                                {"Slot", "Slot 127 \"\u2302\", code 126 (0x7E)"},
+                                {"Size", "255 x 254"},
+                                {"Cell", "Cell -100,-100: silver"},
+                                {"Zoom", "Zoom 64x"},
+                                {"Findings", ""}}),
       View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
 }
@@ -77,7 +80,9 @@ TStatusLine::~TStatusLine() {
 void TStatusLine::Show(const TFontChange& Change) {
     switch (Change.Kind) {
     case TFontChange::TKind::Pointer:
-        Bar.SetText(Cell, CellText(Change));
+        // Each window's bar tells of the cell pointed at in that window.
+        if (Change.From == &Owner)
+            Bar.SetText(Cell, CellText(Change));
         break;
     case TFontChange::TKind::Zoom:
         Bar.SetText(Zoom, "Zoom " + std::to_string(Change.Zoom) + "x");

@@ -26,6 +26,7 @@ private:
     void Show(const TFontChange& Change);
     void ShowFont();
 
+    const TForm& Owner;
     TStatusBar Bar;
     TFontViews::THandle View;
     // The file whose findings the bar shows.

@@ -4,7 +4,6 @@
 #include "platform/QtText.h"
 
 #include <QAbstractScrollArea>
-#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -251,9 +250,8 @@ void TScrollingPaintBox::SetAccessibleDescription(const std::string& Description
     const QString Text = AnsiToQString(Description);
     if (Box->accessibleDescription() == Text)
         return;
+    // The toolkit announces the new description to assistive technology.
     Box->setAccessibleDescription(Text);
-    QAccessibleEvent Changed(Box, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Changed);
 }
 
 std::string TScrollingPaintBox::AccessibleDescription() const {

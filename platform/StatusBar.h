@@ -8,12 +8,19 @@
 class QLabel;
 class QStatusBar;
 
-// A bar of text panels below a form's client area; the form grows by its height. Each panel sizes
-// itself to its text, but for the last, which takes the room that is left.
+// A bar of text panels below a form's client area; the form grows by its height. A panel given its
+// longest text keeps the width that text needs, so that a new text repaints only that panel; the
+// others size themselves to their text, and the last takes the room that is left.
 class TStatusBar : public TComponent {
 public:
-    // Panels names each panel for assistive technology.
-    TStatusBar(TForm& Owner, const std::vector<std::string>& Panels);
+    struct TPanel {
+        // What assistive technology reads for the panel.
+        std::string Name;
+        // The longest text it shows, in UTF-8, which sets its width; empty for none.
+        std::string Longest;
+    };
+
+    TStatusBar(TForm& Owner, const std::vector<TPanel>& Panels);
 
     // Text is UTF-8, for the characters of both code pages alike.
     void SetText(int Panel, const std::string& Text);

@@ -297,22 +297,28 @@ TEST_F(GlyphWindow, CellsAreSquareAtEveryZoom) {
     }
 }
 
+// Each window's bar tells of the cell pointed at in it: the glyph window's cursor, the mouse in
+// the glyph editor.
 TEST_F(GlyphWindow, TheStatusBarsSayWhereTheUserIs) {
     OpenAndShow();
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
+    QTest::mouseMove(Window->PaintBox_editchar->Handle(), QPoint(321 / 4 * 3 + 5, 474 / 3 + 5));
     for (const TStatusLine* Status : {Commands().Status.get(), Glyphs().Status.get()}) {
         EXPECT_EQ(Status->Text(TStatusLine::File), "font.ff1");
         EXPECT_EQ(Status->Text(TStatusLine::Slot), "Slot 0, no character");
         EXPECT_EQ(Status->Text(TStatusLine::Size), "4 x 3");
-        EXPECT_EQ(Status->Text(TStatusLine::Cell), "Cell 1,1: silver");
         EXPECT_EQ(Status->Text(TStatusLine::Zoom), "Zoom 16x");
     }
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,1: silver");
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 3,1: empty");
     Key(Qt::Key_2);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::File), "font.ff1*");
-    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 1,1: grey");
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,1: grey");
     Press(Qt::Key_Equal);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Zoom), "Zoom 24x");
+    QTest::mouseMove(Window->PaintBox_editchar->Handle(), QPoint(320, 10));
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 4,0") << "past the glyph";
 }
 
 TEST_F(GlyphWindow, TheCursorsCellIsToldToAssistiveTechnology) {

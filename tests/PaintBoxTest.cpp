@@ -244,7 +244,7 @@ TEST_F(ScrollingPaintBoxTest, TheWheelWithCtrlIsTheProgramsAndWithoutItScrolls) 
 TEST(StatusBar, SitsBelowTheClientAreaWhichKeepsItsSize) {
     TTestForm Form;
     Form.SetClientSize(300, 120);
-    TStatusBar Status(Form, {"File", "Slot"});
+    TStatusBar Status(Form, {{"File", "font.ff1*"}, {"Slot", ""}});
     Form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
     Status.SetText(1, "Slot 66: \"A\"");
