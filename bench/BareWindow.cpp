@@ -1,11 +1,13 @@
 // The floor of start-up: a plain Qt window with the editor's widgets at their places, under a menu
-// bar and a tool bar with as many items as the editor's, and nothing behind them.
+// bar and a tool bar with as many items as the editor's, over a status bar with as many panels,
+// and nothing behind them.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,18 +49,22 @@ void AddBars(QWidget& Window, QWidget* Client) {
         const char* Title;
         int Items;
     } MenuSizes[] = {{"File", 10}, {"Edit", 2}, {"Draw", 5}, {"Glyph", 17},
-                     {"Font", 2},  {"View", 1}, {"Help", 2}};
+                     {"Font", 2},  {"View", 2}, {"Help", 2}};
     for (const auto& Size : MenuSizes) {
         QMenu* Menu = Menus->addMenu(Size.Title);
         for (int Item = 0; Item < Size.Items; ++Item)
             Window.addAction(Menu->addAction(QString("Item %1").arg(Item)));
     }
     auto* Tools = new QToolBar;
-    for (int Button = 0; Button < 8; ++Button)
+    for (int Button = 0; Button < 10; ++Button)
         Tools->addAction(QString("Tool %1").arg(Button));
+    auto* Status = new QStatusBar;
+    for (int Panel = 0; Panel < 6; ++Panel)
+        Status->addWidget(new QLabel(QString("Panel %1").arg(Panel)));
     Layout->setMenuBar(Menus);
     Layout->addWidget(Tools);
     Layout->addWidget(Client, 1);
+    Layout->addWidget(Status);
 }
 
 int main(int ArgumentCount, char** Arguments) {
@@ -67,7 +73,7 @@ int main(int ArgumentCount, char** Arguments) {
     Window.setWindowTitle("Bare window");
     auto* ClientArea = new QWidget;
     AddBars(Window, ClientArea);
-    Window.resize(771, 490 + 46);
+    Window.resize(771, 490 + 46 + 22);
     Place(new QWidget(ClientArea), 24, 152, 257, 329);
     Place(new QWidget(ClientArea), 320, 8, 321, 474);
     Place(new QLineEdit(ClientArea), 664, 159, 25, 26);

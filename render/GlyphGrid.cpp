@@ -133,6 +133,13 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
                 DrawDigit(Canvas, Code, Cell);
         }
     if (Look.Guides) {
+        // The inked bounds first, so that the font's lines stay whole over them.
+        const TRect Ink = InkBounds(Letter);
+        if (Ink.Left < Ink.Right)
+            Frame(Canvas,
+                  {Picture.Left + Ink.Left * Zoom, Picture.Top + Ink.Top * Zoom,
+                   Picture.Left + Ink.Right * Zoom + 1, Picture.Top + Ink.Bottom * Zoom + 1},
+                  1, BoundsColor);
         const auto Line = [&](int Row, TColor Color) {
             const int Y = Picture.Top + Row * Zoom;
             Fill(Canvas, {Picture.Left, Y - 1, Picture.Right, Y + 1}, Color);
@@ -141,12 +148,6 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
             Line(*Look.GuideRows.Baseline + 1, BaselineColor);
         if (Look.GuideRows.XHeight)
             Line(*Look.GuideRows.XHeight, XHeightColor);
-        const TRect Ink = InkBounds(Letter);
-        if (Ink.Left < Ink.Right)
-            Frame(Canvas,
-                  {Picture.Left + Ink.Left * Zoom, Picture.Top + Ink.Top * Zoom,
-                   Picture.Left + Ink.Right * Zoom + 1, Picture.Top + Ink.Bottom * Zoom + 1},
-                  1, BoundsColor);
     }
     if (Look.Cursor && Look.Cursor->Column < Letter.Width && Look.Cursor->Row < Letter.Height) {
         const int Left = Picture.Left + Look.Cursor->Column * Zoom;
