@@ -89,3 +89,12 @@ void TCanvas::DrawSlanted(int X, int Y) {
             Pixels(PointX, PointY) = Pen.Color;
     });
 }
+
+void TCanvas::TextOut(int X, int Y, const std::string& Text) {
+    if (TextWriter != nullptr && !Text.empty())
+        TextWriter->Write(X, Y, Text, Font, Clip);
+}
+
+int TCanvas::TextWidth(const std::string& Text) const {
+    return TextWriter != nullptr ? TextWriter->Width(Text, Font) : 0;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Draws into a raster of 32-bit pixels that the paint box owns, with exact integer rules: FillRect
 // leaves out the right and bottom edges, LineTo leaves out its end point, and anything outside the
@@ -31,8 +32,25 @@ public:
         int Y;
     };
 
+    // What TextOut writes with: a line of text Height pixels high, in Color.
+    struct TTextFont {
+        int Height = 12;
+        bool Bold = false;
+        TColor Color = clWhite;
+    };
+
+    // Writes text for a canvas; the layer's boxes attach one to theirs.
+    class TTextWriter {
+    public:
+        virtual ~TTextWriter() = default;
+        virtual void Write(int X, int Y, const std::string& Text, const TTextFont& Font,
+                           const TRect& Clip) = 0;
+        virtual int Width(const std::string& Text, const TTextFont& Font) const = 0;
+    };
+
     TBrush Brush;
     TPen Pen;
+    TTextFont Font;
 
     TPixel Pixels(int X, int Y) { return TPixel(*this, X, Y); }
     void FillRect(const TRect& Rect);
@@ -44,6 +62,11 @@ public:
     void DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Count,
                         const std::array<TColor, 4>& Palette);
     void LineTo(int X, int Y);
+    // Writes a line of UTF-8 text with its top left corner at (X, Y), clipped like every drawing.
+    // A canvas over plain memory, with no text writer, writes none.
+    void TextOut(int X, int Y, const std::string& Text);
+    // How wide TextOut writes a text; 0 without a text writer.
+    int TextWidth(const std::string& Text) const;
 
     int Width() const { return SurfaceWidth; }
     int Height() const { return SurfaceHeight; }
@@ -54,6 +77,7 @@ public:
     // it.
     void Attach(std::uint32_t* Bits, int Stride, int Width, int Height);
     void SetClipRect(const TRect& Rect);
+    void AttachTextWriter(TTextWriter* Writer) { TextWriter = Writer; }
 
 private:
     static constexpr std::uint32_t Opaque = 0xFF000000;
@@ -78,4 +102,5 @@ private:
     TRect Clip;
     int PenX = 0;
     int PenY = 0;
+    TTextWriter* TextWriter = nullptr;
 };

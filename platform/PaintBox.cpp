@@ -1,6 +1,7 @@
 #include "platform/PaintBox.h"
 
 #include "platform/QtInput.h"
+#include "platform/RasterText.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ public:
     void PaintNow() {
         PrepareRaster();
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Text.Finish();
         Fresh = true;
         Painted = true;
     }
@@ -33,6 +35,7 @@ public:
         PrepareRaster();
         Canvas.SetClipRect(Part);
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Text.Finish();
         Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
         Fresh = true;
     }
@@ -81,10 +84,12 @@ private:
         }
         Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
                       Raster.width(), Raster.height());
+        Canvas.AttachTextWriter(&Text);
     }
 
     TPaintBox& Owner;
     QImage Raster;
+    TRasterTextWriter Text{Raster};
     // The raster already holds the latest paint, so showing it needs no second run of the handler.
     bool Fresh = false;
     // The raster holds a whole paint at its size, which a paint of a part can build on.

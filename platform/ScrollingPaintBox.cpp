@@ -2,6 +2,7 @@
 
 #include "platform/QtInput.h"
 #include "platform/QtText.h"
+#include "platform/RasterText.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -39,6 +40,7 @@ public:
     void PaintNow() {
         PrepareRaster();
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Text.Finish();
         Fresh = true;
         Painted = true;
     }
@@ -52,6 +54,7 @@ public:
         PrepareRaster();
         Canvas.SetClipRect(Part);
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
+        Text.Finish();
         Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
         Fresh = true;
     }
@@ -161,10 +164,12 @@ private:
         }
         Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
                       Raster.width(), Raster.height());
+        Canvas.AttachTextWriter(&Text);
     }
 
     TScrollingPaintBox& Owner;
     QImage Raster;
+    TRasterTextWriter Text{Raster};
     bool Fresh = false;
     bool Painted = false;
     int WheelRest = 0;

@@ -257,4 +257,41 @@ TEST(StatusBar, SitsBelowTheClientAreaWhichKeepsItsSize) {
     EXPECT_EQ(Labels[0]->accessibleName().toStdString(), "File");
 }
 
+// The boxes' canvases write text with the toolkit's fonts, clipped like every drawing; a canvas
+// over plain memory writes none.
+TEST(CanvasText, TheBoxesWriteTextAndPlainMemoryDoesNot) {
+    TTestForm Form;
+    Form.SetClientSize(200, 60);
+    auto* Box = Form.Make<TPaintBox>();
+    Box->SetBounds(0, 0, 200, 60);
+    int Width = 0;
+    Box->OnPaint = [&](TObject*) {
+        TCanvas& Canvas = *Box->Canvas;
+        Canvas.Brush.Color = clBlack;
+        Canvas.FillRect(Box->ClientRect());
+        Canvas.Font.Height = 20;
+        Canvas.Font.Color = clWhite;
+        Canvas.SetClipRect({0, 0, 100, 60});
+        Canvas.TextOut(4, 4, "66 A 0x41 66 A 0x41 66 A 0x41");
+        Width = Canvas.TextWidth("66 A");
+    };
+    Form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+    Box->Repaint();
+    int Lit = 0;
+    int LitPastTheClip = 0;
+    for (int Y = 0; Y < 60; ++Y)
+        for (int X = 0; X < 200; ++X)
+            (X < 100 ? Lit : LitPastTheClip) += Box->Canvas->Pixels(X, Y) != clBlack;
+    EXPECT_GT(Lit, 20);
+    EXPECT_EQ(LitPastTheClip, 0);
+    EXPECT_GT(Width, 10);
+    std::vector<std::uint32_t> Bits(16 * 16, 0);
+    TCanvas Memory;
+    Memory.Attach(Bits.data(), 16, 16, 16);
+    Memory.TextOut(0, 0, "A");
+    EXPECT_EQ(Memory.TextWidth("A"), 0);
+    EXPECT_EQ(std::count(Bits.begin(), Bits.end(), 0u), 256);
+}
+
 } // namespace
