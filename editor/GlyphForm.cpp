@@ -52,7 +52,8 @@ TGlyphForm::~TGlyphForm() {
 }
 
 void TGlyphForm::CreateMenu() {
-    Menu = std::make_unique<TMainMenu>(*this);
+    // Its zoom keys are its own: the font table zooms with the same keys.
+    Menu = std::make_unique<TMainMenu>(*this, TShortCutScope::Window);
     TMenuItem& ViewMenu = *Menu->AddMenu("&View");
     ViewMenu.Add("Zoom &in", [this](TObject*) { SetZoom(SteppedZoom(Look.Zoom, 1)); },
                  {"Ctrl+=", "Ctrl++"});

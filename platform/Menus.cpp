@@ -26,8 +26,8 @@ TMenuItem* FindByCaption(const std::vector<std::unique_ptr<TMenuItem>>& Items,
 
 } // namespace
 
-TMenuItem::TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu)
-    : Window(Window), Action(Action), Menu(Menu) {
+TMenuItem::TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu, TShortCutScope Scope)
+    : Window(Window), Action(Action), Menu(Menu), Scope(Scope) {
     if (Menu == nullptr)
         QObject::connect(Action, &QAction::triggered,
                          [this] { Fire(OnClick, static_cast<TObject*>(this)); });
@@ -43,16 +43,17 @@ TMenuItem* TMenuItem::Append(std::unique_ptr<TMenuItem> Item) {
 TMenuItem* TMenuItem::Add(const std::string& Caption, TNotifyEvent OnClick,
                           const std::vector<std::string>& ShortCuts) {
     QAction* Created = Caption == "-" ? Menu->addSeparator() : Menu->addAction(MenuText(Caption));
-    auto Item = std::unique_ptr<TMenuItem>(new TMenuItem(Window, Created, nullptr));
+    auto Item = std::unique_ptr<TMenuItem>(new TMenuItem(Window, Created, nullptr, Scope));
     Item->OnClick = std::move(OnClick);
     Item->Keys = ShortCuts;
     QList<QKeySequence> Sequences;
     for (const std::string& Key : ShortCuts)
         Sequences.append(QKeySequence(QString::fromStdString(Key), QKeySequence::PortableText));
     Created->setShortcuts(Sequences);
-    // The program's other windows (the text preview) take the shortcuts too; a modal dialog
-    // blocks them.
-    Created->setShortcutContext(Qt::ApplicationShortcut);
+    // The program's other windows take the shortcuts too, unless the bar keeps them to its own;
+    // a modal dialog blocks them.
+    Created->setShortcutContext(Scope == TShortCutScope::Application ? Qt::ApplicationShortcut
+                                                                     : Qt::WindowShortcut);
     // The window holds every action too, so its shortcuts work while the menu is closed.
     Window->addAction(Created);
     return Append(std::move(Item));
@@ -60,7 +61,7 @@ TMenuItem* TMenuItem::Add(const std::string& Caption, TNotifyEvent OnClick,
 
 TMenuItem* TMenuItem::AddMenu(const std::string& Caption) {
     QMenu* Sub = Menu->addMenu(MenuText(Caption));
-    return Append(std::unique_ptr<TMenuItem>(new TMenuItem(Window, Sub->menuAction(), Sub)));
+    return Append(std::unique_ptr<TMenuItem>(new TMenuItem(Window, Sub->menuAction(), Sub, Scope)));
 }
 
 std::string TMenuItem::Caption() const {
@@ -102,7 +103,8 @@ void TMenuItem::Click() {
     Action->trigger();
 }
 
-TMainMenu::TMainMenu(TForm& Owner) : Window(Owner.Handle()), Bar(new QMenuBar) {
+TMainMenu::TMainMenu(TForm& Owner, TShortCutScope Scope)
+    : Window(Owner.Handle()), Scope(Scope), Bar(new QMenuBar) {
     Bar->setNativeMenuBar(false);
     Owner.AddBar(Bar);
 }
@@ -114,7 +116,8 @@ TMainMenu::~TMainMenu() {
 
 TMenuItem* TMainMenu::AddMenu(const std::string& Caption) {
     QMenu* Menu = Bar->addMenu(MenuText(Caption));
-    Menus.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(Window, Menu->menuAction(), Menu)));
+    Menus.push_back(
+        std::unique_ptr<TMenuItem>(new TMenuItem(Window, Menu->menuAction(), Menu, Scope)));
     return Menus.back().get();
 }
 

@@ -11,9 +11,14 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 
+// Where the shortcuts of a menu bar's items work: in every window of the program, or only in the
+// bar's own window.
+enum class TShortCutScope { Application, Window };
+
 // One command of a menu, or a menu of further items. Its shortcuts work in every window of the
-// program, whichever control has the keyboard focus: the menu's window's edit boxes leave these
-// keys to it; another window's edit boxes keep their own text keys.
+// program (or only in its own, as its bar says), whichever control has the keyboard focus: the
+// menu's window's edit boxes leave these keys to it; another window's edit boxes keep their own
+// text keys.
 class TMenuItem : public TObject {
 public:
     ~TMenuItem() override;
@@ -50,12 +55,13 @@ public:
 
 private:
     friend class TMainMenu;
-    TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu);
+    TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu, TShortCutScope Scope);
     TMenuItem* Append(std::unique_ptr<TMenuItem> Item);
 
     QWidget* Window;
     QAction* Action;
     QMenu* Menu; // for a menu of items, else nullptr
+    TShortCutScope Scope;
     std::vector<std::string> Keys;
     std::vector<std::unique_ptr<TMenuItem>> Children;
 };
@@ -63,7 +69,7 @@ private:
 // The window's menu bar, above its client area.
 class TMainMenu : public TComponent {
 public:
-    explicit TMainMenu(TForm& Owner);
+    explicit TMainMenu(TForm& Owner, TShortCutScope Scope = TShortCutScope::Application);
     ~TMainMenu() override;
 
     // Adds a menu to the bar.
@@ -74,6 +80,7 @@ public:
 
 private:
     QWidget* Window;
+    TShortCutScope Scope;
     QMenuBar* Bar;
     std::vector<std::unique_ptr<TMenuItem>> Menus;
 };

@@ -39,6 +39,13 @@ protected:
         return MainFont.Letters[Slot].Code(Column, Row);
     }
 
+    // A shortcut of the glyph window, typed in it while it is the active window.
+    void GlyphWindowKey(Qt::Key Pressed) {
+        Glyphs().Handle()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Glyphs().Handle()));
+        QTest::keyClick(Grid(), Pressed, Qt::ControlModifier);
+    }
+
     // A key as the keyboard sends it to the grid: pressed and let go.
     void Key(Qt::Key Pressed, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
         Send(QEvent::KeyPress, Pressed, Modifiers);
@@ -257,15 +264,15 @@ TEST_F(GlyphWindow, ThePensPaintStrokesInTheGlyphWindowToo) {
 
 TEST_F(GlyphWindow, ZoomStepsAndFits) {
     OpenAndShow();
-    Press(Qt::Key_Equal);
+    GlyphWindowKey(Qt::Key_Equal);
     EXPECT_EQ(Glyphs().Zoom(), 24);
-    Press(Qt::Key_Minus);
-    Press(Qt::Key_Minus);
+    GlyphWindowKey(Qt::Key_Minus);
+    GlyphWindowKey(Qt::Key_Minus);
     EXPECT_EQ(Glyphs().Zoom(), 12);
     for (int Step = 0; Step < 12; ++Step)
-        Press(Qt::Key_Minus);
+        GlyphWindowKey(Qt::Key_Minus);
     EXPECT_EQ(Glyphs().Zoom(), 2);
-    Press(Qt::Key_0);
+    GlyphWindowKey(Qt::Key_0);
     const int Fit = Glyphs().Zoom();
     EXPECT_LE(4 * Fit + 1, Glyphs().Grid->Width());
     EXPECT_LE(3 * Fit + 1, Glyphs().Grid->Height());
@@ -315,7 +322,7 @@ TEST_F(GlyphWindow, TheStatusBarsSayWhereTheUserIs) {
     Key(Qt::Key_2);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::File), "font.ff1*");
     EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,1: grey");
-    Press(Qt::Key_Equal);
+    GlyphWindowKey(Qt::Key_Equal);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Zoom), "Zoom 24x");
     QTest::mouseMove(Window->PaintBox_editchar->Handle(), QPoint(320, 10));
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 4,0") << "past the glyph";
