@@ -2,7 +2,7 @@
 
 #include "check/FontCheck.h"
 #include "editor/ProgramState.h"
-#include "interchange/SlotCharacter.h"
+#include "font/SlotCharacter.h"
 #include "platform/Exception.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "interchange/TextFormat.h"
 
 #include "interchange/LineReader.h"
-#include "interchange/SlotCharacter.h"
+#include "font/SlotCharacter.h"
 
 #include <charconv>
 #include <istream>

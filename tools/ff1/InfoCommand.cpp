@@ -1,6 +1,6 @@
 #include "font/BitPacking.h"
 #include "font/FontReader.h"
-#include "interchange/SlotCharacter.h"
+#include "font/SlotCharacter.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 

@@ -1,4 +1,4 @@
-#include "interchange/SlotCharacter.h"
+#include "font/SlotCharacter.h"
 
 #include "font/FontRecord.h"
 #include "platform/CodePages.h"
