@@ -43,7 +43,7 @@ void TEditHistory::SetLetter(int Slot, TLetter Letter) {
         Open.Slot = static_cast<std::int16_t>(Slot);
     StepOpen = true;
     if (!WholeSlots[Slot]) {
-        Whole().Slots.push_back({Slot, LetterBeforeStep(Slot), {}});
+        Whole().Slots.push_back({Slot, LetterBeforeStep(Slot)});
         std::erase_if(Open.Cells, [Slot](const TCellChange& Cell) { return Cell.Slot == Slot; });
         WholeSlots[Slot] = true;
     }
@@ -64,10 +64,9 @@ bool TEditHistory::FinishStep() {
     Open.Cells.shrink_to_fit();
     if (Open.Whole) {
         TWholeChanges& Changes = *Open.Whole;
-        for (TSlotChange& Change : Changes.Slots)
-            Change.After = Font.Letters[Change.Slot];
-        std::erase_if(Changes.Slots,
-                      [](const TSlotChange& Change) { return Change.Before == Change.After; });
+        std::erase_if(Changes.Slots, [this](const TSlotChange& Change) {
+            return Change.Other == Font.Letters[Change.Slot];
+        });
         if (Changes.FieldsBefore && *Changes.FieldsBefore == FieldsOf(Font))
             Changes.FieldsBefore.reset();
         if (Changes.FieldsBefore)
@@ -98,7 +97,7 @@ std::size_t TEditHistory::BytesOf(const TStep& Step) {
     if (Step.Whole) {
         Bytes += sizeof(TWholeChanges) + Step.Whole->Slots.capacity() * sizeof(TSlotChange);
         for (const TSlotChange& Change : Step.Whole->Slots)
-            Bytes += Change.Before.Data.capacity() + Change.After.Data.capacity();
+            Bytes += Change.Other.Data.capacity();
     }
     return Bytes;
 }
@@ -125,6 +124,14 @@ void TEditHistory::Push(TStep Step) {
         Saved = -1;
 }
 
+void TEditHistory::SwapSlots(TStep& Step) {
+    // The two sides of a slot may hold memory of different sizes.
+    TotalBytes -= BytesOf(Step);
+    for (TSlotChange& Change : Step.Whole->Slots)
+        std::swap(Font.Letters[Change.Slot], Change.Other);
+    TotalBytes += BytesOf(Step);
+}
+
 bool TEditHistory::CanUndo() const {
     return Applied > 0 || StepOpen;
 }
@@ -137,12 +144,11 @@ int TEditHistory::Undo() {
     EndStep(Open.Slot);
     if (Applied == 0)
         return -1;
-    const TStep& Step = History[--Applied];
+    TStep& Step = History[--Applied];
     for (auto Cell = Step.Cells.rbegin(); Cell != Step.Cells.rend(); ++Cell)
         Font.Letters[Cell->Slot].Data[Cell->Index] = Cell->Before;
     if (Step.Whole) {
-        for (const TSlotChange& Change : Step.Whole->Slots)
-            Font.Letters[Change.Slot] = Change.Before;
+        SwapSlots(Step);
         if (Step.Whole->FieldsBefore)
             SetFieldsOf(Font, *Step.Whole->FieldsBefore);
     }
@@ -154,12 +160,11 @@ int TEditHistory::Redo() {
     EndStep(Open.Slot);
     if (Applied == History.size())
         return -1;
-    const TStep& Step = History[Applied++];
+    TStep& Step = History[Applied++];
     for (const TCellChange& Cell : Step.Cells)
         Font.Letters[Cell.Slot].Data[Cell.Index] = Cell.After;
     if (Step.Whole) {
-        for (const TSlotChange& Change : Step.Whole->Slots)
-            Font.Letters[Change.Slot] = Change.After;
+        SwapSlots(Step);
         if (Step.Whole->FieldsAfter)
             SetFieldsOf(Font, *Step.Whole->FieldsAfter);
     }

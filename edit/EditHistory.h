@@ -63,10 +63,11 @@ private:
         std::uint8_t Before;
         std::uint8_t After;
     };
+    // A slot replaced whole keeps one copy of its glyph: the one the font does not hold, before
+    // the step while it is applied and after it once taken back; undo and redo swap the two.
     struct TSlotChange {
         int Slot;
-        TLetter Before;
-        TLetter After;
+        TLetter Other;
     };
     // What a command changed beyond single pixels; most steps have none.
     struct TWholeChanges {
@@ -87,6 +88,8 @@ private:
     void Push(TStep Step);
     void Changed();
     static std::size_t BytesOf(const TStep& Step);
+    // Puts the other side of a step's whole slots into the font, keeping the font's glyphs.
+    void SwapSlots(TStep& Step);
 
     Ttipofont1& Font;
     std::size_t Limit;

@@ -226,8 +226,34 @@ TEST(EditHistoryMemory, TenThousandTogglesOnTheLargestGlyphTakeUnderOneMebibyte)
 }
 
 // Past its limit the history lets the oldest steps go, and always keeps the newest.
+// A command over every slot of the largest font keeps the glyphs it replaced and little more, and
+// undo and redo trade them with the font's, however often.
+TEST(EditHistoryMemory, AStepReplacingEveryGlyphKeepsOnlyTheGlyphsItReplaced) {
+    constexpr std::size_t GlyphBytes = 255 * 255;
+    Ttipofont1 Font = EmptyFont(255);
+    for (TLetter& Letter : Font.Letters)
+        Letter = {TBytes(GlyphBytes, 1), 255, 255, true};
+    const Ttipofont1 Before = Font;
+    TEditHistory History(Font);
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        History.SetLetter(Slot, {TBytes(GlyphBytes, 2), 255, 255, true});
+    History.EndStep(0);
+    const Ttipofont1 After = Font;
+    EXPECT_LT(History.Bytes(), GlyphSlots * GlyphBytes + (std::size_t{1} << 20));
+    for (int Round = 0; Round < 2; ++Round) {
+        History.Undo();
+        EXPECT_EQ(Font, Before);
+        History.Redo();
+        EXPECT_EQ(Font, After);
+    }
+    EXPECT_LT(History.Bytes(), GlyphSlots * GlyphBytes + (std::size_t{1} << 20));
+}
+
+// Each step replaces a glyph of 100 x 100 and keeps the one it replaced.
 TEST(EditHistoryMemory, PastItsLimitTheOldestStepsGoFirst) {
     Ttipofont1 Font = EmptyFont(100);
+    for (int Slot = 0; Slot < 20; ++Slot)
+        Font.Letters[Slot] = {TBytes(100 * 100, 2), 100, 100, true};
     TEditHistory History(Font, 100000);
     for (int Step = 0; Step < 20; ++Step) {
         History.SetLetter(Step, {TBytes(100 * 100, 1), 100, 100, true});
@@ -236,11 +262,11 @@ TEST(EditHistoryMemory, PastItsLimitTheOldestStepsGoFirst) {
     EXPECT_LE(History.Bytes(), 100000u);
     EXPECT_GE(History.Steps(), 1u);
     EXPECT_EQ(History.Undo(), 19);
-    EXPECT_FALSE(Font.Letters[19].Present);
+    EXPECT_EQ(Font.Letters[19].Data[0], 2);
     EXPECT_TRUE(History.Modified());
     while (History.CanUndo())
         History.Undo();
-    EXPECT_TRUE(Font.Letters[0].Present) << "the oldest steps are gone";
+    EXPECT_EQ(Font.Letters[0].Data[0], 1) << "the oldest steps are gone";
     EXPECT_TRUE(History.Modified()) << "no step leads back to the font as loaded";
 }
 
