@@ -1,13 +1,15 @@
 #pragma once
 
 // Inside the layer only: the text writer of a box's raster, which writes with the toolkit's fonts
-// into the raster a canvas draws on. One painter serves a whole paint.
+// into the raster a canvas draws on. Each text is laid out once and kept: a view writes the same
+// labels at every paint.
 
 #include "platform/Canvas.h"
 
 #include <QImage>
-#include <QPainter>
-#include <memory>
+#include <map>
+#include <string>
+#include <tuple>
 
 class TRasterTextWriter : public TCanvas::TTextWriter {
 public:
@@ -16,10 +18,10 @@ public:
     void Write(int X, int Y, const std::string& Text, const TCanvas::TTextFont& Font,
                const TRect& Clip) override;
     int Width(const std::string& Text, const TCanvas::TTextFont& Font) const override;
-    // Ends the paint: what was written is in the raster.
-    void Finish() { Painter.reset(); }
 
 private:
+    const QImage& ImageOf(const std::string& Text, const TCanvas::TTextFont& Font);
+
     QImage& Raster;
-    std::unique_ptr<QPainter> Painter;
+    std::map<std::tuple<int, bool, TColor, std::string>, QImage> Images;
 };

@@ -40,7 +40,6 @@ public:
     void PaintNow() {
         PrepareRaster();
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Text.Finish();
         Fresh = true;
         Painted = true;
     }
@@ -54,7 +53,6 @@ public:
         PrepareRaster();
         Canvas.SetClipRect(Part);
         Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Text.Finish();
         Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
         Fresh = true;
     }
