@@ -1,4 +1,5 @@
 #include "render/GlyphGrid.h"
+#include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,6 @@ namespace {
 
 using TestCases::CaseName;
 using TestCases::operator<<;
-
-TLetter Glyph(const std::vector<std::vector<std::uint8_t>>& Rows) {
-    TLetter Letter{{},
-                   static_cast<std::uint8_t>(Rows[0].size()),
-                   static_cast<std::uint8_t>(Rows.size()),
-                   true};
-    for (const auto& Row : Rows)
-        Letter.Data.insert(Letter.Data.end(), Row.begin(), Row.end());
-    return Letter;
-}
 
 struct TZoomCase {
     const char* Name;
@@ -50,8 +41,8 @@ TEST(GlyphGrid, TheFittingZoomIsTheLargestThatShowsTheWholeGlyph) {
 
 TEST(GlyphGrid, GuidesComeFromTheInkOfHAndX) {
     Ttipofont1 Font = EmptyFont(5);
-    Font.Letters[SlotOfCode('H')] = Glyph({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
-    Font.Letters[SlotOfCode('x')] = Glyph({{0, 0}, {0, 0}, {2, 0}, {0, 3}, {0, 0}});
+    Font.Letters[SlotOfCode('H')] = GlyphOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    Font.Letters[SlotOfCode('x')] = GlyphOf({{0, 0}, {0, 0}, {2, 0}, {0, 3}, {0, 0}});
     const TGuideRows Rows = GuideRowsOf(Font);
     EXPECT_EQ(Rows.Baseline, 3);
     EXPECT_EQ(Rows.XHeight, 2);
@@ -61,8 +52,8 @@ TEST(GlyphGrid, GuidesComeFromTheInkOfHAndX) {
 }
 
 TEST(GlyphGrid, InkBoundsHoldEveryInkedCell) {
-    EXPECT_EQ(InkBounds(Glyph({{0, 0, 0}, {0, 2, 0}, {0, 0, 1}})), (TRect{1, 1, 3, 3}));
-    EXPECT_EQ(InkBounds(Glyph({{0, 0}, {0, 0}})), TRect{});
+    EXPECT_EQ(InkBounds(GlyphOf({{0, 0, 0}, {0, 2, 0}, {0, 0, 1}})), (TRect{1, 1, 3, 3}));
+    EXPECT_EQ(InkBounds(GlyphOf({{0, 0}, {0, 0}})), TRect{});
 }
 
 TEST(GlyphGrid, TheCellUnderAPointRoundsDownLeftOfTheOrigin) {
@@ -84,7 +75,7 @@ protected:
 
 // A level's digit is drawn in its cell from zoom 16 up, and not below.
 TEST_F(GridCanvas, LevelDigitsShowFromZoomSixteen) {
-    const TLetter Letter = Glyph({{1, 2}});
+    const TLetter Letter = GlyphOf({{1, 2}});
     for (const int Zoom : {12, 16}) {
         TGridLook Look;
         Look.Zoom = Zoom;
@@ -101,7 +92,7 @@ TEST_F(GridCanvas, LevelDigitsShowFromZoomSixteen) {
 
 // Past the picture the view's background shows; scrolled, the picture moves with it.
 TEST_F(GridCanvas, DrawsThePartOfThePictureInView) {
-    const TLetter Letter = Glyph({{0, 3}, {1, 0}});
+    const TLetter Letter = GlyphOf({{0, 3}, {1, 0}});
     TGridLook Look;
     Look.Zoom = 20;
     Look.Guides = false;

@@ -1,7 +1,9 @@
 #include "edit/GlyphShapes.h"
+#include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"
 
 #include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,21 +11,9 @@ namespace {
 using TestCases::CaseName;
 using TestCases::operator<<;
 
-using TBytes = std::vector<std::uint8_t>;
-
-// A glyph from rows of codes.
-TLetter Glyph(const std::vector<TBytes>& Rows) {
-    TLetter Letter{{},
-                   static_cast<std::uint8_t>(Rows.empty() ? 0 : Rows[0].size()),
-                   static_cast<std::uint8_t>(Rows.size()),
-                   true};
-    for (const TBytes& Row : Rows)
-        Letter.Data.insert(Letter.Data.end(), Row.begin(), Row.end());
-    return Letter;
-}
 
 // 3 x 2: 1 2 3 / 0 3 2.
-const TLetter Small = Glyph({{1, 2, 3}, {0, 3, 2}});
+const TLetter Small = GlyphOf({{1, 2, 3}, {0, 3, 2}});
 
 struct TShapeCase {
     const char* Name;
@@ -32,24 +22,24 @@ struct TShapeCase {
 };
 
 const TShapeCase ShapeCases[] = {
-    {"New", [] { return NewGlyph(2, 3); }, Glyph({{0, 0}, {0, 0}, {0, 0}})},
-    {"Cleared", [] { return Cleared(Small); }, Glyph({{0, 0, 0}, {0, 0, 0}})},
-    {"Wider", [] { return WithWidth(Small, 5); }, Glyph({{1, 2, 3, 0, 0}, {0, 3, 2, 0, 0}})},
-    {"Narrower", [] { return WithWidth(Small, 1); }, Glyph({{1}, {0}})},
+    {"New", [] { return NewGlyph(2, 3); }, GlyphOf({{0, 0}, {0, 0}, {0, 0}})},
+    {"Cleared", [] { return Cleared(Small); }, GlyphOf({{0, 0, 0}, {0, 0, 0}})},
+    {"Wider", [] { return WithWidth(Small, 5); }, GlyphOf({{1, 2, 3, 0, 0}, {0, 3, 2, 0, 0}})},
+    {"Narrower", [] { return WithWidth(Small, 1); }, GlyphOf({{1}, {0}})},
     {"TallerAtTheBottom", [] { return WithHeight(Small, 3, TRowEdge::Bottom); },
-     Glyph({{1, 2, 3}, {0, 3, 2}, {0, 0, 0}})},
+     GlyphOf({{1, 2, 3}, {0, 3, 2}, {0, 0, 0}})},
     {"TallerAtTheTop", [] { return WithHeight(Small, 3, TRowEdge::Top); },
-     Glyph({{0, 0, 0}, {1, 2, 3}, {0, 3, 2}})},
+     GlyphOf({{0, 0, 0}, {1, 2, 3}, {0, 3, 2}})},
     {"ShorterAtTheBottom", [] { return WithHeight(Small, 1, TRowEdge::Bottom); },
-     Glyph({{1, 2, 3}})},
-    {"ShorterAtTheTop", [] { return WithHeight(Small, 1, TRowEdge::Top); }, Glyph({{0, 3, 2}})},
-    {"ShiftedLeft", [] { return Shifted(Small, -1, 0); }, Glyph({{2, 3, 0}, {3, 2, 0}})},
-    {"ShiftedRight", [] { return Shifted(Small, 1, 0); }, Glyph({{0, 1, 2}, {0, 0, 3}})},
-    {"ShiftedUp", [] { return Shifted(Small, 0, -1); }, Glyph({{0, 3, 2}, {0, 0, 0}})},
-    {"ShiftedDown", [] { return Shifted(Small, 0, 1); }, Glyph({{0, 0, 0}, {1, 2, 3}})},
+     GlyphOf({{1, 2, 3}})},
+    {"ShorterAtTheTop", [] { return WithHeight(Small, 1, TRowEdge::Top); }, GlyphOf({{0, 3, 2}})},
+    {"ShiftedLeft", [] { return Shifted(Small, -1, 0); }, GlyphOf({{2, 3, 0}, {3, 2, 0}})},
+    {"ShiftedRight", [] { return Shifted(Small, 1, 0); }, GlyphOf({{0, 1, 2}, {0, 0, 3}})},
+    {"ShiftedUp", [] { return Shifted(Small, 0, -1); }, GlyphOf({{0, 3, 2}, {0, 0, 0}})},
+    {"ShiftedDown", [] { return Shifted(Small, 0, 1); }, GlyphOf({{0, 0, 0}, {1, 2, 3}})},
     {"FlippedHorizontally", [] { return FlippedHorizontally(Small); },
-     Glyph({{3, 2, 1}, {2, 3, 0}})},
-    {"FlippedVertically", [] { return FlippedVertically(Small); }, Glyph({{0, 3, 2}, {1, 2, 3}})},
+     GlyphOf({{3, 2, 1}, {2, 3, 0}})},
+    {"FlippedVertically", [] { return FlippedVertically(Small); }, GlyphOf({{0, 3, 2}, {1, 2, 3}})},
 };
 
 class GlyphShape : public ::testing::TestWithParam<TShapeCase> {};

@@ -9,6 +9,16 @@
 
 TFontBuilder::TFontBuilder() : Bytes(386, 0) {}
 
+TLetter GlyphOf(const TRows& Rows) {
+    TLetter Letter{{},
+                   static_cast<std::uint8_t>(Rows.empty() ? 0 : Rows[0].size()),
+                   static_cast<std::uint8_t>(Rows.size()),
+                   true};
+    for (const auto& Row : Rows)
+        Letter.Data.insert(Letter.Data.end(), Row.begin(), Row.end());
+    return Letter;
+}
+
 TFontBuilder& TFontBuilder::Height(std::uint8_t Value) {
     Bytes[0] = Value;
     return *this;

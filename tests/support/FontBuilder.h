@@ -2,6 +2,8 @@
 
 // Builds small FF_1 files for tests, byte by byte, and writes them into a folder of their own.
 
+#include "font/FontRecord.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -33,6 +35,9 @@ private:
 
 // The heaviest font there is: all 128 slots 255 x 255, sharing one bitmap of the codes 3 2 1 0.
 TFontBuilder HeaviestFont();
+
+// A glyph in memory from rows of codes, as the reader makes it.
+TLetter GlyphOf(const TRows& Rows);
 
 // Packs rows of pixel codes four to a byte, the first pixel in bits 7-6.
 TBytes PackRows(const TRows& Rows);
