@@ -9,6 +9,12 @@ void PutGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot, TLetter L
     History.SetFields(Fields);
 }
 
+void PutGlyphs(TEditHistory& History, const Ttipofont1& Font, const std::vector<int>& Slots,
+               const std::function<TLetter(int Slot)>& Make) {
+    for (const int Slot : Slots)
+        PutGlyph(History, Font, Slot, Make(Slot));
+}
+
 void SetGlyphHeight(TEditHistory& History, const Ttipofont1& Font, int Rows, TRowEdge Edge) {
     TFontFields Fields = FieldsOf(Font);
     Fields.Height = static_cast<std::uint8_t>(Rows + 1);

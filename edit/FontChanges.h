@@ -9,9 +9,15 @@
 #include "edit/GlyphShapes.h"
 
 #include <bitset>
+#include <functional>
+#include <vector>
 
 // Puts Letter into Slot (an absent one empties it), with the widths table and MaxWidth following.
 void PutGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot, TLetter Letter);
+
+// Puts into each of Slots, in their order, the glyph Make makes for it, as PutGlyph does.
+void PutGlyphs(TEditHistory& History, const Ttipofont1& Font, const std::vector<int>& Slots,
+               const std::function<TLetter(int Slot)>& Make);
 
 // Makes the font's glyphs Rows high, rows added or removed at Edge of every glyph.
 void SetGlyphHeight(TEditHistory& History, const Ttipofont1& Font, int Rows, TRowEdge Edge);

@@ -1,7 +1,7 @@
 #include "interchange/TextFormat.h"
 
-#include "interchange/LineReader.h"
 #include "font/SlotCharacter.h"
+#include "interchange/LineReader.h"
 
 #include <charconv>
 #include <istream>
@@ -117,32 +117,74 @@ void WriteText(std::ostream& Out, const Ttipofont1& Font) {
             Out << "\n" << GlyphText(Slot, Font.Letters[Slot]);
 }
 
-TLetter ReadGlyphText(const std::string& Text) {
-    std::istringstream In(Text);
-    TLineReader Lines(In, "The clipboard");
-    std::string Line;
-    while (Lines.Next(Line) && !Line.starts_with("slot "))
-        continue;
-    const std::size_t WidthAt = Line.rfind(" width ");
-    if (!Line.starts_with("slot ") || WidthAt == std::string::npos)
+namespace {
+
+// The slot a "slot S C width W" line names, or -1.
+int NamedSlot(const std::string& Header) {
+    int Slot = -1;
+    const std::size_t End = Header.find(' ', 5);
+    const std::string Number = Header.substr(5, End == std::string::npos ? End : End - 5);
+    const auto [Stop, Error] = std::from_chars(Number.data(), Number.data() + Number.size(), Slot);
+    return Error == std::errc() && Stop == Number.data() + Number.size() && Slot >= 0 &&
+                   Slot < GlyphSlots
+               ? Slot
+               : -1;
+}
+
+// Reads the glyph whose "slot" line is Header; Line is left holding the line after its rows, or
+// empty at the end of the text.
+TNamedGlyph ReadNamedGlyph(TLineReader& Lines, const std::string& Header, std::string& Line) {
+    const std::size_t WidthAt = Header.rfind(" width ");
+    if (WidthAt == std::string::npos)
         Lines.Fail("no glyph: a glyph starts with a line \"slot N C width W\"");
     int Width = 0;
-    const std::string WidthText = Line.substr(WidthAt + 7);
+    const std::string WidthText = Header.substr(WidthAt + 7);
     const auto [End, Error] =
         std::from_chars(WidthText.data(), WidthText.data() + WidthText.size(), Width);
     if (Error != std::errc() || End != WidthText.data() + WidthText.size() || Width < 1 ||
         Width > WidestGlyph)
         Lines.Fail("\"" + WidthText + "\" is not a width from 1 to " + std::to_string(WidestGlyph));
     TLetter Letter{{}, static_cast<std::uint8_t>(Width), 0, true};
+    Line.clear();
     // The rows run to the first line that is not one: a blank line, the next glyph, the end.
-    while (Letter.Height < 255 && Lines.Next(Line) && static_cast<int>(Line.size()) == Width &&
-           Line.find_first_not_of(".#+o") == std::string::npos) {
+    while (Lines.Next(Line)) {
+        if (Letter.Height == 255 || static_cast<int>(Line.size()) != Width ||
+            Line.find_first_not_of(".#+o") != std::string::npos)
+            return {NamedSlot(Header), std::move(Letter)};
         for (const char Character : Line)
             Letter.Data.push_back(static_cast<std::uint8_t>(
                 std::char_traits<char>::find(CodeCharacters, 4, Character) - CodeCharacters));
         ++Letter.Height;
+        Line.clear();
     }
-    return Letter;
+    return {NamedSlot(Header), std::move(Letter)};
+}
+
+} // namespace
+
+TLetter ReadGlyphText(const std::string& Text) {
+    std::vector<TNamedGlyph> Glyphs = ReadGlyphTexts(Text);
+    return std::move(Glyphs.front().Letter);
+}
+
+std::vector<TNamedGlyph> ReadGlyphTexts(const std::string& Text) {
+    std::istringstream In(Text);
+    TLineReader Lines(In, "The clipboard");
+    std::vector<TNamedGlyph> Glyphs;
+    std::string Line;
+    bool More = Lines.Next(Line);
+    while (More) {
+        if (!Line.starts_with("slot ")) {
+            More = Lines.Next(Line);
+            continue;
+        }
+        const std::string Header = Line;
+        Glyphs.push_back(ReadNamedGlyph(Lines, Header, Line));
+        More = !Line.empty() || Lines.Next(Line);
+    }
+    if (Glyphs.empty())
+        Lines.Fail("no glyph: a glyph starts with a line \"slot N C width W\"");
+    return Glyphs;
 }
 
 Ttipofont1 ReadText(std::istream& In, const std::string& Name) {

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 void WriteText(std::ostream& Out, const Ttipofont1& Font);
 
@@ -21,3 +22,12 @@ std::string GlyphText(int Slot, const TLetter& Letter);
 // it has rows: what GlyphText wrote, or a whole font's text. Raises EFontError with the line and
 // the reason when the text holds no glyph.
 TLetter ReadGlyphText(const std::string& Text);
+
+// A glyph of a text, and the slot its "slot" line names (-1 for none, or one past the slots).
+struct TNamedGlyph {
+    int Slot;
+    TLetter Letter;
+};
+
+// Every glyph of a text in that form, each as high as it has rows. Raises as ReadGlyphText does.
+std::vector<TNamedGlyph> ReadGlyphTexts(const std::string& Text);

@@ -20,9 +20,36 @@ private:
     std::size_t At = 0;
 };
 
+// From Slot on, as many slots as the next byte says, at most to the last.
+std::vector<int> RangeFrom(TBytesReader& In, int Slot) {
+    std::vector<int> Slots;
+    for (int Each = Slot, Count = In.Next() % 20 + 2; Each < GlyphSlots && Count > 0;
+         ++Each, --Count)
+        Slots.push_back(Each);
+    return Slots;
+}
+
+// What one of the Glyph menu's commands makes of a slot of a range: an empty slot gets a new glyph.
+TLetter ReshapedInRange(int Command, const TLetter& Letter, int Rows) {
+    if (!Letter.Present)
+        return Command == 0 ? NewGlyph(3, Rows) : Letter;
+    switch (Command) {
+    case 0:
+        return TLetter{};
+    case 1:
+        return Cleared(Letter);
+    case 2:
+        return WithWidth(Letter, Letter.Width % 7 + 1);
+    case 3:
+        return Shifted(Letter, 1, -1);
+    default:
+        return FlippedVertically(Letter);
+    }
+}
+
 // One command, picked and given its arguments by the next bytes.
 void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Ttipofont1& Other) {
-    const int Command = In.Next() % 13;
+    const int Command = In.Next() % 15;
     const int Slot = In.Next() % GlyphSlots;
     const TLetter& Letter = Font.Letters[Slot];
     const int Rows = RowsOf(Font);
@@ -74,11 +101,33 @@ void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Tt
             PutGlyph(History, Font, (Slot + 1) % GlyphSlots,
                      WithHeight(ReadGlyphText(GlyphText(Slot, Letter)), Rows, TRowEdge::Bottom));
         break;
-    case 10:
+    case 10: // a command of the Glyph menu over a range of slots
+        PutGlyphs(History, Font, RangeFrom(In, Slot), [&](int Each) {
+            return ReshapedInRange(In.Next() % 5, Font.Letters[Each], Rows);
+        });
+        break;
+    case 11: { // glyphs copied together and pasted where their text names them, or a slot on
+        std::string Text;
+        for (const int Each : RangeFrom(In, Slot))
+            if (Font.Letters[Each].Present)
+                Text += GlyphText(Each, Font.Letters[Each]) + "\n";
+        if (Text.empty())
+            break;
+        const int Offset = In.Next() % 2;
+        std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(Text);
+        std::vector<int> Slots;
+        for (const TNamedGlyph& Glyph : Pasted)
+            Slots.push_back(std::min(Glyph.Slot + Offset, GlyphSlots - 1));
+        std::size_t Next = 0;
+        PutGlyphs(History, Font, Slots,
+                  [&](int) { return WithHeight(Pasted[Next++].Letter, Rows, TRowEdge::Bottom); });
+        break;
+    }
+    case 12:
         if (History.CanUndo())
             History.Undo();
         break;
-    case 11:
+    case 13:
         if (History.CanRedo())
             History.Redo();
         break;
