@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 class TObject {
 public:
@@ -46,6 +48,8 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TKeyEvent = std::function<void(TObject* Sender, int Key, TShiftState Shift)>;
+// Files is the names of the files dropped, as the system spells them.
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
 // Steps is the number of wheel notches turned, away from the user positive.
 using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int Steps, int X, int Y)>;

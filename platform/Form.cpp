@@ -3,9 +3,14 @@
 #include "platform/QtText.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -13,7 +18,7 @@
 // The top-level window; it asks its form before it closes.
 class TFormWindow : public QWidget {
 public:
-    explicit TFormWindow(TForm& Owner) : Owner(Owner) {}
+    explicit TFormWindow(TForm& Owner) : Owner(Owner) { setAcceptDrops(true); }
 
     // The loop ShowModal runs until the window is hidden.
     QEventLoop* ModalLoop = nullptr;
@@ -26,6 +31,19 @@ protected:
             ModalLoop->quit();
         if (OwnerWindow != nullptr && OwnerWindow->isVisible())
             OwnerWindow->activateWindow();
+    }
+
+    void dragEnterEvent(QDragEnterEvent* Event) override {
+        if (Owner.OnDropFiles && !LocalFiles(*Event->mimeData()).empty())
+            Event->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent* Event) override {
+        const std::vector<std::string> Files = LocalFiles(*Event->mimeData());
+        if (!Owner.OnDropFiles || Files.empty())
+            return;
+        Event->acceptProposedAction();
+        Fire(Owner.OnDropFiles, static_cast<TObject*>(&Owner), Files);
     }
 
     void closeEvent(QCloseEvent* Event) override {
@@ -41,6 +59,14 @@ protected:
     }
 
 private:
+    static std::vector<std::string> LocalFiles(const QMimeData& Data) {
+        std::vector<std::string> Files;
+        for (const QUrl& Url : Data.urls())
+            if (Url.isLocalFile())
+                Files.push_back(QFile::encodeName(Url.toLocalFile()).toStdString());
+        return Files;
+    }
+
     TForm& Owner;
 };
 

@@ -38,6 +38,8 @@ public:
     // Asked before the window closes, by the user or by Close; CanClose starts true, and the
     // window stays open when the handler leaves it false or raises.
     TCloseQueryEvent OnCloseQuery;
+    // Files were dropped onto the window; it takes them only while this is set.
+    TDropFilesEvent OnDropFiles;
 
     // Runs OnCreate; the application object calls it once the form is built.
     void DoCreate();

@@ -16,14 +16,6 @@ QString MenuText(const std::string& Caption) {
     return AnsiToQString(Caption);
 }
 
-TMenuItem* FindByCaption(const std::vector<std::unique_ptr<TMenuItem>>& Items,
-                         const std::string& Caption) {
-    for (const auto& Item : Items)
-        if (StripAccelerators(Item->Caption()) == Caption)
-            return Item.get();
-    return nullptr;
-}
-
 } // namespace
 
 TMenuItem::TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu, TShortCutScope Scope)
@@ -36,6 +28,7 @@ TMenuItem::TMenuItem(QWidget* Window, QAction* Action, QMenu* Menu, TShortCutSco
 TMenuItem::~TMenuItem() = default;
 
 TMenuItem* TMenuItem::Append(std::unique_ptr<TMenuItem> Item) {
+    Item->AddedCaption = StripAccelerators(Item->Caption());
     Children.push_back(std::move(Item));
     return Children.back().get();
 }
@@ -68,6 +61,10 @@ std::string TMenuItem::Caption() const {
     return QStringToAnsi(Action->text());
 }
 
+void TMenuItem::SetCaption(const std::string& Caption) {
+    Action->setText(MenuText(Caption));
+}
+
 void TMenuItem::SetEnabled(bool Enabled) {
     Action->setEnabled(Enabled);
 }
@@ -96,7 +93,10 @@ void TMenuItem::SetRadioGroup(int Group) {
 }
 
 TMenuItem* TMenuItem::Find(const std::string& Caption) const {
-    return FindByCaption(Children, Caption);
+    for (const auto& Item : Children)
+        if (Item->AddedCaption == Caption)
+            return Item.get();
+    return nullptr;
 }
 
 void TMenuItem::Click() {
@@ -118,11 +118,15 @@ TMenuItem* TMainMenu::AddMenu(const std::string& Caption) {
     QMenu* Menu = Bar->addMenu(MenuText(Caption));
     Menus.push_back(
         std::unique_ptr<TMenuItem>(new TMenuItem(Window, Menu->menuAction(), Menu, Scope)));
+    Menus.back()->AddedCaption = StripAccelerators(Caption);
     return Menus.back().get();
 }
 
 TMenuItem* TMainMenu::Find(const std::string& Caption) const {
-    return FindByCaption(Menus, Caption);
+    for (const auto& Menu : Menus)
+        if (Menu->AddedCaption == Caption)
+            return Menu.get();
+    return nullptr;
 }
 
 TToolBar::TToolBar(TForm& Owner) : Bar(new QToolBar) {

@@ -34,6 +34,10 @@ public:
     TMenuItem* AddMenu(const std::string& Caption);
 
     std::string Caption() const;
+    // The caption it was added with, without its access key mark: what Find finds it by.
+    const std::string& Name() const { return AddedCaption; }
+    // A new caption; the item is still found by the one it was added with.
+    void SetCaption(const std::string& Caption);
     const std::vector<std::string>& ShortCuts() const { return Keys; }
     void SetEnabled(bool Enabled);
     bool Enabled() const;
@@ -42,8 +46,8 @@ public:
     bool Checked() const;
     void SetRadioGroup(int Group);
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return Children; }
-    // The item of this menu of that caption, without its access key mark ("Set width..."), or
-    // nullptr.
+    // The item of this menu added with that caption, without its access key mark ("Set
+    // width..."), or nullptr.
     TMenuItem* Find(const std::string& Caption) const;
 
     // Runs the command as choosing it would; nothing happens when the item is disabled.
@@ -62,6 +66,7 @@ private:
     QAction* Action;
     QMenu* Menu; // for a menu of items, else nullptr
     TShortCutScope Scope;
+    std::string AddedCaption;
     std::vector<std::string> Keys;
     std::vector<std::unique_ptr<TMenuItem>> Children;
 };
