@@ -3,12 +3,14 @@
 
 #include "editor/EditorCommands.h"
 
+#include "editor/FontTableForm.h"
 #include "editor/FontViews.h"
 #include "editor/Unit1.h"
 #include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/FileStream.h"
 
 #include <filesystem>
 
@@ -86,6 +88,42 @@ bool TEditorCommands::SaveAs() {
         FontFileName = FileName;
     EditHistory.MarkSaved();
     return true;
+}
+
+std::vector<int> TEditorCommands::SlotsToChange() const {
+    const int Slot = SelectedSlot(false);
+    if (!FontTable || FontTable->Selected().count() < 2)
+        return {Slot};
+    std::vector<int> Slots;
+    for (int Each = 0; Each < GlyphSlots; ++Each)
+        if (FontTable->Selected()[Each])
+            Slots.push_back(Each);
+    return Slots;
+}
+
+const std::string& OneDroppedFile(const std::vector<std::string>& Files) {
+    if (Files.size() != 1)
+        throw Exception("Drop one font at a time: " + std::to_string(Files.size()) +
+                        " files were dropped.");
+    return Files.front();
+}
+
+void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
+    const std::string& FileName = OneDroppedFile(Files);
+    const auto Format = FormatOfName(FileName);
+    if (!Format)
+        throw Exception("Cannot open \"" + ExpandFileName(FileName) +
+                        "\". A font is dropped as an FF_1 (.ff1), BDF (.bdf) or text (.txt) "
+                        "file.");
+    if (!ConfirmDiscard())
+        return;
+    if (*Format == TFontFormat::Ff1) {
+        Form.Pen.Release();
+        Form.OpenFontFile(FileName);
+        return;
+    }
+    // An imported font has no FF_1 file until it is saved as one.
+    ReplaceFont(ReadFontFile(FileName, *Format), {}, true);
 }
 
 int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {

@@ -9,6 +9,7 @@
 // font does it through ChangeFont (or ReplaceFont, for a whole new font), with an operation of
 // edit/ that makes the change.
 
+#include "editor/FontViews.h"
 #include "editor/ProgramState.h"
 #include "platform/Menus.h"
 #include "platform/OpenDialog.h"
@@ -16,8 +17,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TForm1;
+class TFontTableForm;
 class TGlyphForm;
 class TPreviewForm;
 class TStatusLine;
@@ -35,6 +39,9 @@ void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
 
+// The one file of a drop; raises when more than one was dropped.
+const std::string& OneDroppedFile(const std::vector<std::string>& Files);
+
 class TEditorCommands {
 public:
     // Adds the bars to Form, which must outlive the commands, and binds the events of the window
@@ -48,10 +55,12 @@ public:
     std::unique_ptr<TOpenDialog> ImportDialog;
     std::unique_ptr<TOpenDialog> GlyphSourceDialog;
     std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TSaveDialog> ExportDialog;
     // The status bar below the window's designed area.
     std::unique_ptr<TStatusLine> Status;
-    // The glyph window and the text preview, each made when it is first shown.
+    // The glyph window, the font table and the text preview, each made when it is first shown.
     std::unique_ptr<TGlyphForm> GlyphWindow;
+    std::unique_ptr<TFontTableForm> FontTable;
     std::unique_ptr<TPreviewForm> Preview;
 
     // The one way a command changes the edited font: any stroke ends, Change makes its change
@@ -76,6 +85,12 @@ public:
     // The selected slot; raises for the glyph commands when no slot is selected, or, when
     // MustHoldGlyph, when the slot holds none.
     int SelectedSlot(bool MustHoldGlyph) const;
+    // The slots a Glyph command acts on, ascending: the font table's range when it holds more than
+    // one slot, or else the selected slot. Raises when no slot is selected.
+    std::vector<int> SlotsToChange() const;
+    // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a BDF or text
+    // font as File > Import does, after the guard; anything else is refused with a message.
+    void DropFiles(const std::vector<std::string>& Files);
 
 private:
     void CreateMenus();
@@ -83,11 +98,14 @@ private:
     // What can be used as the history and the font stand: the items of the Glyph and Font menus
     // need a font, Save needs one, Revert a file, Undo and Redo a step.
     void UpdateCommands();
+    // The Glyph menu's items say how many glyphs they change when a range is selected.
+    void UpdateCaptions();
 
     // The items whose state follows the history, found once.
     struct TFollowers {
         TMenuItem* Save;
         TMenuItem* SaveAs;
+        TMenuItem* ExportSelection;
         TMenuItem* Revert;
         TMenuItem* Undo;
         TMenuItem* Redo;
@@ -95,4 +113,8 @@ private:
         TMenuItem* FontMenu;
     };
     TFollowers Followers{};
+    // Where the commands hear of the font's changes, for the captions.
+    TFontViews::THandle View;
+    // The Glyph menu's items that act on a range, with the captions they were added with.
+    std::vector<std::pair<TMenuItem*, std::string>> RangeItems;
 };

@@ -2,10 +2,14 @@
 // the history changes.
 
 #include "editor/EditorCommands.h"
+#include "editor/FontTableForm.h"
 #include "editor/GlyphForm.h"
 #include "editor/PreviewForm.h"
 #include "editor/StatusLine.h"
 #include "editor/Unit1.h"
+#include "platform/Label.h"
+
+#include <algorithm>
 
 TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Commands)) {
     return [&Commands, Handler](TObject*) { Handler(Commands); };
@@ -14,12 +18,15 @@ TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Com
 TEditorCommands::TEditorCommands(TForm1& Form)
     : Form(Form), ImportDialog(std::make_unique<TOpenDialog>(Form)),
       GlyphSourceDialog(std::make_unique<TOpenDialog>(Form)),
-      SaveDialog(std::make_unique<TSaveDialog>(Form)) {
+      SaveDialog(std::make_unique<TSaveDialog>(Form)),
+      ExportDialog(std::make_unique<TSaveDialog>(Form)) {
     ImportDialog->Filter = "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt|All files|*";
     GlyphSourceDialog->Filter =
         "FF_1, BDF or text font (*.ff1, *.bdf, *.txt)|*.ff1;*.bdf;*.txt|All files|*";
     SaveDialog->Filter = "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt";
     SaveDialog->Title = "Save As";
+    ExportDialog->Filter = SaveDialog->Filter;
+    ExportDialog->Title = "Export selection";
     CreateMenus();
     CreateToolBar();
     Status = std::make_unique<TStatusLine>(Form);
@@ -28,15 +35,26 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     Form.btnSaveChar->OnClick = [this](TObject*) { Save(); };
     Form.OnDiscardQuery = [this](TObject*, bool& CanDiscard) { CanDiscard = ConfirmDiscard(); };
     Form.OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = ConfirmDiscard(); };
+    Form.OnDropFiles = [this](TObject*, const std::vector<std::string>& Files) {
+        DropFiles(Files);
+    };
     EditHistory.OnChange = [this] {
         UpdateCommands();
         FontViews.HistoryChanged();
     };
+    View = FontViews.Add([this](const TFontChange& Change) {
+        // Only another range, another slot or another font can change what the captions count.
+        if (Change.Kind == TFontChange::TKind::Range ||
+            Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
+            UpdateCaptions();
+    });
     UpdateCommands();
 }
 
 TEditorCommands::~TEditorCommands() {
+    FontViews.Remove(View);
     EditHistory.OnChange = nullptr;
+    Form.OnDropFiles = nullptr;
     Form.PaintBox->OnDblClick = nullptr;
     Form.btnSaveChar->OnClick = nullptr;
     Form.OnDiscardQuery = nullptr;
@@ -54,9 +72,13 @@ void TEditorCommands::CreateMenus() {
     CreateHelpMenu(*this, *MainMenu->AddMenu("&Help"));
     const TMenuItem& File = *MainMenu->Find("File");
     const TMenuItem& Edit = *MainMenu->Find("Edit");
-    Followers = {File.Find("Save"),     File.Find("Save As..."), File.Find("Revert"),
-                 Edit.Find("Undo"),     Edit.Find("Redo"),       MainMenu->Find("Glyph"),
-                 MainMenu->Find("Font")};
+    Followers = {File.Find("Save"),       File.Find("Save As..."), File.Find("Export selection..."),
+                 File.Find("Revert"),     Edit.Find("Undo"),       Edit.Find("Redo"),
+                 MainMenu->Find("Glyph"), MainMenu->Find("Font")};
+    // Paste changes as many glyphs as the clipboard holds, and the steps through the slots none.
+    for (const auto& Item : Followers.GlyphMenu->Items())
+        if (!Item->Name().empty() && Item->Name() != "Paste" && !Item->Name().ends_with(" slot"))
+            RangeItems.emplace_back(Item.get(), Item->Caption());
 }
 
 void TEditorCommands::CreateToolBar() {
@@ -76,10 +98,30 @@ void TEditorCommands::UpdateCommands() {
     Form.btnSaveChar->SetEnabled(EditHistory.Modified());
     Followers.Save->SetEnabled(HasFont);
     Followers.SaveAs->SetEnabled(HasFont);
+    Followers.ExportSelection->SetEnabled(HasFont);
     Followers.Revert->SetEnabled(!FontFileName.empty());
     Followers.Undo->SetEnabled(EditHistory.CanUndo());
     Followers.Redo->SetEnabled(EditHistory.CanRedo());
     for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
         for (const auto& Item : Menu->Items())
             Item->SetEnabled(HasFont);
+}
+
+void TEditorCommands::UpdateCaptions() {
+    std::vector<int> Range;
+    if (FontTable && FontTable->Selected().count() > 1)
+        Range = SlotsToChange();
+    const auto Present = std::count_if(Range.begin(), Range.end(),
+                                       [](int Slot) { return MainFont.Letters[Slot].Present; });
+    const auto Empty = static_cast<long>(Range.size()) - Present;
+    for (const auto& [Item, Caption] : RangeItems) {
+        if (Range.empty()) {
+            Item->SetCaption(Caption);
+            continue;
+        }
+        const bool Making = StripAccelerators(Caption) == "New glyph...";
+        const long Count = Making ? Empty : Present;
+        Item->SetCaption(Caption + " (" + std::to_string(Count) +
+                         (Making ? " empty slot" : " glyph") + (Count == 1 ? ")" : "s)"));
+    }
 }

@@ -11,6 +11,7 @@
 #include "typeface/FontFromTypeface.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -62,6 +63,22 @@ void SaveAsClick(TEditorCommands& Commands) {
     Commands.SaveAs();
 }
 
+// The selected slots alone, the others left empty, in any form Save As writes; the font and its
+// file stay as they are.
+void ExportSelectionClick(TEditorCommands& Commands) {
+    const std::vector<int> Slots = Commands.SlotsToChange();
+    Ttipofont1 Part = MainFont;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (std::find(Slots.begin(), Slots.end(), Slot) == Slots.end())
+            PlaceGlyph(Part, Slot, TLetter{});
+    TSaveDialog& Dialog = *Commands.ExportDialog;
+    if (!Dialog.Execute())
+        return;
+    const auto Format = FormatOfName(Dialog.FileName).value_or(TFontFormat::Ff1);
+    WriteFontFile(Dialog.FileName, Part, Format,
+                  std::filesystem::path(Dialog.FileName).stem().string());
+}
+
 void RevertClick(TEditorCommands& Commands) {
     if (FontFileName.empty() || !Commands.ConfirmDiscard())
         return;
@@ -85,6 +102,7 @@ void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
     File.Add("-");
     File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
     File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});
+    File.Add("&Export selection...", Run(Commands, ExportSelectionClick));
     File.Add("&Revert", Run(Commands, RevertClick));
     File.Add("-");
     File.Add("&Quit", Run(Commands, QuitClick), {"Ctrl+Q"});

@@ -28,20 +28,26 @@ void SetHeightClick(TEditorCommands& Commands) {
     });
 }
 
-void ImportGlyphsClick(TEditorCommands& Commands) {
-    if (MainFont.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
-        return;
-    const std::string& FileName = Commands.GlyphSourceDialog->FileName;
+Ttipofont1 ReadGlyphSource(const std::string& FileName) {
     const auto Format = FormatOfName(FileName);
     if (!Format)
         throw Exception("Cannot import glyphs from \"" + ExpandFileName(FileName) +
                         "\". Glyphs come from FF_1 (.ff1), BDF (.bdf) and text (.txt) fonts.");
-    const Ttipofont1 Other = ReadFontFile(FileName, *Format);
-    TImportGlyphsForm Dialog(Commands.Form, Other, MainFont);
+    return ReadFontFile(FileName, *Format);
+}
+
+void ImportGlyphsClick(TEditorCommands& Commands) {
+    if (MainFont.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
+        return;
+    TImportGlyphsForm Dialog(Commands.Form, ReadGlyphSource(Commands.GlyphSourceDialog->FileName),
+                             MainFont);
+    Dialog.OnDropFiles = [&Dialog](TObject*, const std::vector<std::string>& Files) {
+        Dialog.SetSource(ReadGlyphSource(OneDroppedFile(Files)));
+    };
     if (!Dialog.Execute())
         return;
     Commands.ChangeFont(SelectedGlyph, [&](TEditHistory& History) {
-        ImportGlyphs(History, MainFont, Other, Dialog.Import);
+        ImportGlyphs(History, MainFont, Dialog.Source(), Dialog.Import);
     });
 }
 

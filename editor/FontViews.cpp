@@ -17,29 +17,32 @@ void TFontViews::Changed(const TFontChange& Change) const {
 }
 
 void TFontViews::SelectionChanged(int Slot) const {
-    Changed({TFontChange::TKind::Selection, Slot, {}, 0, nullptr});
+    Changed({.Kind = TFontChange::TKind::Selection, .Slot = Slot});
 }
 
 void TFontViews::CellsChanged(int Slot, const TRect& Cells) const {
-    Changed({TFontChange::TKind::Cells, Slot, Cells, 0, nullptr});
+    Changed({.Kind = TFontChange::TKind::Cells, .Slot = Slot, .Cells = Cells});
 }
 
 void TFontViews::FontChanged() const {
-    Changed({TFontChange::TKind::Font, -1, {}, 0, nullptr});
+    Changed({.Kind = TFontChange::TKind::Font});
 }
 
 void TFontViews::PointerMoved(const TForm* From, int Slot, TCell Cell) const {
-    Changed({TFontChange::TKind::Pointer,
-             Slot,
-             {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1},
-             0,
-             From});
+    Changed({.Kind = TFontChange::TKind::Pointer,
+             .Slot = Slot,
+             .Cells = {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1},
+             .From = From});
 }
 
 void TFontViews::ZoomChanged(int Zoom) const {
-    Changed({TFontChange::TKind::Zoom, -1, {}, Zoom, nullptr});
+    Changed({.Kind = TFontChange::TKind::Zoom, .Zoom = Zoom});
 }
 
 void TFontViews::HistoryChanged() const {
-    Changed({TFontChange::TKind::History, -1, {}, 0, nullptr});
+    Changed({.Kind = TFontChange::TKind::History});
+}
+
+void TFontViews::RangeChanged(int Count) const {
+    Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
 }

@@ -29,12 +29,15 @@ struct TFontChange {
         Zoom,
         // What can be undone or made again, or whether the font is saved, changed.
         History,
+        // The font table's range of selected slots holds Count slots now.
+        Range,
     };
-    TKind Kind;
+    TKind Kind = TKind::Font;
     int Slot = -1;
     // For Cells: the cells from (Left, Top) to (Right, Bottom), right and bottom left out.
-    TRect Cells;
+    TRect Cells = {};
     int Zoom = 0;
+    int Count = 0;
     // For Pointer: the window pointed in.
     const TForm* From = nullptr;
 };
@@ -54,6 +57,7 @@ public:
     void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
+    void RangeChanged(int Count) const;
 
 private:
     void Changed(const TFontChange& Change) const;

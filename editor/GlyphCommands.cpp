@@ -1,4 +1,5 @@
-// The Glyph menu: commands on the selected slot, each one step of the history.
+// The Glyph menu: commands on the selected slot, or on each slot of the font table's range, each
+// command one step of the history.
 
 #include "edit/FontChanges.h"
 #include "editor/EditorCommands.h"
@@ -9,6 +10,8 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -22,51 +25,102 @@ std::optional<int> AskWidth(const std::string& Caption, int Width) {
     return Query.Fields[0].Value;
 }
 
-// Puts a glyph into a slot as one step of the history, and shows it.
-void ChangeGlyph(TEditorCommands& Commands, int Slot, TLetter Letter) {
-    Commands.ChangeFont(
-        Slot, [&](TEditHistory& History) { PutGlyph(History, MainFont, Slot, std::move(Letter)); });
+std::string Glyphs(std::size_t Count) {
+    return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
 }
 
-// A command that makes the selected glyph into another.
+// The slots to change that hold a glyph: the range's, or the selected slot, which must hold one.
+std::vector<int> GlyphsToChange(const TEditorCommands& Commands) {
+    const std::vector<int> Slots = Commands.SlotsToChange();
+    if (Slots.size() == 1)
+        return {Commands.SelectedSlot(true)};
+    std::vector<int> Present;
+    std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Present),
+                 [](int Slot) { return MainFont.Letters[Slot].Present; });
+    if (Present.empty())
+        throw Exception("None of the " + std::to_string(Slots.size()) +
+                        " slots selected holds a glyph.");
+    return Present;
+}
+
+// Puts a glyph made for each slot into it, all as one step of the history; undoing it selects the
+// selected slot again, and a range stays selected.
+void ChangeGlyphs(TEditorCommands& Commands, const std::vector<int>& Slots,
+                  const std::function<TLetter(int Slot)>& Make) {
+    Commands.ChangeFont(SelectedGlyph,
+                        [&](TEditHistory& History) { PutGlyphs(History, MainFont, Slots, Make); });
+}
+
+// A command that makes each glyph selected into another.
 template <TLetter (*Make)(const TLetter&)> void Reshape(TEditorCommands& Commands) {
-    const int Slot = Commands.SelectedSlot(true);
-    ChangeGlyph(Commands, Slot, Make(MainFont.Letters[Slot]));
+    ChangeGlyphs(Commands, GlyphsToChange(Commands),
+                 [](int Slot) { return Make(MainFont.Letters[Slot]); });
 }
 
 void NewGlyphClick(TEditorCommands& Commands) {
-    const int Slot = Commands.SelectedSlot(false);
-    if (MainFont.Letters[Slot].Present)
-        throw Exception("Slot " + std::to_string(Slot) +
+    const std::vector<int> Slots = Commands.SlotsToChange();
+    std::vector<int> Empty;
+    std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Empty),
+                 [](int Slot) { return !MainFont.Letters[Slot].Present; });
+    if (Slots.size() == 1 && Empty.empty())
+        throw Exception("Slot " + std::to_string(Slots.front()) +
                         " holds a glyph already; Glyph > Delete glyph empties it first.");
-    if (const auto Width = AskWidth("New glyph", MainFont.MaxWidth))
-        ChangeGlyph(Commands, Slot, NewGlyph(*Width, RowsOf(MainFont)));
+    if (Empty.empty())
+        throw Exception("None of the " + std::to_string(Slots.size()) +
+                        " slots selected is empty; Glyph > Delete glyph empties them first.");
+    const std::string Caption =
+        Empty.size() == 1 ? "New glyph" : "New glyph in " + std::to_string(Empty.size()) + " slots";
+    if (const auto Width = AskWidth(Caption, MainFont.MaxWidth))
+        ChangeGlyphs(Commands, Empty, [&](int) { return NewGlyph(*Width, RowsOf(MainFont)); });
 }
 
 void DeleteGlyphClick(TEditorCommands& Commands) {
-    ChangeGlyph(Commands, Commands.SelectedSlot(true), TLetter{});
+    ChangeGlyphs(Commands, GlyphsToChange(Commands), [](int) { return TLetter{}; });
 }
 
 void SetWidthClick(TEditorCommands& Commands) {
-    const int Slot = Commands.SelectedSlot(true);
-    if (const auto Width = AskWidth("Set width", MainFont.Letters[Slot].Width))
-        ChangeGlyph(Commands, Slot, WithWidth(MainFont.Letters[Slot], *Width));
+    const std::vector<int> Slots = GlyphsToChange(Commands);
+    const std::string Caption =
+        Slots.size() == 1 ? "Set width" : "Set width of " + Glyphs(Slots.size());
+    if (const auto Width = AskWidth(Caption, MainFont.Letters[Slots.front()].Width))
+        ChangeGlyphs(Commands, Slots,
+                     [&](int Slot) { return WithWidth(MainFont.Letters[Slot], *Width); });
 }
 
 template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
     return Shifted(Letter, DeltaX, DeltaY);
 }
 
+// Every glyph selected as the text form, one after another.
 void CopyClick(TEditorCommands& Commands) {
-    const int Slot = Commands.SelectedSlot(true);
-    SetClipboardText(GlyphText(Slot, MainFont.Letters[Slot]));
+    std::string Text;
+    for (const int Slot : GlyphsToChange(Commands))
+        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, MainFont.Letters[Slot]);
+    SetClipboardText(Text);
 }
 
-// A glyph of another height, from another font, is padded or cut at the bottom to the font's.
+// One glyph goes into the selected slot; several go into the slots they name, or, when one names
+// none, into the slots from the selected one on. A glyph of another height, from another font, is
+// padded or cut at the bottom to the font's.
 void PasteClick(TEditorCommands& Commands) {
     const int Slot = Commands.SelectedSlot(false);
-    const TLetter Pasted = ReadGlyphText(ClipboardText());
-    ChangeGlyph(Commands, Slot, WithHeight(Pasted, RowsOf(MainFont), TRowEdge::Bottom));
+    std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(ClipboardText());
+    const bool Named =
+        Pasted.size() > 1 && std::all_of(Pasted.begin(), Pasted.end(),
+                                         [](const auto& Glyph) { return Glyph.Slot >= 0; });
+    std::vector<int> Slots;
+    for (std::size_t Index = 0; Index < Pasted.size(); ++Index) {
+        const int To = Named ? Pasted[Index].Slot : Slot + static_cast<int>(Index);
+        if (To >= GlyphSlots)
+            throw Exception("The clipboard holds " + Glyphs(Pasted.size()) + ", more than the " +
+                            std::to_string(GlyphSlots - Slot) + " slots from slot " +
+                            std::to_string(Slot) + " on.");
+        Slots.push_back(To);
+    }
+    std::size_t Next = 0;
+    ChangeGlyphs(Commands, Slots, [&](int) {
+        return WithHeight(Pasted[Next++].Letter, RowsOf(MainFont), TRowEdge::Bottom);
+    });
 }
 
 // Selects the slot Step slots from the selected one, the first or the last when none is.

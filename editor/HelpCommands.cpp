@@ -8,7 +8,7 @@ namespace {
 
 void ListShortcuts(const TMenuItem& Menu, const std::string& Path, std::string& Text) {
     for (const auto& Item : Menu.Items()) {
-        const std::string Name = Path + StripAccelerators(Item->Caption());
+        const std::string Name = Path + Item->Name();
         if (!Item->Items().empty())
             ListShortcuts(*Item, Name + " > ", Text);
         for (std::size_t Index = 0; Index < Item->ShortCuts().size(); ++Index)
@@ -26,11 +26,25 @@ const char* const GlyphWindowKeys =
     "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom in and out; Ctrl+0: fit the glyph to the window\n"
     "Page Up, Page Down: the previous and the next slot";
 
+// The keys and clicks of the font table.
+const char* const FontTableKeys =
+    "\n\nIn the font table:\n"
+    "Arrows: select the next slot in the grid; Shift+arrows, Shift+click: select a range from "
+    "the anchor\n"
+    "Ctrl+click: add a slot to the selection, or take it out\n"
+    "Double click: open the slot in the glyph window\n"
+    "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom the glyphs from 1 to 8\n"
+    "With a range selected, the Glyph menu's commands change every glyph of it as one step, "
+    "and File > Export selection... writes those glyphs alone.\n"
+    "A font file dropped on a window opens; one dropped on the Import glyphs dialog is its "
+    "source.";
+
 void ShortcutsClick(TEditorCommands& Commands) {
     std::string Text = "Keyboard shortcuts (they work whichever control has the focus):\n";
     for (const auto& Menu : Commands.MainMenu->Items())
-        ListShortcuts(*Menu, StripAccelerators(Menu->Caption()) + " > ", Text);
-    MessageDlg(Text + GlyphWindowKeys, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        ListShortcuts(*Menu, Menu->Name() + " > ", Text);
+    MessageDlg(Text + GlyphWindowKeys + FontTableKeys, TMsgDlgType::mtInformation,
+               {TMsgDlgBtn::mbOK});
 }
 
 void AboutClick(TEditorCommands&) {

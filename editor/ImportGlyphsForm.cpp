@@ -5,6 +5,7 @@
 #include "render/WindowSizes.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -16,8 +17,8 @@ std::string Glyphs(int Count) {
 
 } // namespace
 
-TImportGlyphsForm::TImportGlyphsForm(TForm& Owner, const Ttipofont1& Other, const Ttipofont1& Font)
-    : Other(Other), Font(Font) {
+TImportGlyphsForm::TImportGlyphsForm(TForm& Owner, Ttipofont1 Other, const Ttipofont1& Font)
+    : Other(std::move(Other)), Font(Font) {
     SetOwnerForm(Owner);
     SetCaption("Import glyphs");
     SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16);
@@ -51,11 +52,7 @@ void TImportGlyphsForm::CreateComponents() {
     cbHeight->OnChange = std::bind_front(&TImportGlyphsForm::cbHeightChange, this);
     lblAbout = Make<TLabel>();
     lblAbout->SetBounds(Left, 124, 260, 48);
-    int Present = 0;
-    for (const TLetter& Letter : Other.Letters)
-        Present += Letter.Present ? 1 : 0;
-    lblAbout->SetCaption(Glyphs(Present) + ", " + std::to_string(RowsOf(Other)) +
-                         " pixels high; this font's are " + std::to_string(RowsOf(Font)) + ".");
+    ShowAbout();
     btnImport = Make<TButton>();
     btnImport->SetBounds(Left, OverviewBoxHeight + 8 - 32, 124, 32);
     btnImport->SetCaption("Import");
@@ -66,6 +63,22 @@ void TImportGlyphsForm::CreateComponents() {
     btnCancel->SetCaption("Cancel");
     btnCancel->SetTabOrder(3);
     btnCancel->OnClick = std::bind_front(&TImportGlyphsForm::btnCancelClick, this);
+}
+
+void TImportGlyphsForm::ShowAbout() {
+    int Present = 0;
+    for (const TLetter& Letter : Other.Letters)
+        Present += Letter.Present ? 1 : 0;
+    lblAbout->SetCaption(Glyphs(Present) + ", " + std::to_string(RowsOf(Other)) +
+                         " pixels high; this font's are " + std::to_string(RowsOf(Font)) + ".");
+}
+
+void TImportGlyphsForm::SetSource(Ttipofont1 Font) {
+    Other = std::move(Font);
+    // Glyphs picked in the old source mean nothing in the new one.
+    Import.Picked.reset();
+    ShowAbout();
+    PaintBox->Repaint();
 }
 
 bool TImportGlyphsForm::Execute() {

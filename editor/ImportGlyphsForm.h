@@ -13,9 +13,9 @@
 
 class TImportGlyphsForm : public TForm {
 public:
-    // Other is the font to copy from, Font the edited one; both must outlive the dialog, which
-    // belongs to Owner.
-    TImportGlyphsForm(TForm& Owner, const Ttipofont1& Other, const Ttipofont1& Font);
+    // Other is the font to copy from, Font the edited one, which must outlive the dialog; the
+    // dialog belongs to Owner.
+    TImportGlyphsForm(TForm& Owner, Ttipofont1 Other, const Ttipofont1& Font);
 
     TPaintBox* PaintBox;
     TLabel* lblCopy;
@@ -29,6 +29,10 @@ public:
     // Shows the dialog; true when the user chose Import. Import then says what to copy.
     bool Execute();
     TGlyphImport Import;
+    // The font the glyphs come from; another one (a file dropped on the dialog) starts the choice
+    // afresh.
+    const Ttipofont1& Source() const { return Other; }
+    void SetSource(Ttipofont1 Font);
 
     void PaintBoxPaint(TObject* Sender);
     void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -41,8 +45,9 @@ private:
     void CreateComponents();
     // Frames the cells of the glyphs that the import would copy.
     void MarkChosenCells();
+    void ShowAbout();
 
-    const Ttipofont1& Other;
+    Ttipofont1 Other;
     const Ttipofont1& Font;
     bool Accepted = false;
 };

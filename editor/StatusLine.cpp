@@ -66,6 +66,7 @@ TStatusLine::TStatusLine(TForm& Owner)
     : Owner(Owner), Bar(Owner, {{"File", ""},
                                 {"Slot", "Slot 127 \"\u2302\", code 126 (0x7E)"},
                                 {"Size", "255 x 254"},
+                                {"Range", "128 slots selected"},
                                 {"Cell", "Cell -100,-100: silver"},
                                 {"Zoom", "Zoom 64x"},
                                 {"Findings", ""}}),
@@ -89,6 +90,10 @@ void TStatusLine::Show(const TFontChange& Change) {
         break;
     case TFontChange::TKind::History:
         Bar.SetText(File, FileText());
+        break;
+    case TFontChange::TKind::Range:
+        Bar.SetText(Range,
+                    Change.Count > 1 ? std::to_string(Change.Count) + " slots selected" : "");
         break;
     default:
         ShowFont();

@@ -1,17 +1,37 @@
-// The View menu: the glyph window and the text preview, which follow every change of the font.
+// The View menu: the glyph window, the font table and the text preview, which follow every change
+// of the font and of the selection.
 
 #include "editor/EditorCommands.h"
+#include "editor/FontTableForm.h"
 #include "editor/GlyphForm.h"
 #include "editor/PreviewForm.h"
 #include "editor/Unit1.h"
 
 namespace {
 
+// Files dropped onto a window of the editor open as they do on the main window.
+TDropFilesEvent DropFiles(TEditorCommands& Commands) {
+    return
+        [&Commands](TObject*, const std::vector<std::string>& Files) { Commands.DropFiles(Files); };
+}
+
 void GlyphWindowClick(TEditorCommands& Commands) {
-    if (!Commands.GlyphWindow)
+    if (!Commands.GlyphWindow) {
         Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Form);
+        Commands.GlyphWindow->OnDropFiles = DropFiles(Commands);
+    }
     Commands.GlyphWindow->Show();
     Commands.GlyphWindow->Grid->SetFocus();
+}
+
+void FontTableClick(TEditorCommands& Commands) {
+    if (!Commands.FontTable) {
+        Commands.FontTable = std::make_unique<TFontTableForm>(Commands.Form);
+        Commands.FontTable->OnDropFiles = DropFiles(Commands);
+        Commands.FontTable->OnDblClick = Run(Commands, GlyphWindowClick);
+    }
+    Commands.FontTable->Show();
+    Commands.FontTable->Table->SetFocus();
 }
 
 void PreviewClick(TEditorCommands& Commands) {
@@ -25,6 +45,7 @@ void PreviewClick(TEditorCommands& Commands) {
 
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
     View.Add("&Glyph window", Run(Commands, GlyphWindowClick), {"Ctrl+E"});
+    View.Add("&Font table", Run(Commands, FontTableClick), {"Ctrl+Shift+T"});
     View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
     // A double click on a glyph of the overview opens it in the glyph window.
     Commands.Form.PaintBox->OnDblClick = Run(Commands, GlyphWindowClick);

@@ -522,7 +522,8 @@ TEST_F(FileCommands, HelpListsTheShortcutsAndTheVersion) {
     Item("Help", "About Tessolvane")->Click();
     ASSERT_EQ(Answerer.Questions.size(), 2u);
     for (const char* Line : {"File > Save: Ctrl+S", "File > Save As...: Ctrl+Shift+S",
-                             "Edit > Redo: Ctrl+Shift+Z, Ctrl+Y", "File > Quit: Ctrl+Q"})
+                             "Edit > Redo: Ctrl+Shift+Z, Ctrl+Y", "File > Quit: Ctrl+Q",
+                             "View > Font table: Ctrl+Shift+T", "In the font table:"})
         EXPECT_NE(Answerer.Questions[0].find(Line), std::string::npos) << Line;
     EXPECT_NE(Answerer.Questions[1].find("Tessolvane " TESSOLVANE_VERSION), std::string::npos);
 }
