@@ -31,6 +31,7 @@ const TGoal Goals[] = {
     {"EditorStrokeMove/100x100", "Floor/ClickWithWholeRepaints/100x100", 1},
     {"GlyphWindowKeyEdit/8x12", "EditorClickWithGlyphWindow/8x12", 1},
     {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},
+    {"FontTablePaint/Sample/Zoom8", "Floor/FillTableCells/Sample/Zoom8", 2},
 };
 
 // Cases whose time is printed as it is, against no floor.
@@ -48,6 +49,17 @@ struct TMeasureGoal {
 const TMeasureGoal MeasureGoals[] = {
     {"History/TenThousandToggles", "HistoryBytes", "KiB", 1.0 / 1024, 1024},
     {"History/TenThousandToggles", "HeapBytes", "KiB", 1.0 / 1024, 1024},
+    {"BatchFlip/128x255x255", "step_bytes_beyond_replaced", "KiB", 1.0 / 1024, 1024},
+};
+
+// Cases whose median time has a most it may take, in milliseconds.
+struct TTimeGoal {
+    const char* Case;
+    double MostMilliseconds;
+};
+
+const TTimeGoal TimeGoals[] = {
+    {"BatchFlip/128x255x255", 50},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.
@@ -68,7 +80,7 @@ public:
 };
 
 void PrintRatios(const std::map<std::string, double>& Medians) {
-    std::printf("\n%-24s %-32s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
+    std::printf("\n%-28s %-34s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
     for (const TGoal& Goal : Goals) {
         const auto Case = Medians.find(Goal.Case);
         const auto Floor = Medians.find(Goal.Floor);
@@ -76,7 +88,7 @@ void PrintRatios(const std::map<std::string, double>& Medians) {
             continue;
         const double Ratio = Case->second / Floor->second;
         const bool Met = Ratio <= Goal.MostTimes;
-        std::printf("%-24s %-32s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
+        std::printf("%-28s %-34s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
                     Met ? "met" : "MISSED");
     }
 }
@@ -86,6 +98,15 @@ void PrintTimes(const std::map<std::string, double>& Medians) {
     for (const char* Case : Timed)
         if (const auto Found = Medians.find(Case); Found != Medians.end())
             std::printf("%-32s %9.2f ms\n", Case, Found->second);
+}
+
+void PrintTimeGoals(const std::map<std::string, double>& Medians) {
+    std::printf("\n%-32s %12s %12s %6s\n", "case", "median", "at most", "");
+    for (const TTimeGoal& Goal : TimeGoals)
+        if (const auto Found = Medians.find(Goal.Case); Found != Medians.end())
+            std::printf("%-32s %9.2f ms %9.1f ms %6s\n", Goal.Case, Found->second,
+                        Goal.MostMilliseconds,
+                        Found->second <= Goal.MostMilliseconds ? "met" : "MISSED");
 }
 
 void PrintMeasures(const std::map<std::string, double>& Counters) {
@@ -118,6 +139,7 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::Shutdown();
     PrintRatios(Reporter.Medians);
     PrintMeasures(Reporter.Counters);
+    PrintTimeGoals(Reporter.Medians);
     PrintTimes(Reporter.Medians);
     return 0;
 }

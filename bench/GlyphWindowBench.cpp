@@ -1,35 +1,16 @@
 // The glyph window: a key edit against a click in the window's glyph editor, both windows showing
-// the glyph, a whole paint of the
-// largest glyph against filling the rectangles it draws, and opening the window.
+// the glyph, a whole paint of the largest glyph against filling the rectangles it draws, and
+// opening the window.
 
+#include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
-#include "editor/EditorCommands.h"
 #include "editor/GlyphForm.h"
-#include "editor/Unit1.h"
-#include "font/FontReader.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-// The editor's window with its menus, shown, a font opened from Path and slot 0 selected; it lives
-// as long as the process.
-TForm1& MainWith(const std::string& Path) {
-    static TForm1* Window = nullptr;
-    if (Window == nullptr) {
-        Window = new TForm1;
-        Window->DoCreate();
-        new TEditorCommands(*Window);
-        Window->Show();
-    }
-    LoadFont(Path, MainFont);
-    EditHistory.Clear();
-    Window->SelectSlot(0);
-    QCoreApplication::processEvents();
-    return *Window;
-}
 
 // A glyph window of 480 x 480 on slot 0, shown.
 std::unique_ptr<TGlyphForm> ShownGlyphWindow(TForm1& Main) {
@@ -42,7 +23,8 @@ std::unique_ptr<TGlyphForm> ShownGlyphWindow(TForm1& Main) {
 // Keys 2 and 3 in turn on the cursor's pixel of the 8 x 12 glyph, each one step of the history:
 // the edit, the repaints of the glyph window, the editor and the overview, and their showing.
 void GlyphWindowKeyEdit(benchmark::State& State) {
-    TForm1& Main = MainWith(BenchFonts().Narrow);
+    TBenchEditor Editor(BenchFonts().Narrow);
+    TForm1& Main = Editor.Window();
     const auto Glyphs = ShownGlyphWindow(Main);
     bool Grey = false;
     for (auto _ : State) {
@@ -54,7 +36,8 @@ void GlyphWindowKeyEdit(benchmark::State& State) {
 // A click on pixel (2, 3) of the 8 x 12 glyph in the window's glyph editor while the glyph window
 // shows it: the toggle and the repaints of both windows, which a key edit does too.
 void EditorClickWithGlyphWindow(benchmark::State& State) {
-    TForm1& Main = MainWith(BenchFonts().Narrow);
+    TBenchEditor Editor(BenchFonts().Narrow);
+    TForm1& Main = Editor.Window();
     const auto Glyphs = ShownGlyphWindow(Main);
     for (auto _ : State) {
         Main.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, 0, 100, 136);
@@ -64,7 +47,8 @@ void EditorClickWithGlyphWindow(benchmark::State& State) {
 
 // The largest glyph painted whole at the zoom that fits the window, which is the smallest.
 void GlyphWindowPaint(benchmark::State& State) {
-    TForm1& Main = MainWith(BenchFonts().Heaviest);
+    TBenchEditor Editor(BenchFonts().Heaviest);
+    TForm1& Main = Editor.Window();
     const auto Glyphs = ShownGlyphWindow(Main);
     for (auto _ : State) {
         Glyphs->GridPaint(nullptr);
@@ -74,7 +58,8 @@ void GlyphWindowPaint(benchmark::State& State) {
 
 // The rectangles that paint fills: the view, the picture, and the inside of every cell.
 void FillGridCells(benchmark::State& State) {
-    TForm1& Main = MainWith(BenchFonts().Heaviest);
+    TBenchEditor Editor(BenchFonts().Heaviest);
+    TForm1& Main = Editor.Window();
     const auto Glyphs = ShownGlyphWindow(Main);
     TCanvas& Canvas = *Glyphs->Grid->Canvas;
     const int Zoom = Glyphs->Zoom();
@@ -92,7 +77,8 @@ void FillGridCells(benchmark::State& State) {
 
 // View > Glyph window on the largest glyph: the window made, shown and painted.
 void GlyphWindowOpen(benchmark::State& State) {
-    TForm1& Main = MainWith(BenchFonts().Heaviest);
+    TBenchEditor Editor(BenchFonts().Heaviest);
+    TForm1& Main = Editor.Window();
     for (auto _ : State) {
         auto Glyphs = ShownGlyphWindow(Main);
         State.PauseTiming();

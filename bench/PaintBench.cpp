@@ -1,9 +1,7 @@
 // The window's paints and a click in the glyph editor, against filling the boxes they draw in.
 
+#include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
-#include "editor/EditorCommands.h"
-#include "editor/Unit1.h"
-#include "font/FontReader.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,33 +9,14 @@
 
 namespace {
 
-// The editor's window with its menus, shown on the offscreen platform, with a font opened from
-// Path and Slot selected. It lives as long as the process: the toolkit is gone before static
-// objects end.
-TForm1& WindowWith(const std::string& Path, int Slot) {
-    static TForm1* Window = nullptr;
-    if (Window == nullptr) {
-        Window = new TForm1;
-        Window->DoCreate();
-        new TEditorCommands(*Window);
-        Window->Show();
-        QCoreApplication::processEvents();
-    }
-    LoadFont(Path, MainFont);
-    SelectedGlyph = Slot;
-    Window->PaintBox->Repaint();
-    Window->PaintBox_editchar->Repaint();
-    QCoreApplication::processEvents();
-    return *Window;
-}
-
 void Fill(TPaintBox* Box) {
     Box->Canvas->Brush.Color = clBlack;
     Box->Canvas->FillRect(Box->ClientRect());
 }
 
 void OverviewPaint(benchmark::State& State, const std::string& Path) {
-    TForm1& Window = WindowWith(Path, 0);
+    TBenchEditor Editor(Path);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Window.PaintBoxPaint(nullptr);
         benchmark::ClobberMemory();
@@ -45,7 +24,8 @@ void OverviewPaint(benchmark::State& State, const std::string& Path) {
 }
 
 void FillOverview(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Sample, 0);
+    TBenchEditor Editor(BenchFonts().Sample);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Fill(Window.PaintBox);
         benchmark::ClobberMemory();
@@ -54,7 +34,8 @@ void FillOverview(benchmark::State& State) {
 
 // The box, then each glyph's rectangle as the overview clips it: every pixel the overview writes.
 void FillDrawnPixels(benchmark::State& State, const std::string& Path) {
-    TForm1& Window = WindowWith(Path, 0);
+    TBenchEditor Editor(Path);
+    TForm1& Window = Editor.Window();
     TCanvas& Canvas = *Window.PaintBox->Canvas;
     const int PitchX = MainFont.MaxWidth + 1;
     const int PitchY = MainFont.Height + 1;
@@ -76,7 +57,8 @@ void FillDrawnPixels(benchmark::State& State, const std::string& Path) {
 }
 
 void EditorPaint(benchmark::State& State, const std::string& Path) {
-    TForm1& Window = WindowWith(Path, 0);
+    TBenchEditor Editor(Path);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Window.PaintBox_editcharPaint(nullptr);
         benchmark::ClobberMemory();
@@ -84,7 +66,8 @@ void EditorPaint(benchmark::State& State, const std::string& Path) {
 }
 
 void FillEditor(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    TBenchEditor Editor(BenchFonts().Narrow);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Fill(Window.PaintBox_editchar);
         benchmark::ClobberMemory();
@@ -93,7 +76,8 @@ void FillEditor(benchmark::State& State) {
 
 // A click on pixel (2, 3) of the 8 x 12 glyph: the toggle, both repaints and their showing.
 void EditorClick(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    TBenchEditor Editor(BenchFonts().Narrow);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, 0, 100, 136);
         QCoreApplication::processEvents();
@@ -103,7 +87,8 @@ void EditorClick(benchmark::State& State) {
 // What a click on a pixel of the 100 x 100 glyph cost before strokes came: the toggle, both views
 // repainted whole, and their showing.
 void ClickWithWholeRepaints(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Square, 0);
+    TBenchEditor Editor(BenchFonts().Square);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         TLetter& Letter = MainFont.Letters[0];
         EditHistory.SetCode(0, 50, 50, Letter.Code(50, 50) == 0 ? 1 : 0);
@@ -117,7 +102,8 @@ void ClickWithWholeRepaints(benchmark::State& State) {
 // the cell painted, both repaints and their showing. Every 1,000 moves the stroke ends and one in
 // the other grey begins, so that every move changes a cell.
 void EditorStrokeMove(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Square, 0);
+    TBenchEditor Editor(BenchFonts().Square);
+    TForm1& Window = Editor.Window();
     const auto Point = [](int Step, int& X, int& Y) {
         const int Row = Step / 100 % 100;
         const int Column = Row % 2 == 0 ? Step % 100 : 99 - Step % 100;
@@ -145,7 +131,8 @@ void EditorStrokeMove(benchmark::State& State) {
 }
 
 void FillBothBoxes(benchmark::State& State) {
-    TForm1& Window = WindowWith(BenchFonts().Narrow, 0);
+    TBenchEditor Editor(BenchFonts().Narrow);
+    TForm1& Window = Editor.Window();
     for (auto _ : State) {
         Fill(Window.PaintBox_editchar);
         Fill(Window.PaintBox);
