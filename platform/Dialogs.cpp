@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,31 @@ QMessageBox::StandardButton ToStandardButton(TMsgDlgBtn Button) {
         return QMessageBox::Yes;
     case TMsgDlgBtn::mbNo:
         return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
     }
-    return QMessageBox::Ok;
+}
+
+// The caption and role of a button the toolkit has no standard one for.
+std::pair<const char*, QMessageBox::ButtonRole> OwnButton(TMsgDlgBtn Button) {
+    switch (Button) {
+    case TMsgDlgBtn::mbSaveAnyway:
+        return {"Save anyway", QMessageBox::AcceptRole};
+    case TMsgDlgBtn::mbSaveAs:
+        return {"Save As...", QMessageBox::ActionRole};
+    case TMsgDlgBtn::mbKeepMine:
+        return {"Keep mine", QMessageBox::RejectRole};
+    default:
+        return {"Reload", QMessageBox::AcceptRole};
+    }
+}
+
+QAbstractButton* AddButton(QMessageBox& Box, TMsgDlgBtn Button) {
+    if (const QMessageBox::StandardButton Standard = ToStandardButton(Button);
+        Standard != QMessageBox::NoButton)
+        return Box.addButton(Standard);
+    const auto [Caption, Role] = OwnButton(Button);
+    return Box.addButton(QString::fromUtf8(Caption), Role);
 }
 
 QMessageBox::Icon ToIcon(TMsgDlgType Type) {
@@ -56,11 +80,12 @@ TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, 
                              const std::vector<TMsgDlgBtn>& Buttons) {
     QMessageBox Box(ToIcon(Type), AnsiToQString(Title), AnsiToQString(Text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, TMsgDlgBtn>> Added;
     for (const TMsgDlgBtn Button : Buttons)
-        Box.addButton(ToStandardButton(Button));
-    const int Pressed = Box.exec();
-    for (const TMsgDlgBtn Button : Buttons)
-        if (ToStandardButton(Button) == Pressed)
+        Added.emplace_back(AddButton(Box, Button), Button);
+    Box.exec();
+    for (const auto& [Shown, Button] : Added)
+        if (Shown == Box.clickedButton())
             return Button;
     const bool CanCancel =
         std::find(Buttons.begin(), Buttons.end(), TMsgDlgBtn::mbCancel) != Buttons.end();

@@ -8,7 +8,19 @@
 #include <vector>
 
 enum class TMsgDlgType { mtInformation, mtConfirmation, mtWarning, mtError };
-enum class TMsgDlgBtn { mbOK, mbCancel, mbSave, mbDiscard, mbYes, mbNo };
+enum class TMsgDlgBtn {
+    mbOK,
+    mbCancel,
+    mbSave,
+    mbDiscard,
+    mbYes,
+    mbNo,
+    // "Save anyway", "Save As...", "Keep mine" and "Reload", for a file that changed on disk.
+    mbSaveAnyway,
+    mbSaveAs,
+    mbKeepMine,
+    mbReload,
+};
 
 // Shows Text with an icon of its type and the buttons given, and returns the one pressed. Escape
 // and the window's close button answer mbCancel when it is one of them.

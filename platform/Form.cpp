@@ -46,6 +46,12 @@ protected:
         Fire(Owner.OnDropFiles, static_cast<TObject*>(&Owner), Files);
     }
 
+    void changeEvent(QEvent* Event) override {
+        QWidget::changeEvent(Event);
+        if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+            Fire(Owner.OnActivate, static_cast<TObject*>(&Owner));
+    }
+
     void closeEvent(QCloseEvent* Event) override {
         // A handler that raises keeps the window open.
         bool CanClose = !Owner.OnCloseQuery;

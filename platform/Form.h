@@ -40,6 +40,8 @@ public:
     TCloseQueryEvent OnCloseQuery;
     // Files were dropped onto the window; it takes them only while this is set.
     TDropFilesEvent OnDropFiles;
+    // The window became the active one: the user came back to it.
+    TNotifyEvent OnActivate;
 
     // Runs OnCreate; the application object calls it once the form is built.
     void DoCreate();
