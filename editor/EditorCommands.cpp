@@ -5,7 +5,9 @@
 
 #include "editor/FontTableForm.h"
 #include "editor/FontViews.h"
+#include "editor/StatusLine.h"
 #include "editor/Unit1.h"
+#include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
 #include "platform/Dialogs.h"
@@ -39,6 +41,7 @@ void TEditorCommands::ReplaceFont(Ttipofont1 Font, const std::string& FileName, 
     Form.Pen.Release();
     MainFont = std::move(Font);
     FontFileName = FileName;
+    RememberFontFile();
     EditHistory.Clear(Modified);
     ShowFont(SelectedGlyph);
 }
@@ -70,9 +73,51 @@ bool TEditorCommands::ConfirmDiscard() {
 bool TEditorCommands::Save() {
     if (FontFileName.empty())
         return SaveAs();
+    if (ChangedOnDisk()) {
+        const TMsgDlgBtn Answer = MessageDlg(
+            DisplayName() + " changed on disk since you opened it", TMsgDlgType::mtWarning,
+            {TMsgDlgBtn::mbSaveAnyway, TMsgDlgBtn::mbSaveAs, TMsgDlgBtn::mbCancel});
+        if (Answer == TMsgDlgBtn::mbSaveAs)
+            return SaveAs();
+        if (Answer != TMsgDlgBtn::mbSaveAnyway)
+            return false;
+    }
     SaveFont(FontFileName, MainFont);
+    RememberFontFile();
     EditHistory.MarkSaved();
     return true;
+}
+
+std::optional<TFileIdentity> TEditorCommands::ChangedOnDisk() const {
+    // A file deleted meanwhile is no other version to lose: saving writes it again.
+    const auto OnDisk = FontFileName.empty() ? std::nullopt : FileIdentityOf(FontFileName);
+    if (!FontFileIdentity || !OnDisk || *OnDisk == *FontFileIdentity)
+        return std::nullopt;
+    return OnDisk;
+}
+
+void TEditorCommands::CheckFileOnDisk() {
+    const auto OnDisk = ChangedOnDisk();
+    if (!OnDisk || OnDisk == VersionKept || Checking)
+        return;
+    // The question's own window takes the activation; coming back from it asks nothing more.
+    Checking = true;
+    struct TDone {
+        bool& Checking;
+        ~TDone() { Checking = false; }
+    } Done{Checking};
+    VersionKept = OnDisk;
+    if (EditHistory.Modified() &&
+        MessageDlg(DisplayName() +
+                       " changed on disk since you opened it. Keep your edits, or reload the file "
+                       "and lose them?",
+                   TMsgDlgType::mtWarning,
+                   {TMsgDlgBtn::mbKeepMine, TMsgDlgBtn::mbReload}) != TMsgDlgBtn::mbReload)
+        return;
+    Ttipofont1 Font;
+    LoadFont(FontFileName, Font);
+    ReplaceFont(std::move(Font), FontFileName, false);
+    Status->SetNote(DisplayName() + " changed on disk and was reloaded");
 }
 
 bool TEditorCommands::SaveAs() {
@@ -84,8 +129,10 @@ bool TEditorCommands::SaveAs() {
     WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
     // A font saved as BDF or text is kept there whole, so its edits are not lost; only an FF_1
     // file becomes the font's file.
-    if (Format == TFontFormat::Ff1)
+    if (Format == TFontFormat::Ff1) {
         FontFileName = FileName;
+        RememberFontFile();
+    }
     EditHistory.MarkSaved();
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,8 +79,13 @@ public:
     // or chose to drop them. False when the user cancelled or the save did not happen.
     bool ConfirmDiscard();
     // Saves the font to its file, or asks for one; false when nothing was saved.
+    // Save asks first when the font's file changed on disk since it was opened or saved.
     bool Save();
     bool SaveAs();
+    // When the window becomes active again and the font's file changed on disk: the font is
+    // reloaded, or, with unsaved edits, the user chooses between them and the file. A version
+    // the user chose to keep edits over is not asked about again.
+    void CheckFileOnDisk();
     // The font's file name without its folder, or "Untitled".
     std::string DisplayName() const;
     // The selected slot; raises for the glyph commands when no slot is selected, or, when
@@ -115,6 +121,11 @@ private:
     TFollowers Followers{};
     // Where the commands hear of the font's changes, for the captions.
     TFontViews::THandle View;
+    // The font's file as it is on disk when that differs from the version the font came from or
+    // was saved to.
+    std::optional<TFileIdentity> ChangedOnDisk() const;
+    std::optional<TFileIdentity> VersionKept;
+    bool Checking = false;
     // The Glyph menu's items that act on a range, with the captions they were added with.
     std::vector<std::pair<TMenuItem*, std::string>> RangeItems;
 };

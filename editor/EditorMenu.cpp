@@ -38,6 +38,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     Form.OnDropFiles = [this](TObject*, const std::vector<std::string>& Files) {
         DropFiles(Files);
     };
+    Form.OnActivate = [this](TObject*) { CheckFileOnDisk(); };
     EditHistory.OnChange = [this] {
         UpdateCommands();
         FontViews.HistoryChanged();
@@ -55,6 +56,7 @@ TEditorCommands::~TEditorCommands() {
     FontViews.Remove(View);
     EditHistory.OnChange = nullptr;
     Form.OnDropFiles = nullptr;
+    Form.OnActivate = nullptr;
     Form.PaintBox->OnDblClick = nullptr;
     Form.btnSaveChar->OnClick = nullptr;
     Form.OnDiscardQuery = nullptr;

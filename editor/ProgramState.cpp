@@ -6,8 +6,13 @@ std::int32_t SelectedGlyph = 0;
 std::int32_t CellWidth = 0;
 std::int32_t CellHeight = 0;
 std::string FontFileName;
+std::optional<TFileIdentity> FontFileIdentity;
 bool SecondFontLoaded = false;
 TEditHistory EditHistory(MainFont);
+
+void RememberFontFile() {
+    FontFileIdentity = FontFileName.empty() ? std::nullopt : FileIdentityOf(FontFileName);
+}
 
 TLetter* SelectedLetter() {
     if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
@@ -23,6 +28,7 @@ void ResetProgramState() {
     CellWidth = 0;
     CellHeight = 0;
     FontFileName.clear();
+    FontFileIdentity.reset();
     SecondFontLoaded = false;
     EditHistory.Clear();
 }

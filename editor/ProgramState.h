@@ -3,9 +3,11 @@
 // The program's state, shared by every handler of the window and by the views beside it.
 
 #include "edit/EditHistory.h"
+#include "font/FileIdentity.h"
 #include "font/FontRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 extern Ttipofont1 MainFont;
@@ -17,9 +19,14 @@ extern std::int32_t CellWidth;
 extern std::int32_t CellHeight;
 // The file MainFont was last loaded from.
 extern std::string FontFileName;
+// That file as it was when the font was loaded from it or last saved to it; none without a file.
+extern std::optional<TFileIdentity> FontFileIdentity;
 extern bool SecondFontLoaded;
 // Every change the window makes to MainFont, to take back and make again.
 extern TEditHistory EditHistory;
+
+// Notes FontFileName's identity as it is now: the font stands as that file holds it.
+void RememberFontFile();
 
 // The selected glyph, or nullptr when no slot is selected or the slot is empty.
 TLetter* SelectedLetter();

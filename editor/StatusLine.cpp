@@ -69,7 +69,8 @@ TStatusLine::TStatusLine(TForm& Owner)
                                 {"Range", "128 slots selected"},
                                 {"Cell", "Cell -100,-100: silver"},
                                 {"Zoom", "Zoom 64x"},
-                                {"Findings", ""}}),
+                                {"Findings", ""},
+                                {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
       View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
 }
@@ -90,6 +91,7 @@ void TStatusLine::Show(const TFontChange& Change) {
         break;
     case TFontChange::TKind::History:
         Bar.SetText(File, FileText());
+        Bar.SetText(Note, "");
         break;
     case TFontChange::TKind::Range:
         Bar.SetText(Range,

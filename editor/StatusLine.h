@@ -2,8 +2,9 @@
 
 // The status bar of a window of the editor: the font's file (a "*" while it has unsaved edits),
 // the selected slot with its character and code, its size, the cell pointed at and its level, the
-// glyph window's zoom, how many slots the font table has selected, and how many findings ff1 check
-// has for the file opened. It follows every change the views hear of.
+// glyph window's zoom, how many slots the font table has selected, how many findings ff1 check has
+// for the file opened, and a note of what the editor did unasked. It follows every change the
+// views hear of.
 
 #include "editor/FontViews.h"
 #include "platform/StatusBar.h"
@@ -19,8 +20,10 @@ public:
     TStatusLine(const TStatusLine&) = delete;
     TStatusLine& operator=(const TStatusLine&) = delete;
 
-    enum TPanel { File, Slot, Size, Range, Cell, Zoom, Findings };
+    enum TPanel { File, Slot, Size, Range, Cell, Zoom, Findings, Note };
     std::string Text(TPanel Panel) const { return Bar.Text(Panel); }
+    // Tells the user of something that happened without asking, until the next edit.
+    void SetNote(const std::string& Text) { Bar.SetText(Note, Text); }
 
 private:
     void Show(const TFontChange& Change);

@@ -28,6 +28,7 @@ void TForm1::OpenFontFile(const std::string& FileName) {
     LoadFont(FileName, MainFont);
     // Only a font that loaded names the file, so FontFileName always matches MainFont.
     FontFileName = FileName;
+    RememberFontFile();
     EditHistory.Clear();
     PaintBox->Repaint();
     FontViews.FontChanged();

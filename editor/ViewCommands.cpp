@@ -9,16 +9,19 @@
 
 namespace {
 
-// Files dropped onto a window of the editor open as they do on the main window.
-TDropFilesEvent DropFiles(TEditorCommands& Commands) {
-    return
-        [&Commands](TObject*, const std::vector<std::string>& Files) { Commands.DropFiles(Files); };
+// Files dropped onto a window of the editor open as they do on the main window, and coming back to
+// it looks at the font's file on disk as coming back to the main window does.
+void BindFileEvents(TEditorCommands& Commands, TForm& Window) {
+    Window.OnDropFiles = [&Commands](TObject*, const std::vector<std::string>& Files) {
+        Commands.DropFiles(Files);
+    };
+    Window.OnActivate = [&Commands](TObject*) { Commands.CheckFileOnDisk(); };
 }
 
 void GlyphWindowClick(TEditorCommands& Commands) {
     if (!Commands.GlyphWindow) {
         Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Form);
-        Commands.GlyphWindow->OnDropFiles = DropFiles(Commands);
+        BindFileEvents(Commands, *Commands.GlyphWindow);
     }
     Commands.GlyphWindow->Show();
     Commands.GlyphWindow->Grid->SetFocus();
@@ -27,7 +30,7 @@ void GlyphWindowClick(TEditorCommands& Commands) {
 void FontTableClick(TEditorCommands& Commands) {
     if (!Commands.FontTable) {
         Commands.FontTable = std::make_unique<TFontTableForm>(Commands.Form);
-        Commands.FontTable->OnDropFiles = DropFiles(Commands);
+        BindFileEvents(Commands, *Commands.FontTable);
         Commands.FontTable->OnDblClick = Run(Commands, GlyphWindowClick);
     }
     Commands.FontTable->Show();
