@@ -6,19 +6,41 @@
 #include <QLabel>
 #include <QStatusBar>
 
+namespace {
+
+// A panel: as wide as its longest text when there is room, narrower when there is not, so that
+// the bar never makes its window wider than the window was made.
+class TPanelLabel : public QLabel {
+public:
+    QSize sizeHint() const override {
+        return Width > 0 ? QSize(Width, Height()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override { return {0, Height()}; }
+
+    // The width of the longest text, kept whatever the text shown; 0 to follow the text.
+    int Width = 0;
+
+private:
+    int Height() const { return QLabel::sizeHint().height(); }
+};
+
+} // namespace
+
 TStatusBar::TStatusBar(TForm& Owner, const std::vector<TPanel>& Panels) : Bar(new QStatusBar) {
     Bar->setSizeGripEnabled(false);
     Bar->setAccessibleName("Status");
     for (std::size_t Index = 0; Index < Panels.size(); ++Index) {
-        auto* Label = new QLabel;
+        auto* Label = new TPanelLabel;
         Label->setTextFormat(Qt::PlainText);
         Label->setAccessibleName(AnsiToQString(Panels[Index].Name));
         const bool Last = Index + 1 == Panels.size();
-        // A label of a fixed size takes a new text without laying the bar out again.
+        // A label whose size does not follow its text takes a new text without moving the
+        // others.
         if (!Last && !Panels[Index].Longest.empty()) {
             Label->setText(QString::fromUtf8(Panels[Index].Longest));
-            Label->setFixedSize(Label->sizeHint());
+            Label->Width = Label->QLabel::sizeHint().width();
             Label->clear();
+            Label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         }
         Bar->addWidget(Label, Last ? 1 : 0);
         Labels.push_back(Label);

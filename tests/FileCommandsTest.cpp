@@ -1,5 +1,6 @@
 #include "font/FontReader.h"
 #include "interchange/FontFiles.h"
+#include "editor/StatusLine.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 
@@ -63,6 +64,10 @@ TEST_F(FileCommands, TheBarsSitAboveTheDesignedArea) {
     EXPECT_EQ(Tools->y(), Menus->height());
     EXPECT_EQ(Window->ClientHandle()->y(), Menus->height() + Tools->height());
     EXPECT_EQ(Window->ClientHandle()->height(), 490);
+    EXPECT_EQ(Window->Handle()->width(), 771);
+    Commands().Status->SetNote(std::string(300, 'x'));
+    EXPECT_LE(Window->Handle()->minimumSizeHint().width(), 771)
+        << "no bar, whatever it says, makes the window wider than designed";
     EXPECT_EQ(Status->y(), Window->ClientHandle()->y() + 490);
     EXPECT_EQ(Window->Handle()->height(),
               490 + Menus->height() + Tools->height() + Status->height());
