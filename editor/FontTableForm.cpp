@@ -42,6 +42,8 @@ TFontTableForm::TFontTableForm(TForm1& Main)
 
 TFontTableForm::~TFontTableForm() {
     FontViews.Remove(View);
+    // Without the table there is no range.
+    FontViews.RangeChanged(1);
 }
 
 void TFontTableForm::CreateMenu() {

@@ -43,6 +43,7 @@ void TFontViews::HistoryChanged() const {
     Changed({.Kind = TFontChange::TKind::History});
 }
 
-void TFontViews::RangeChanged(int Count) const {
+void TFontViews::RangeChanged(int Count) {
+    Range = Count;
     Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
 }

@@ -57,12 +57,15 @@ public:
     void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
-    void RangeChanged(int Count) const;
+    void RangeChanged(int Count);
+    // How many slots the font table's range holds now, for a view made after it changed.
+    int RangeCount() const { return Range; }
 
 private:
     void Changed(const TFontChange& Change) const;
 
     std::list<TListener> Listeners;
+    int Range = 1;
 };
 
 // The views of the edited font and the selection.

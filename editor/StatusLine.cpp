@@ -73,6 +73,7 @@ TStatusLine::TStatusLine(TForm& Owner)
                                 {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
       View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
+    ShowRange(FontViews.RangeCount());
 }
 
 TStatusLine::~TStatusLine() {
@@ -94,12 +95,15 @@ void TStatusLine::Show(const TFontChange& Change) {
         Bar.SetText(Note, "");
         break;
     case TFontChange::TKind::Range:
-        Bar.SetText(Range,
-                    Change.Count > 1 ? std::to_string(Change.Count) + " slots selected" : "");
+        ShowRange(Change.Count);
         break;
     default:
         ShowFont();
     }
+}
+
+void TStatusLine::ShowRange(int Count) {
+    Bar.SetText(Range, Count > 1 ? std::to_string(Count) + " slots selected" : "");
 }
 
 void TStatusLine::ShowFont() {

@@ -28,6 +28,7 @@ public:
 private:
     void Show(const TFontChange& Change);
     void ShowFont();
+    void ShowRange(int Count);
 
     const TForm& Owner;
     TStatusBar Bar;

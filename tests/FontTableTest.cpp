@@ -367,6 +367,19 @@ TEST_F(FontTable, PastedGlyphsThatNameNoSlotGoOneAfterAnother) {
     EXPECT_EQ(MainFont, Pasted);
 }
 
+// A window opened after the range was selected counts it too, and none does once the table is
+// gone.
+TEST_F(FontTable, EveryStatusBarCountsTheRange) {
+    OpenAndShow();
+    SelectRange(3, 9);
+    Item("View", "Glyph window")->Click();
+    EXPECT_EQ(Commands().GlyphWindow->Status->Text(TStatusLine::Range), "7 slots selected");
+    Commands().FontTable.reset();
+    EXPECT_EQ(Commands().GlyphWindow->Status->Text(TStatusLine::Range), "");
+    EXPECT_EQ(RangeText(), "");
+    Commands().GlyphWindow.reset();
+}
+
 TEST_F(FontTable, ADoubleClickOpensTheGlyphWindowOnTheSlot) {
     OpenAndShow();
     // Through the window system's entry, which sends the press before the double click.
