@@ -277,14 +277,13 @@ TEST_P(FontTableBatch, ChangesEverySelectedSlotAsOneStep) {
     TQueryAnswerer Answers(GetParam().Answers);
     Item("Glyph", GetParam().Caption)->Click();
     EXPECT_EQ(Answers.Asked.size(), GetParam().Answers.empty() ? 0u : 1u);
+    // New glyph fills the empty slot of the range; the others change the glyphs there.
+    const bool Making = std::string(GetParam().Caption) == "New glyph...";
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         const bool InRange = Slot >= 2 && Slot <= 5;
         const TLetter& Before = Opened.Letters[Slot];
         const TLetter Expected =
-            InRange && (Before.Present || GetParam().Answers.size() == 1 &&
-                                              std::string(GetParam().Caption) == "New glyph...")
-                ? GetParam().Expected(Before)
-                : Before;
+            InRange && (Before.Present || Making) ? GetParam().Expected(Before) : Before;
         EXPECT_EQ(MainFont.Letters[Slot], Expected) << "slot " << Slot;
     }
     EXPECT_TRUE(Consistent(MainFont));
