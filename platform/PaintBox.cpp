@@ -75,14 +75,8 @@ private:
 
     // The raster follows the box's size; a new one starts in the box's colour.
     void PrepareRaster() {
-        if (Raster.size() != size()) {
-            Raster = QImage(size(), QImage::Format_RGB32);
-            Raster.fill(QColor::fromRgb(Owner.Color()));
+        if (FitRaster(Raster, size(), QColor::fromRgb(Owner.Color()), Canvas, Text))
             Painted = false;
-        }
-        Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
-                      Raster.width(), Raster.height());
-        Canvas.AttachTextWriter(&Text);
     }
 
     TPaintBox& Owner;

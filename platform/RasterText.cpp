@@ -74,3 +74,16 @@ void TRasterTextWriter::Write(int X, int Y, const std::string& Text, const TCanv
 int TRasterTextWriter::Width(const std::string& Text, const TCanvas::TTextFont& Font) const {
     return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromUtf8(Text));
 }
+
+bool FitRaster(QImage& Raster, QSize Size, QColor Ground, TCanvas& Canvas,
+               TRasterTextWriter& Text) {
+    const bool New = Raster.size() != Size;
+    if (New) {
+        Raster = QImage(Size, QImage::Format_RGB32);
+        Raster.fill(Ground);
+    }
+    Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
+                  Raster.width(), Raster.height());
+    Canvas.AttachTextWriter(&Text);
+    return New;
+}

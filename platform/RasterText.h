@@ -25,3 +25,7 @@ private:
     QImage& Raster;
     std::map<std::tuple<int, bool, TColor, std::string>, QImage> Images;
 };
+
+// Makes Raster Size big, a new one filled with Ground, and has Canvas draw on it and Text write
+// on it; true when the raster is new.
+bool FitRaster(QImage& Raster, QSize Size, QColor Ground, TCanvas& Canvas, TRasterTextWriter& Text);

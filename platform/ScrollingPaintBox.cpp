@@ -155,14 +155,8 @@ private:
 
     // The raster follows the size of the part in view.
     void PrepareRaster() {
-        if (Raster.size() != viewport()->size()) {
-            Raster = QImage(viewport()->size(), QImage::Format_RGB32);
-            Raster.fill(Qt::black);
+        if (FitRaster(Raster, viewport()->size(), Qt::black, Canvas, Text))
             Painted = false;
-        }
-        Canvas.Attach(reinterpret_cast<std::uint32_t*>(Raster.bits()), Raster.bytesPerLine() / 4,
-                      Raster.width(), Raster.height());
-        Canvas.AttachTextWriter(&Text);
     }
 
     TScrollingPaintBox& Owner;
