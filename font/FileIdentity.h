@@ -4,6 +4,7 @@
 // and a digest of its bytes (a rewrite within the clock's resolution that keeps the size shows
 // there). A file that cannot be read has no identity.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,3 +18,6 @@ struct TFileIdentity {
 };
 
 std::optional<TFileIdentity> FileIdentityOf(const std::string& FileName);
+
+// The digest a file of these bytes would have.
+std::uint64_t DigestOfBytes(const void* Bytes, std::size_t Count);

@@ -47,6 +47,10 @@ std::pair<const char*, QMessageBox::ButtonRole> OwnButton(TMsgDlgBtn Button) {
         return {"Save As...", QMessageBox::ActionRole};
     case TMsgDlgBtn::mbKeepMine:
         return {"Keep mine", QMessageBox::RejectRole};
+    case TMsgDlgBtn::mbRecover:
+        return {"Recover", QMessageBox::AcceptRole};
+    case TMsgDlgBtn::mbLater:
+        return {"Later", QMessageBox::RejectRole};
     default:
         return {"Reload", QMessageBox::AcceptRole};
     }
@@ -81,8 +85,12 @@ TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, 
     QMessageBox Box(ToIcon(Type), AnsiToQString(Title), AnsiToQString(Text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton*, TMsgDlgBtn>> Added;
-    for (const TMsgDlgBtn Button : Buttons)
+    for (const TMsgDlgBtn Button : Buttons) {
         Added.emplace_back(AddButton(Box, Button), Button);
+        // Enter recovers: the one answer that can lose nothing.
+        if (Button == TMsgDlgBtn::mbRecover)
+            Box.setDefaultButton(qobject_cast<QPushButton*>(Added.back().first));
+    }
     Box.exec();
     for (const auto& [Shown, Button] : Added)
         if (Shown == Box.clickedButton())

@@ -20,6 +20,9 @@ enum class TMsgDlgBtn {
     mbSaveAs,
     mbKeepMine,
     mbReload,
+    // "Recover" (the default button) and "Later", for the unsaved edits of an earlier run.
+    mbRecover,
+    mbLater,
 };
 
 // Shows Text with an icon of its type and the buttons given, and returns the one pressed. Escape
