@@ -1,7 +1,8 @@
 #include "CommandLine.h"
-#include "editor/EditorCommands.h"
+#include "editor/EditorProgram.h"
 #include "editor/Unit1.h"
 #include "platform/Application.h"
+#include "recovery/RecoveryFolder.h"
 
 #include <iostream>
 
@@ -24,12 +25,11 @@ int main(int ArgumentCount, char** Arguments) {
     TApplication Program(ArgumentCount, Arguments);
     Application->Initialize();
     Application->CreateForm(Form1);
-    const TEditorCommands Commands(*Form1);
-    // The window shows, with its bars, before the file given opens, so that a message about the
-    // file has the window behind it.
+    TEditorProgram Editor(*Form1, RecoveryFolder());
+    // The window shows, with its bars, before the file given opens and before earlier runs'
+    // unsaved edits are offered, so that their questions have the window behind them.
     Form1->Show();
-    if (!Line.FileName.empty())
-        Dispatch([&] { Form1->OpenFontFile(Line.FileName); });
+    Dispatch([&] { Editor.Start(Line.FileName); });
     Application->Run();
     return 0;
 }

@@ -1,0 +1,206 @@
+// At start, the unsaved edits of runs that ended without warning are offered back; while the
+// editor runs, its recovery file follows the edits and goes once nothing is unsaved.
+
+#include "editor/RecoveryOffer.h"
+#include "editor/RecoveryKeeper.h"
+#include "editor/StatusLine.h"
+#include "font/FontReader.h"
+#include "tests/support/EditorFixture.h"
+
+#include <deque>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the questions in turn, keeping each text and the buttons it offered.
+class TAnswers {
+public:
+    explicit TAnswers(std::deque<TMsgDlgBtn> Answers)
+        : Answers(std::move(Answers)), Previous(Application->MessageAsker) {
+        Application->MessageAsker = [this](const std::string&, const std::string& Text, TMsgDlgType,
+                                           const std::vector<TMsgDlgBtn>& Buttons) {
+            Asked.push_back({Text, Buttons});
+            if (this->Answers.empty())
+                return TMsgDlgBtn::mbCancel;
+            const TMsgDlgBtn Answer = this->Answers.front();
+            this->Answers.pop_front();
+            return Answer;
+        };
+    }
+    ~TAnswers() { Application->MessageAsker = Previous; }
+
+    struct TAsked {
+        std::string Text;
+        std::vector<TMsgDlgBtn> Buttons;
+    };
+    std::vector<TAsked> Asked;
+
+private:
+    std::deque<TMsgDlgBtn> Answers;
+    TApplication::TMessageAsker Previous;
+};
+
+const TRows Glyph = {{1, 2}, {3, 0}};
+
+class RecoveryOffer : public EditorTest {
+protected:
+    RecoveryOffer() {
+        Keeper = std::make_unique<TRecoveryKeeper>(StateFolder(), *Commands().Status);
+    }
+    ~RecoveryOffer() override { Keeper.reset(); }
+
+    std::string StateFolder() const { return Folder.PathOf("state"); }
+
+    // A run that ended without warning left this font, edited over the file written here.
+    TRecoveryRecord LeaveEdits(const std::string& Stem, std::int64_t ChangedAt = 1765000000) {
+        const std::string FileName =
+            Folder.Write(Stem + ".ff1", TFontBuilder().Height(2).Glyph(5, Glyph).Build());
+        TRecoveryRecord Record{{}, FileName, FileIdentityOf(FileName), ChangedAt};
+        LoadFont(FileName, Record.Font);
+        Record.Font.Letters[5].Code(1, 1) = 2;
+        fs::create_directories(StateFolder());
+        WriteRecoveryFile(Folder.PathOf("state/" + Stem + ".recovery"), Record);
+        return Record;
+    }
+
+    std::size_t LeftFiles() { return FindLeftRecoveries(StateFolder()).size(); }
+
+    std::unique_ptr<TRecoveryKeeper> Keeper;
+};
+
+TEST_F(RecoveryOffer, RecoverGivesBackTheFontUnsavedUnderItsOwnFileWhichStaysAsItWas) {
+    const TRecoveryRecord Left = LeaveEdits("serif");
+    const TBytes FileBefore = Folder.Read("serif.ff1");
+    TAnswers Answers({TMsgDlgBtn::mbRecover});
+    EXPECT_EQ(OfferRecovery(Commands(), *Keeper, ""), TRecovered::OtherFont);
+
+    ASSERT_EQ(Answers.Asked.size(), 1u);
+    EXPECT_NE(Answers.Asked[0].Text.find("\"" + Left.FontFileName + "\""), std::string::npos)
+        << Answers.Asked[0].Text;
+    EXPECT_NE(Answers.Asked[0].Text.find("last changed 2025-12-"), std::string::npos)
+        << Answers.Asked[0].Text;
+    EXPECT_EQ(Answers.Asked[0].Buttons,
+              (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbDiscard,
+                                       TMsgDlgBtn::mbLater}));
+    EXPECT_EQ(MainFont, Left.Font);
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_EQ(FontFileName, Left.FontFileName);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::File), "serif.ff1*");
+    EXPECT_EQ(Folder.Read("serif.ff1"), FileBefore);
+    // The run's own file holds the edits now; the left one is gone.
+    ASSERT_TRUE(Keeper->Session().Keeps());
+    EXPECT_EQ(ReadRecoveryFile(Keeper->Session().FileName()).Font, Left.Font);
+    EXPECT_EQ(LeftFiles(), 0u);
+    EXPECT_FALSE(fs::exists(Folder.PathOf("state/serif.recovery")));
+}
+
+TEST_F(RecoveryOffer, DiscardRemovesTheFileAndLaterKeepsItForTheNextStart) {
+    LeaveEdits("discarded", 200);
+    LeaveEdits("later", 100);
+    TAnswers Answers({TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbLater});
+    EXPECT_EQ(OfferRecovery(Commands(), *Keeper, ""), TRecovered::Nothing);
+    ASSERT_EQ(Answers.Asked.size(), 2u);
+    EXPECT_NE(Answers.Asked[0].Text.find("discarded.ff1"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Folder.PathOf("state/discarded.recovery")));
+    EXPECT_TRUE(fs::exists(Folder.PathOf("state/later.recovery")));
+    EXPECT_EQ(LeftFiles(), 1u);
+    EXPECT_FALSE(EditHistory.Modified());
+}
+
+TEST_F(RecoveryOffer, AfterOneFontIsRecoveredTheOthersCanOnlyWait) {
+    LeaveEdits("first", 200);
+    LeaveEdits("second", 100);
+    TAnswers Answers({TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbLater});
+    OfferRecovery(Commands(), *Keeper, "");
+    ASSERT_EQ(Answers.Asked.size(), 2u);
+    EXPECT_EQ(Answers.Asked[1].Buttons,
+              (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbLater}));
+    EXPECT_EQ(FontFileName, Folder.PathOf("first.ff1"));
+    EXPECT_TRUE(fs::exists(Folder.PathOf("state/second.recovery")));
+}
+
+TEST_F(RecoveryOffer, TheFileToOpenIsAskedAboutFirst) {
+    LeaveEdits("newer", 200);
+    const TRecoveryRecord Asked = LeaveEdits("argument", 100);
+    TAnswers Answers({TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbLater});
+    EXPECT_EQ(OfferRecovery(Commands(), *Keeper, Folder.PathOf("./argument.ff1")),
+              TRecovered::FileArgument);
+    EXPECT_EQ(MainFont, Asked.Font);
+}
+
+TEST_F(RecoveryOffer, ADamagedFileIsReportedMovedAsideAndTheStartGoesOn) {
+    LeaveEdits("whole");
+    Folder.Write("state/broken.recovery", {'T', 'e', 's', 's'});
+    TAnswers Answers({TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbOK});
+    EXPECT_EQ(OfferRecovery(Commands(), *Keeper, ""), TRecovered::OtherFont);
+    ASSERT_EQ(Answers.Asked.size(), 2u);
+    EXPECT_NE(Answers.Asked[1].Text.find("moved aside to \"" +
+                                         Folder.PathOf("state/broken.recovery.damaged")),
+              std::string::npos)
+        << Answers.Asked[1].Text;
+    EXPECT_NE(Answers.Asked[1].Text.find("not a Tessolvane recovery file"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Folder.PathOf("state/broken.recovery.damaged")));
+    EXPECT_EQ(LeftFiles(), 0u);
+}
+
+TEST_F(RecoveryOffer, SaveAsksWhenTheFileChangedOnDiskSinceTheEditsWereMade) {
+    LeaveEdits("serif");
+    Folder.Write("serif.ff1", TFontBuilder().Height(2).Glyph(6, Glyph).Build());
+    {
+        TAnswers Answers({TMsgDlgBtn::mbRecover});
+        OfferRecovery(Commands(), *Keeper, "");
+    }
+    TAnswers Answers({TMsgDlgBtn::mbCancel});
+    EXPECT_FALSE(Commands().Save());
+    ASSERT_EQ(Answers.Asked.size(), 1u);
+    EXPECT_EQ(Answers.Asked[0].Text, "serif.ff1 changed on disk since you opened it");
+}
+
+TEST_F(RecoveryOffer, AFontWhoseFileWasDeletedMeanwhileIsSavedAgainAndItsRecoveryGoes) {
+    const TRecoveryRecord Left = LeaveEdits("serif");
+    fs::remove(Folder.PathOf("serif.ff1"));
+    {
+        TAnswers Answers({TMsgDlgBtn::mbRecover});
+        OfferRecovery(Commands(), *Keeper, "");
+    }
+    TAnswers Answers({});
+    EXPECT_TRUE(Commands().Save());
+    EXPECT_TRUE(Answers.Asked.empty());
+    Ttipofont1 Saved;
+    LoadFont(Folder.PathOf("serif.ff1"), Saved);
+    EXPECT_EQ(Saved.Letters, Left.Font.Letters);
+    EXPECT_FALSE(Keeper->Session().Keeps());
+}
+
+TEST_F(RecoveryOffer, TheRecoveryFileFollowsTheEditsAndGoesWhenNothingIsUnsaved) {
+    OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
+    Window->SelectSlot(5);
+    Click(Window->PaintBox_editchar, 1, 1);
+    Keeper->KeepNow();
+    ASSERT_TRUE(Keeper->Session().Keeps());
+    EXPECT_EQ(ReadRecoveryFile(Keeper->Session().FileName()).Font, MainFont);
+    Item("Edit", "Undo")->Click();
+    EXPECT_FALSE(Keeper->Session().Keeps()) << "the font is as its file holds it again";
+    Item("Edit", "Redo")->Click();
+    Keeper->KeepNow();
+    EXPECT_TRUE(Keeper->Session().Keeps());
+    EXPECT_TRUE(Commands().Save());
+    EXPECT_FALSE(Keeper->Session().Keeps()) << "a saved font keeps a recovery file";
+}
+
+TEST_F(RecoveryOffer, AFailedWriteIsToldInTheStatusBarWithoutADialog) {
+    Folder.Write("file", {1});
+    Keeper = std::make_unique<TRecoveryKeeper>(Folder.PathOf("file/state"), *Commands().Status);
+    OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
+    Window->SelectSlot(5);
+    Click(Window->PaintBox_editchar, 1, 1);
+    Keeper->KeepNow();
+    EXPECT_FALSE(Keeper->Session().Keeps());
+    EXPECT_NE(Commands().Status->Text(TStatusLine::Note).find("Cannot keep a recovery file"),
+              std::string::npos)
+        << Commands().Status->Text(TStatusLine::Note);
+}
+
+} // namespace
