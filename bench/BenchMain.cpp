@@ -29,6 +29,8 @@ const TGoal Goals[] = {
     {"EditorClick/8x12", "Floor/FillBothBoxes", 3},
     {"SaveFont/Heaviest", "Floor/WriteAndFlush/Heaviest", 2},
     {"EditorStrokeMove/100x100", "Floor/ClickWithWholeRepaints/100x100", 1},
+    // Keeping the recovery file leaves a stroke's cost as it was, within noise.
+    {"EditorStrokeMove/100x100/KeepingRecovery/min_time:2.500", "EditorStrokeMove/100x100", 1.1},
     {"GlyphWindowKeyEdit/8x12", "EditorClickWithGlyphWindow/8x12", 1},
     {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},
     {"FontTablePaint/Sample/Zoom8", "Floor/FillTableCells/Sample/Zoom8", 2},
@@ -60,6 +62,7 @@ struct TTimeGoal {
 
 const TTimeGoal TimeGoals[] = {
     {"BatchFlip/128x255x255", 50},
+    {"RecoveryWrite/Heaviest", 50},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.
@@ -80,7 +83,7 @@ public:
 };
 
 void PrintRatios(const std::map<std::string, double>& Medians) {
-    std::printf("\n%-28s %-34s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
+    std::printf("\n%-58s %-34s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
     for (const TGoal& Goal : Goals) {
         const auto Case = Medians.find(Goal.Case);
         const auto Floor = Medians.find(Goal.Floor);
@@ -88,7 +91,7 @@ void PrintRatios(const std::map<std::string, double>& Medians) {
             continue;
         const double Ratio = Case->second / Floor->second;
         const bool Met = Ratio <= Goal.MostTimes;
-        std::printf("%-28s %-34s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
+        std::printf("%-58s %-34s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
                     Met ? "met" : "MISSED");
     }
 }

@@ -2,6 +2,8 @@
 
 #include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
+#include "editor/RecoveryKeeper.h"
+#include "editor/StatusLine.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -100,10 +102,15 @@ void ClickWithWholeRepaints(benchmark::State& State) {
 
 // One move of a stroke on the 100 x 100 glyph, to the next cell of a path that snakes through it:
 // the cell painted, both repaints and their showing. Every 1,000 moves the stroke ends and one in
-// the other grey begins, so that every move changes a cell.
-void EditorStrokeMove(benchmark::State& State) {
+// the other grey begins, so that every move changes a cell. Keeping a recovery file, the file of
+// the edits is written every two seconds meanwhile, as while a user draws.
+void EditorStrokeMove(benchmark::State& State, bool KeepRecovery) {
     TBenchEditor Editor(BenchFonts().Square);
     TForm1& Window = Editor.Window();
+    std::unique_ptr<TRecoveryKeeper> Keeper;
+    if (KeepRecovery)
+        Keeper = std::make_unique<TRecoveryKeeper>(BenchFonts().Folder.PathOf("state"),
+                                                   *Editor.Commands().Status);
     const auto Point = [](int Step, int& X, int& Y) {
         const int Row = Step / 100 % 100;
         const int Column = Row % 2 == 0 ? Step % 100 : 99 - Step % 100;
@@ -151,6 +158,10 @@ BENCHMARK(FillEditor)->Name("Floor/FillEditor");
 BENCHMARK(EditorClick)->Name("EditorClick/8x12");
 BENCHMARK(FillBothBoxes)->Name("Floor/FillBothBoxes");
 BENCHMARK(ClickWithWholeRepaints)->Name("Floor/ClickWithWholeRepaints/100x100");
-BENCHMARK(EditorStrokeMove)->Name("EditorStrokeMove/100x100");
+BENCHMARK_CAPTURE(EditorStrokeMove, Plain, false)->Name("EditorStrokeMove/100x100");
+// Long enough that the recovery file is written during each run.
+BENCHMARK_CAPTURE(EditorStrokeMove, KeepingRecovery, true)
+    ->Name("EditorStrokeMove/100x100/KeepingRecovery")
+    ->MinTime(2.5);
 
 } // namespace
