@@ -8,13 +8,37 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
-// A name beside the target that no other file has yet.
+// A name beside the target that no other file has yet; it names the writing process, so that
+// what a process killed mid-write left can be told from a write under way.
 std::string TemporaryName(const std::string& FileName) {
     std::random_device Random;
-    return FileName + ".saving-" + std::to_string(Random()) + ".tmp";
+    return FileName + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(Random()) +
+           ".tmp";
+}
+
+// Removes what writes of the same file left beside it when their process was killed midway.
+void RemoveLeftovers(const std::string& FileName) {
+    const std::filesystem::path Target(FileName);
+    const std::string Prefix = Target.filename().string() + ".saving-";
+    std::error_code Error;
+    const auto Folder = Target.has_parent_path() ? Target.parent_path() : ".";
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
+        const std::string Name = Entry.path().filename().string();
+        if (!Name.starts_with(Prefix) || !Name.ends_with(".tmp"))
+            continue;
+        const std::string Pid =
+            Name.substr(Prefix.size(), Name.find('-', Prefix.size()) - Prefix.size());
+        if (Pid.empty() || Pid.size() > 9 ||
+            Pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (::kill(static_cast<pid_t>(std::stol(Pid)), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(Entry.path(), Error);
+    }
 }
 
 std::string SaveMessage(const std::string& FileName, const std::string& What,
@@ -65,4 +89,5 @@ void ReplaceFile(const std::string& FileName, const void* Bytes, std::size_t Cou
         std::remove(Temporary.c_str());
         throw;
     }
+    RemoveLeftovers(FileName);
 }

@@ -7,7 +7,8 @@
 // Writes Count bytes as the named file so that it is never left half written: they go into a new
 // file beside it, which is flushed to the disk and given to Check (which reads it back and raises
 // to refuse it), and only then is it renamed over the target, keeping the target's permissions.
-// Any failure removes the new file and leaves the target as it was. Raises EFOpenError when the
+// Any failure removes the new file and leaves the target as it was; a success also removes
+// what writes of the same file left beside it when their process was killed midway. Raises EFOpenError when the
 // new file cannot be made, EInOutError when it cannot be written whole and EFCreateError when it
 // cannot take the target's place; each message names FileName, not the new file, and What names
 // the kind of file ("Cannot save font ...").
