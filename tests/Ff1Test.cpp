@@ -276,7 +276,8 @@ const TUsageCase UsageCases[] = {
     {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
-     "ff1: \"a.png\" is neither a .bdf nor a .txt file"},
+     "ff1: \"a.png\" is none of .c (LVGL), .h (Adafruit GFX), .bdf and .txt; --format names the "
+     "format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
      "ff1: import takes a .bdf or .txt file and an output font"},

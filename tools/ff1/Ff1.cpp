@@ -16,16 +16,31 @@ struct TSubcommand {
 
 const std::map<std::string, TSubcommand> Subcommands = {
     {"export",
-     {ExportCommand, "write a font as BDF or as text",
+     {ExportCommand, "write a font as BDF, as text, or for LVGL or Adafruit GFX",
       "usage: ff1 export FONT OUT.bdf\n"
-      "       ff1 export FONT OUT.txt\n\n"
+      "       ff1 export FONT OUT.txt\n"
+      "       ff1 export [--format lvgl] [--name NAME] [--base-line N] FONT OUT.c\n"
+      "       ff1 export [--format gfx] [--name NAME] [--base-line N] [--ink LEVELS] FONT OUT.h\n\n"
       "Writes every glyph of FONT as a grey BDF 2.1 font of 2 bits a pixel, which bitmap font\n"
       "editors such as FontForge open, or in the text form that ff1 dump prints. ff1 import\n"
       "reads either back.\n\n"
       "In the BDF, slot s has ENCODING s - 1 (slot 0 has ENCODING 127), each glyph is its full\n"
       "cell (its width by the font's height, baseline at the bottom), and the pixel codes become\n"
       "grey levels by brightness: 0 (empty) is 0, 2 (grey) is 1, 3 (silver) is 2 and 1 (white)\n"
-      "is 3, full ink.\n"}},
+      "is 3, full ink.\n\n"
+      "--format lvgl (or OUT.c) writes the C source of an LVGL font, for LVGL 8 and 9, at 2 bits "
+      "a\n"
+      "pixel by the same brightness order, uncompressed; --format gfx (or OUT.h) writes the C\n"
+      "header of an Adafruit GFX font at 1 bit a pixel, in which the levels LEVELS names are ink\n"
+      "(grey, silver and white joined by commas; silver,white by default). Both take the glyphs "
+      "of\n"
+      "codes 32 to 126 (slots 33 to 127), each cut to the box of its ink, with its offsets from\n"
+      "the baseline and its width as the advance; glyphs of control characters (slots 0 to 32)\n"
+      "are left out and counted on the standard error. The line height is the font's glyph\n"
+      "height. NAME is the font's C name (by default OUT's name made one); N is the rows below\n"
+      "the baseline (by default those below the lowest inked row of \"H\"). A font the format's\n"
+      "fields cannot hold (LVGL: 1 MiB of bitmaps; GFX: 64 KiB; offsets from -128 to 127) is\n"
+      "refused with the field, and OUT is untouched.\n"}},
     {"import",
      {ImportCommand, "make a font from BDF or from text",
       "usage: ff1 import IN.bdf OUT.ff1\n"
@@ -50,7 +65,8 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "overlap, a glyph height of 0 or 255, and widths or a height over 100. A problem found on\n"
       "three slots or more is one line that lists them. A file in which most glyphs of a full\n"
       "table lie past its end or inside its header is first called not an FF_1 font, or one cut\n"
-      "short. --json prints one JSON object a line instead, with the slot a problem is about (null\n"
+      "short. --json prints one JSON object a line instead, with the slot a problem is about "
+      "(null\n"
       "for the whole file or many slots) and the list of slots it concerns. Exits 0 when nothing\n"
       "was found, 1 when something was, and 2 when a file could not be read.\n"}},
     {"new",

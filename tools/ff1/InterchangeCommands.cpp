@@ -1,10 +1,13 @@
-// export and import between FF_1 and the interchange forms, BDF and text, told apart by extension.
+// export and import between FF_1 and the interchange forms, BDF and text, told apart by extension,
+// and export to the targets LVGL and Adafruit GFX.
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
+#include "interchange/TargetFiles.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
+#include "tools/ff1/Options.h"
 
 #include <filesystem>
 
@@ -17,15 +20,79 @@ TFontFormat InterchangeFormatOf(const std::string& FileName) {
     return *Format;
 }
 
+// What export was asked to write: the output and its format, named or told by the extension.
+struct TExportRequest {
+    std::vector<std::string> Files;
+    std::optional<std::string> Format;
+    TTargetOptions Options;
+    bool InkGiven = false;
+};
+
+TExportRequest ReadExportRequest(const TArguments& Arguments) {
+    TExportRequest Request;
+    const TOptionReaders Readers = {
+        {"--format", [&](const std::string& Value) { Request.Format = Value; }},
+        {"--name", [&](const std::string& Value) { Request.Options.Name = Value; }},
+        {"--base-line",
+         [&](const std::string& Value) {
+             Request.Options.BaseLine =
+                 WholeNumber(Value, 0, TallestGlyph, "--base-line takes a number of rows");
+         }},
+        {"--ink",
+         [&](const std::string& Value) {
+             const auto Ink = InkLevelsNamed(Value);
+             if (!Ink)
+                 throw EUsage("--ink takes levels joined by commas: grey, silver, white");
+             Request.Options.Ink = *Ink;
+             Request.InkGiven = true;
+         }},
+    };
+    ReadOptions(Arguments, "export", Readers,
+                [&](const std::string& Argument) { Request.Files.push_back(Argument); });
+    if (Request.Files.size() != 2)
+        throw EUsage("export takes a font and an output file");
+    return Request;
+}
+
+void ExportToTarget(const TExportRequest& Request, TTargetFormat Format, const Ttipofont1& Font,
+                    std::ostream& Err) {
+    if (Request.InkGiven && Format != TTargetFormat::Gfx)
+        throw EUsage("--ink is for --format gfx, which stores one bit a pixel");
+    const int LeftOut = WriteTargetFile(Request.Files[1], Font, Format, Request.Options);
+    if (LeftOut > 0)
+        Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
+            << " of control characters (slots 0 to 32) left out\n";
+}
+
 } // namespace
 
-int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
-    if (Arguments.size() != 2)
-        throw EUsage("export takes a font and an output file");
-    const TFontFormat Format = InterchangeFormatOf(Arguments[1]);
+int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err) {
+    const TExportRequest Request = ReadExportRequest(Arguments);
+    const std::string& Output = Request.Files[1];
+    const std::optional<TTargetFormat> Target =
+        Request.Format ? TargetFormatNamed(*Request.Format) : TargetFormatOfName(Output);
+    // The interchange form: named, or told by the extension; FF_1 stands for none.
+    const TFontFormat Interchange = Target ? TFontFormat::Ff1
+                                    : Request.Format
+                                        ? (*Request.Format == "bdf"    ? TFontFormat::Bdf
+                                           : *Request.Format == "text" ? TFontFormat::Text
+                                                                       : TFontFormat::Ff1)
+                                        : FormatOfName(Output).value_or(TFontFormat::Ff1);
+    if (!Target && Interchange == TFontFormat::Ff1)
+        throw EUsage(Request.Format ? "--format takes lvgl, gfx, bdf or text"
+                                    : "\"" + Output +
+                                          "\" is none of .c (LVGL), .h (Adafruit GFX), .bdf and "
+                                          ".txt; --format names the format");
     Ttipofont1 Font;
-    LoadFont(Arguments[0], Font);
-    WriteFontFile(Arguments[1], Font, Format, std::filesystem::path(Arguments[0]).stem().string());
+    LoadFont(Request.Files[0], Font);
+    if (Target) {
+        ExportToTarget(Request, *Target, Font, Err);
+        return ExitOk;
+    }
+    if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven)
+        throw EUsage("--name, --base-line and --ink are for --format lvgl and gfx");
+    WriteFontFile(Output, Font, Interchange,
+                  std::filesystem::path(Request.Files[0]).stem().string());
     return ExitOk;
 }
 

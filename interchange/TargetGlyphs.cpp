@@ -1,0 +1,122 @@
+#include "interchange/TargetGlyphs.h"
+
+#include "font/FontError.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+
+TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
+    return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};
+}
+
+TInkBox InkBoxOf(const TLetter& Letter, const TInkRule& Rule) {
+    int Left = Letter.Width, Right = -1, Top = Letter.Height, Bottom = -1;
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            if (Rule.Inked(Letter.Code(Column, Row))) {
+                Left = std::min(Left, Column);
+                Right = std::max(Right, Column);
+                Top = std::min(Top, Row);
+                Bottom = std::max(Bottom, Row);
+            }
+    if (Right < 0)
+        return {};
+    return {Left, Top, Right - Left + 1, Bottom - Top + 1};
+}
+
+int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
+    const int Rows = RowsOf(Font);
+    if (Options.BaseLine >= 0) {
+        if (Options.BaseLine >= std::max(Rows, 1))
+            throw EFontError("The base line, " + std::to_string(Options.BaseLine) +
+                             " rows from the bottom, is not within the glyphs' " +
+                             std::to_string(Rows) + " rows.");
+        return Options.BaseLine;
+    }
+    const TLetter* H = GlyphOfCode(Font, 'H');
+    if (!H)
+        return 0;
+    const TInkBox Box = InkBoxOf(*H, TInkRule{});
+    return Box.Height == 0 ? 0 : H->Height - (Box.Top + Box.Height);
+}
+
+std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options) {
+    const auto IsIdentifier = [](const std::string& Name) {
+        return !Name.empty() && !std::isdigit(static_cast<unsigned char>(Name[0])) &&
+               std::all_of(Name.begin(), Name.end(), [](char Character) {
+                   return std::isalnum(static_cast<unsigned char>(Character)) || Character == '_';
+               });
+    };
+    if (!Options.Name.empty()) {
+        if (!IsIdentifier(Options.Name))
+            throw EFontError("\"" + Options.Name +
+                             "\" is no C name: use letters, digits and _, not starting with a "
+                             "digit.");
+        return Options.Name;
+    }
+    std::string Name = std::filesystem::path(FileName).stem().string();
+    for (char& Character : Name)
+        if (!std::isalnum(static_cast<unsigned char>(Character)) || Character < 0)
+            Character = '_';
+    if (Name.empty() || std::isdigit(static_cast<unsigned char>(Name[0])))
+        Name = "_" + Name;
+    return Name;
+}
+
+int ControlGlyphsLeftOut(const Ttipofont1& Font) {
+    int Count = 0;
+    for (int Slot = 0; Slot < SlotOfCode(FirstTargetCode); ++Slot)
+        Count += Font.Letters[Slot].Present;
+    return Count;
+}
+
+const TLetter* GlyphOfCode(const Ttipofont1& Font, int Code) {
+    const TLetter& Letter = Font.Letters[SlotOfCode(Code)];
+    return Letter.Present ? &Letter : nullptr;
+}
+
+std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
+                                      const TInkRule& Rule) {
+    std::vector<std::uint8_t> Bytes((Box.Width * Box.Height * Rule.Bits + 7) / 8, 0);
+    std::size_t Bit = 0;
+    for (int Row = Box.Top; Row < Box.Top + Box.Height; ++Row)
+        for (int Column = Box.Left; Column < Box.Left + Box.Width; ++Column, Bit += Rule.Bits)
+            Bytes[Bit / 8] |= static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Column, Row))
+                                                        << (8 - Rule.Bits - Bit % 8));
+    return Bytes;
+}
+
+std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule) {
+    std::vector<TTargetGlyph> Glyphs;
+    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+        if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
+            const TInkBox Box = InkBoxOf(*Letter, Rule);
+            Glyphs.push_back({Code, Box, Letter->Width, PackedBoxOf(*Letter, Box, Rule)});
+        }
+    return Glyphs;
+}
+
+void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
+                      const std::string& Target) {
+    if (Value < Least || Value > Most)
+        throw EFontError("The font does not fit " + Target + ": " + Field + " would be " +
+                         std::to_string(Value) + ", and it holds " + std::to_string(Least) +
+                         " to " + std::to_string(Most) + ".");
+}
+
+void WriteHexBytes(std::ostream& Out, const std::vector<std::uint8_t>& Bytes) {
+    for (std::size_t Index = 0; Index < Bytes.size(); ++Index) {
+        Out << (Index % 12 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(2)
+            << std::setfill('0') << static_cast<int>(Bytes[Index]) << std::dec << ",";
+        if (Index % 12 == 11 || Index + 1 == Bytes.size())
+            Out << "\n";
+    }
+}
+
+std::string QuotedCharacter(int Code) {
+    // A backslash or a quote is written as it is: inside a comment neither ends anything.
+    return "'" + std::string(1, static_cast<char>(Code)) + "'";
+}

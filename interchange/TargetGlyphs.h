@@ -1,0 +1,92 @@
+#pragma once
+
+// What the exports to the places grey bitmap fonts are used share: the characters they take (codes
+// 32 to 126, which code page 850, ASCII and Unicode agree on), each glyph's tight box of ink, the
+// baseline, and the names. Every target stores coverage or ink, so pixel codes go by brightness
+// (empty 0, grey 1, silver 2, white 3), never by their numbers.
+
+#include "font/FontRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+constexpr int FirstTargetCode = 32;
+constexpr int LastTargetCode = 126;
+
+struct TTargetOptions {
+    // The C name of the font; empty: made from the output file's name.
+    std::string Name;
+    // The glyph rows below the baseline; -1: below the lowest inked row of "H".
+    int BaseLine = -1;
+    // For one bit a pixel: which brightness levels (0 to 3) count as ink.
+    std::array<bool, 4> Ink = {false, false, true, true};
+};
+
+// A glyph's box around the pixels that Inked says count, in its cell; 0 x 0 for none.
+struct TInkBox {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
+// level but empty, at 1 bit those of Ink.
+struct TInkRule {
+    int Bits = 2;
+    std::array<bool, 4> Ink = {false, true, true, true};
+
+    bool Inked(std::uint8_t Code) const { return Ink[BrightnessOfCode[Code & 3]]; }
+    // What a target stores for the pixel: its brightness, or 1 for ink at one bit.
+    std::uint8_t Stored(std::uint8_t Code) const {
+        return Bits == 2 ? BrightnessOfCode[Code & 3] : Inked(Code);
+    }
+};
+
+TInkRule InkRuleOf(const TTargetOptions& Options, int Bits);
+
+TInkBox InkBoxOf(const TLetter& Letter, const TInkRule& Rule);
+
+// The rows below the baseline: Options.BaseLine when given, else below the lowest inked row of
+// "H", else 0. Raises EFontError when a given one is not within the glyphs' rows.
+int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options);
+
+// The C name: Options.Name when given (refused with EFontError unless an identifier), else the
+// file name's stem made one (other characters become "_", a leading digit gains one).
+std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options);
+
+// The pixels of a glyph's box as one run of Rule.Bits bits each, row after row with no padding,
+// the first pixel in the top bits of the first byte: how LVGL and Adafruit GFX store glyphs.
+std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
+                                      const TInkRule& Rule);
+
+// A glyph as a target takes it.
+struct TTargetGlyph {
+    int Code;
+    TInkBox Box;
+    // The glyph's width, the distance to the next glyph.
+    int Advance;
+    std::vector<std::uint8_t> Packed;
+};
+
+// The present glyphs of codes 32 to 126, in order of their codes.
+std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule);
+
+// Raises EFontError naming the target and the field when Value is not from Least to Most.
+void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
+                      const std::string& Target);
+
+// Writes bytes as C hexadecimal numbers, twelve to a line, each line indented four spaces.
+void WriteHexBytes(std::ostream& Out, const std::vector<std::uint8_t>& Bytes);
+
+// A character of codes 32 to 126 as a comment may quote it.
+std::string QuotedCharacter(int Code);
+
+// The present glyphs of slots whose codes are control characters, which no target takes.
+int ControlGlyphsLeftOut(const Ttipofont1& Font);
+
+// The glyph of a code, or nullptr when its slot is empty.
+const TLetter* GlyphOfCode(const Ttipofont1& Font, int Code);

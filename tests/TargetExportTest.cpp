@@ -1,0 +1,224 @@
+// Fonts exported for LVGL and Adafruit GFX, proven by what reads them: the files compile as C
+// and as C++ against the libraries' documented structures, and readers written from those
+// documents draw every glyph exactly as the font holds it, level by level (or by the ink rule).
+
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
+#include "interchange/TargetFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Ff1Run.h"
+#include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
+#include "typeface/FontFromTypeface.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
+
+const std::string Fixtures = TESSOLVANE_TARGET_FIXTURES;
+
+// Runs a compiler or a program built here; the output, or a failure with what it said.
+std::string RunProgram(const std::vector<std::string>& Arguments) {
+    std::vector<std::string> Command = {"/usr/bin/env"};
+    Command.insert(Command.end(), Arguments.begin(), Arguments.end());
+    const TChildRun Result = RunChild(Command);
+    std::string Line;
+    for (const std::string& Argument : Arguments)
+        Line += Argument + " ";
+    EXPECT_EQ(Result.Exit, 0) << Line << "\n" << Result.Out << Result.Err;
+    return Result.Out;
+}
+
+// What a reader must print for a font: each glyph of codes 32 to 126, its cell as rows of the
+// level each pixel stores.
+std::string Expected(const Ttipofont1& Font, const TInkRule& Rule) {
+    std::ostringstream Out;
+    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code) {
+        const TLetter* Letter = GlyphOfCode(Font, Code);
+        if (!Letter || Letter->Width == 0)
+            continue;
+        Out << "code " << Code << "\n";
+        for (int Row = 0; Row < Letter->Height; ++Row) {
+            for (int Column = 0; Column < Letter->Width; ++Column)
+                Out << static_cast<int>(Rule.Stored(Letter->Code(Column, Row)));
+            Out << "\n";
+        }
+    }
+    return Out.str();
+}
+
+struct TTargetFont {
+    const char* Name;
+    std::function<Ttipofont1()> Font;
+    // GFX holds offsets up to 127 rows from the baseline only.
+    bool GfxHoldsIt = true;
+};
+
+Ttipofont1 Sample(const char* Name) {
+    Ttipofont1 Font;
+    LoadFont(std::string(TESSOLVANE_SAMPLES) + "/" + Name, Font);
+    return Font;
+}
+
+Ttipofont1 Sparse() {
+    Ttipofont1 Font = EmptyFont(5);
+    PlaceGlyph(Font, SlotOfCode('!'), GlyphOf({{1}, {1}, {2}, {0}, {3}}));
+    PlaceGlyph(Font, SlotOfCode('H'),
+               GlyphOf({{1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}}));
+    PlaceGlyph(Font, SlotOfCode(' '), GlyphOf({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+    PlaceGlyph(Font, SlotOfCode('~'), GlyphOf({{2, 3}, {0, 0}, {0, 0}, {0, 0}, {3, 2}}));
+    // A control character's glyph, which no target takes.
+    PlaceGlyph(Font, SlotOfCode(7), GlyphOf({{1}, {1}, {1}, {1}, {1}}));
+    return Font;
+}
+
+Ttipofont1 Tallest() {
+    Ttipofont1 Font = EmptyFont(TallestGlyph);
+    TLetter Bar{std::vector<std::uint8_t>(TallestGlyph * 2, 1), 2, TallestGlyph, true};
+    Bar.Code(0, 0) = 2;
+    Bar.Code(1, TallestGlyph - 1) = 3;
+    PlaceGlyph(Font, SlotOfCode('|'), Bar);
+    return Font;
+}
+
+const TTargetFont TargetFonts[] = {
+    {"DejaVuSample", [] { return Sample("DejaVuSans-11.ff1"); }},
+    {"SerifSample", [] { return Sample("Serif-17.ff1"); }},
+    {"Typeface56", [] { return FontFromTypeface("DejaVu Sans", 56); }},
+    {"EmptySlotsAndAGlyphOfWidth1", Sparse},
+    {"TallestGlyph", Tallest, false},
+};
+
+class TargetExport : public ::testing::TestWithParam<TTargetFont> {
+protected:
+    void SetUp() override {
+        Font = GetParam().Font();
+        FontFile = Folder.Write("font.ff1", {});
+        SaveFont(FontFile, Font);
+        LoadFont(FontFile, Font);
+    }
+
+    TTempFolder Folder;
+    Ttipofont1 Font;
+    std::string FontFile;
+};
+
+TEST_P(TargetExport, LvglCompilesAsCAndCxxAndReadsBackLevelByLevel) {
+    const std::string Source = Folder.PathOf("tess_font.c");
+    const TRun Export = Ff1({"export", FontFile, Source});
+    ASSERT_EQ(Export.Exit, 0) << Export.Err;
+    const std::vector<std::string> Flags = {"-Wall", "-Wextra", "-Werror",
+                                            "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures};
+    for (const char* Version : {"-DLVGL_VERSION_MAJOR=8", "-DLVGL_VERSION_MAJOR=9"}) {
+        std::vector<std::string> C = {
+            "cc", "-std=c11", Version, "-c", Source, "-o", Folder.PathOf("font.o")};
+        C.insert(C.end(), Flags.begin(), Flags.end());
+        RunProgram(C);
+        std::vector<std::string> Cxx = {"c++",  "-std=c++20", Version,
+                                        "-x",   "c++",        "-c",
+                                        Source, "-o",         Folder.PathOf("font-cxx.o")};
+        Cxx.insert(Cxx.end(), Flags.begin(), Flags.end());
+        RunProgram(Cxx);
+    }
+    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures,
+                "-DFONT=tess_font", Fixtures + "/LvglDecoder.cpp", Folder.PathOf("font.o"), "-o",
+                Folder.PathOf("decode")});
+    EXPECT_EQ(RunProgram({Folder.PathOf("decode")}), Expected(Font, TInkRule{}));
+}
+
+TEST_P(TargetExport, GfxCompilesAsCxxAndReadsBackByTheInkRule) {
+    const std::string Header = Folder.PathOf("TessFont.h");
+    const TRun Export = Ff1({"export", "--ink", "grey,white", FontFile, Header});
+    if (!GetParam().GfxHoldsIt) {
+        EXPECT_EQ(Export.Exit, 2);
+        EXPECT_NE(Export.Err.find("does not fit Adafruit GFX: yOffset would be -254"),
+                  std::string::npos)
+            << Export.Err;
+        return;
+    }
+    ASSERT_EQ(Export.Exit, 0) << Export.Err;
+    const int BaseLine = BaseLineOf(Font, {});
+    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures,
+                "-DFONT=TessFont", "-DFONT_HEADER=\"" + Header + "\"",
+                "-DBASE_LINE=" + std::to_string(BaseLine), Fixtures + "/GfxDecoder.cpp", "-o",
+                Folder.PathOf("decode")});
+    EXPECT_EQ(RunProgram({Folder.PathOf("decode")}),
+              Expected(Font, TInkRule{1, {false, true, false, true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TargetExport, ::testing::ValuesIn(TargetFonts), CaseName);
+
+struct TInkCase {
+    const char* Name;
+    std::string Levels;
+    // Ink by brightness: empty, grey, silver, white.
+    std::array<bool, 4> Ink;
+};
+
+const TInkCase InkCases[] = {
+    {"Default", "", {false, false, true, true}},
+    {"WhiteOnly", "white", {false, false, false, true}},
+    {"Every", "grey,silver,white", {false, true, true, true}},
+    {"GreyAlone", "grey", {false, true, false, false}},
+};
+
+class InkRule : public ::testing::TestWithParam<TInkCase> {};
+
+// The codes are not in brightness order: code 1 is white, 2 grey, 3 silver.
+TEST_P(InkRule, CountsTheLevelsNamedAsInkByBrightness) {
+    TTargetOptions Options;
+    if (!GetParam().Levels.empty())
+        Options.Ink = *InkLevelsNamed(GetParam().Levels);
+    const TInkRule Rule = InkRuleOf(Options, 1);
+    for (std::uint8_t Code = 0; Code < 4; ++Code)
+        EXPECT_EQ(Rule.Inked(Code), GetParam().Ink[BrightnessOfCode[Code]]) << "code " << int(Code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, InkRule, ::testing::ValuesIn(InkCases), CaseName);
+
+struct TRefusal {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* Message;
+};
+
+const TRefusal Refusals[] = {
+    {"NoLevelForInk", {"--ink", "black"}, "--ink takes levels joined by commas"},
+    {"EmptyIsNeverInk", {"--ink", "empty"}, "--ink takes levels joined by commas"},
+    {"NoCName", {"--name", "9lives"}, "\"9lives\" is no C name"},
+    {"BaseLineOutsideTheGlyphs", {"--base-line", "5"}, "not within the glyphs' 5 rows"},
+    {"UnknownFormat", {"--format", "png"}, "--format takes lvgl, gfx, bdf or text"},
+};
+
+class TargetRefusal : public ::testing::TestWithParam<TRefusal> {};
+
+TEST_P(TargetRefusal, SaysWhyAndWritesNothing) {
+    TTempFolder Folder;
+    const std::string FontFile = Folder.Write("font.ff1", {});
+    SaveFont(FontFile, Sparse());
+    std::vector<std::string> Arguments = {"export"};
+    Arguments.insert(Arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    Arguments.insert(Arguments.end(), {FontFile, Folder.PathOf("out.h")});
+    const TRun Result = Ff1(Arguments);
+    EXPECT_NE(Result.Exit, 0);
+    EXPECT_NE(Result.Err.find(GetParam().Message), std::string::npos) << Result.Err;
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("out.h")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, TargetRefusal, ::testing::ValuesIn(Refusals), CaseName);
+
+TEST(TargetExportWarning, CountsTheControlCharactersLeftOut) {
+    TTempFolder Folder;
+    const std::string FontFile = Folder.Write("font.ff1", {});
+    SaveFont(FontFile, Sparse());
+    const TRun Result = Ff1({"export", FontFile, Folder.PathOf("out.c")});
+    EXPECT_EQ(Result.Exit, 0);
+    EXPECT_EQ(Result.Err, "ff1: 1 glyph of control characters (slots 0 to 32) left out\n");
+}
+
+} // namespace
