@@ -2,6 +2,7 @@
 
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
+#include "interchange/OtbFormat.h"
 #include "platform/SafeWrite.h"
 
 #include <cctype>
@@ -23,12 +24,14 @@ std::optional<TTargetFormat> TargetFormatNamed(const std::string& Name) {
         return TTargetFormat::Lvgl;
     if (Name == "gfx")
         return TTargetFormat::Gfx;
+    if (Name == "otb")
+        return TTargetFormat::Otb;
     return std::nullopt;
 }
 
 std::optional<TTargetFormat> TargetFormatOfName(const std::string& FileName) {
     const std::string Extension = Lower(std::filesystem::path(FileName).extension().string());
-    for (const TTargetFormat Format : {TTargetFormat::Lvgl, TTargetFormat::Gfx})
+    for (const TTargetFormat Format : {TTargetFormat::Lvgl, TTargetFormat::Gfx, TTargetFormat::Otb})
         if (Extension == ExtensionOf(Format))
             return Format;
     return std::nullopt;
@@ -40,6 +43,8 @@ std::string ExtensionOf(TTargetFormat Format) {
         return ".c";
     case TTargetFormat::Gfx:
         return ".h";
+    case TTargetFormat::Otb:
+        return ".otb";
     }
     return {};
 }
@@ -63,8 +68,16 @@ std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names) {
 
 int WriteTargetFile(const std::string& FileName, const Ttipofont1& Font, TTargetFormat Format,
                     const TTargetOptions& Options) {
-    const std::string Name = TargetNameOf(FileName, Options);
     const int BaseLine = BaseLineOf(Font, Options);
+    if (Format == TTargetFormat::Otb) {
+        // The family is the file's name as it stands: a name, not a C identifier.
+        const std::vector<std::uint8_t> Bytes =
+            OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLine,
+                     InkRuleOf(Options, Options.Bits));
+        ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", nullptr);
+        return ControlGlyphsLeftOut(Font);
+    }
+    const std::string Name = TargetNameOf(FileName, Options);
     std::ostringstream Out;
     switch (Format) {
     case TTargetFormat::Lvgl:
@@ -72,6 +85,8 @@ int WriteTargetFile(const std::string& FileName, const Ttipofont1& Font, TTarget
         break;
     case TTargetFormat::Gfx:
         WriteGfx(Out, Font, Name, BaseLine, InkRuleOf(Options, 1));
+        break;
+    case TTargetFormat::Otb:
         break;
     }
     const std::string Bytes = Out.str();

@@ -1,7 +1,7 @@
 #pragma once
 
-// Fonts written for the places grey bitmap fonts are used: C source for LVGL and a C header for
-// Adafruit GFX. None of them is read back: a font exported there
+// Fonts written for the places grey bitmap fonts are used: C source for LVGL, a C header for
+// Adafruit GFX and an OpenType bitmap font. None of them is read back: a font exported there
 // keeps its unsaved edits.
 
 #include "interchange/TargetGlyphs.h"
@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-enum class TTargetFormat { Lvgl, Gfx };
+enum class TTargetFormat { Lvgl, Gfx, Otb };
 
-// The format a name names: lvgl or gfx.
+// The format a name names: lvgl, gfx or otb.
 std::optional<TTargetFormat> TargetFormatNamed(const std::string& Name);
-// The format an output file's extension names: .c or .h, in any case.
+// The format an output file's extension names: .c, .h or .otb, in any case.
 std::optional<TTargetFormat> TargetFormatOfName(const std::string& FileName);
 std::string ExtensionOf(TTargetFormat Format);
 

@@ -23,6 +23,8 @@ struct TTargetOptions {
     int BaseLine = -1;
     // For one bit a pixel: which brightness levels (0 to 3) count as ink.
     std::array<bool, 4> Ink = {false, false, true, true};
+    // The bits a pixel of an OpenType strike: 2, or 1 by the ink rule.
+    int Bits = 2;
 };
 
 // A glyph's box around the pixels that Inked says count, in its cell; 0 x 0 for none.

@@ -276,7 +276,8 @@ const TUsageCase UsageCases[] = {
     {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
-     "ff1: \"a.png\" is none of .c (LVGL), .h (Adafruit GFX), .bdf and .txt; --format names the "
+     "ff1: \"a.png\" is none of .c (LVGL), .h (Adafruit GFX), .otb, .bdf and .txt; --format names "
+     "the "
      "format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},

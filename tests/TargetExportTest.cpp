@@ -11,6 +11,8 @@
 #include "tests/support/NamedCases.h"
 #include "typeface/FontFromTypeface.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -49,6 +51,55 @@ std::string Expected(const Ttipofont1& Font, const TInkRule& Rule) {
             Out << "\n";
         }
     }
+    return Out.str();
+}
+
+// Every glyph of codes 32 to 126 as FreeType loads it from the font's one strike, placed in its
+// cell by its bearings and the baseline, in the form of Expected.
+std::string FreeTypeCells(const std::string& File, int Rows, int BaseLine) {
+    FT_Library Library = nullptr;
+    FT_Face Face = nullptr;
+    std::ostringstream Out;
+    if (FT_Init_FreeType(&Library) != 0 || FT_New_Face(Library, File.c_str(), 0, &Face) != 0 ||
+        Face->num_fixed_sizes != 1 || FT_Select_Size(Face, 0) != 0) {
+        Out << "FreeType did not load the font";
+    } else {
+        for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code) {
+            if (FT_Get_Char_Index(Face, Code) == 0)
+                continue;
+            if (FT_Load_Char(Face, Code, FT_LOAD_DEFAULT) != 0) {
+                Out << "code " << Code << " did not load\n";
+                continue;
+            }
+            const FT_GlyphSlot Slot = Face->glyph;
+            const FT_Bitmap& Bitmap = Slot->bitmap;
+            const int Width = static_cast<int>(Slot->advance.x >> 6);
+            std::vector<int> Cell(static_cast<std::size_t>(Width * Rows), 0);
+            for (unsigned Y = 0; Y < Bitmap.rows; ++Y)
+                for (unsigned X = 0; X < Bitmap.width; ++X) {
+                    const unsigned char* Row = Bitmap.buffer + Y * Bitmap.pitch;
+                    const int Level = Bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                                          ? (Row[X / 8] >> (7 - X % 8)) & 1
+                                          : (Row[X / 4] >> (6 - 2 * (X % 4))) & 3;
+                    const int Top = Rows - BaseLine - Slot->bitmap_top + static_cast<int>(Y);
+                    const int Left = Slot->bitmap_left + static_cast<int>(X);
+                    if (Top < 0 || Top >= Rows || Left < 0 || Left >= Width)
+                        Out << "pixel outside the cell of code " << Code << "\n";
+                    else
+                        Cell[static_cast<std::size_t>(Top * Width + Left)] = Level;
+                }
+            Out << "code " << Code << "\n";
+            for (int Row = 0; Row < Rows; ++Row) {
+                for (int Column = 0; Column < Width; ++Column)
+                    Out << Cell[static_cast<std::size_t>(Row * Width + Column)];
+                Out << "\n";
+            }
+        }
+    }
+    if (Face)
+        FT_Done_Face(Face);
+    if (Library)
+        FT_Done_FreeType(Library);
     return Out.str();
 }
 
@@ -151,6 +202,29 @@ TEST_P(TargetExport, GfxCompilesAsCxxAndReadsBackByTheInkRule) {
               Expected(Font, TInkRule{1, {false, true, false, true}}));
 }
 
+// FreeType, which GTK and Pango applications draw text with, reads every glyph of the strike back
+// as the font holds it: level by level at 2 bits, by the ink rule at 1.
+TEST_P(TargetExport, OtbLoadsInFreeTypeAndFontconfigAndReadsBackExactly) {
+    for (const int Bits : {2, 1}) {
+        const std::string File = Folder.PathOf("Tess Font.otb");
+        const TRun Export = Ff1({"export", "--bits", std::to_string(Bits), FontFile, File});
+        if (std::string(GetParam().Name) == "TallestGlyph") {
+            EXPECT_NE(Export.Err.find("rows above the baseline would be 254"), std::string::npos)
+                << Export.Err;
+            return;
+        }
+        ASSERT_EQ(Export.Exit, 0) << Export.Err;
+        const TInkRule Rule = Bits == 2 ? TInkRule{} : TInkRule{1, TTargetOptions{}.Ink};
+        EXPECT_EQ(FreeTypeCells(File, RowsOf(Font), BaseLineOf(Font, {})), Expected(Font, Rule))
+            << Bits << " bits";
+        const std::string Query = RunProgram({"fc-query", File});
+        EXPECT_NE(Query.find("family: \"Tess Font\""), std::string::npos) << Query;
+        EXPECT_NE(Query.find("pixelsize: " + std::to_string(RowsOf(Font)) + "(f)"),
+                  std::string::npos)
+            << Query;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, TargetExport, ::testing::ValuesIn(TargetFonts), CaseName);
 
 struct TInkCase {
@@ -192,7 +266,7 @@ const TRefusal Refusals[] = {
     {"EmptyIsNeverInk", {"--ink", "empty"}, "--ink takes levels joined by commas"},
     {"NoCName", {"--name", "9lives"}, "\"9lives\" is no C name"},
     {"BaseLineOutsideTheGlyphs", {"--base-line", "5"}, "not within the glyphs' 5 rows"},
-    {"UnknownFormat", {"--format", "png"}, "--format takes lvgl, gfx, bdf or text"},
+    {"UnknownFormat", {"--format", "png"}, "--format takes lvgl, gfx, otb, bdf or text"},
 };
 
 class TargetRefusal : public ::testing::TestWithParam<TRefusal> {};

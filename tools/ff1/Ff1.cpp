@@ -16,11 +16,12 @@ struct TSubcommand {
 
 const std::map<std::string, TSubcommand> Subcommands = {
     {"export",
-     {ExportCommand, "write a font as BDF, as text, or for LVGL or Adafruit GFX",
+     {ExportCommand, "write a font as BDF, as text, for LVGL or Adafruit GFX, or as OTB",
       "usage: ff1 export FONT OUT.bdf\n"
       "       ff1 export FONT OUT.txt\n"
       "       ff1 export [--format lvgl] [--name NAME] [--base-line N] FONT OUT.c\n"
-      "       ff1 export [--format gfx] [--name NAME] [--base-line N] [--ink LEVELS] FONT OUT.h\n\n"
+      "       ff1 export [--format gfx] [--name NAME] [--base-line N] [--ink LEVELS] FONT OUT.h\n"
+      "       ff1 export [--format otb] [--base-line N] [--bits 2|1 [--ink LEVELS]] FONT OUT.otb\n\n"
       "Writes every glyph of FONT as a grey BDF 2.1 font of 2 bits a pixel, which bitmap font\n"
       "editors such as FontForge open, or in the text form that ff1 dump prints. ff1 import\n"
       "reads either back.\n\n"
@@ -40,7 +41,12 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "height. NAME is the font's C name (by default OUT's name made one); N is the rows below\n"
       "the baseline (by default those below the lowest inked row of \"H\"). A font the format's\n"
       "fields cannot hold (LVGL: 1 MiB of bitmaps; GFX: 64 KiB; offsets from -128 to 127) is\n"
-      "refused with the field, and OUT is untouched.\n"}},
+      "refused with the field, and OUT is untouched.\n\n"
+      "--format otb (or OUT.otb) writes an OpenType font of embedded bitmaps only, the form in\n"
+      "which GTK and Pango applications take bitmap fonts: one strike as high as the glyphs,\n"
+      "at 2 bits a pixel by brightness, or with --bits 1 at one bit by the ink rule, the same\n"
+      "glyphs as above, named after OUT (its family). Copied to ~/.local/share/fonts, fc-list\n"
+      "lists it. The strike holds at most 127 rows above the baseline.\n"}},
     {"import",
      {ImportCommand, "make a font from BDF or from text",
       "usage: ff1 import IN.bdf OUT.ff1\n"

@@ -1,5 +1,5 @@
 // export and import between FF_1 and the interchange forms, BDF and text, told apart by extension,
-// and export to the targets LVGL and Adafruit GFX.
+// and export to the targets LVGL, Adafruit GFX and OpenType bitmap fonts.
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
@@ -26,6 +26,7 @@ struct TExportRequest {
     std::optional<std::string> Format;
     TTargetOptions Options;
     bool InkGiven = false;
+    bool BitsGiven = false;
 };
 
 TExportRequest ReadExportRequest(const TArguments& Arguments) {
@@ -37,6 +38,11 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
          [&](const std::string& Value) {
              Request.Options.BaseLine =
                  WholeNumber(Value, 0, TallestGlyph, "--base-line takes a number of rows");
+         }},
+        {"--bits",
+         [&](const std::string& Value) {
+             Request.Options.Bits = WholeNumber(Value, 1, 2, "--bits takes 1 or 2");
+             Request.BitsGiven = true;
          }},
         {"--ink",
          [&](const std::string& Value) {
@@ -56,8 +62,11 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
 
 void ExportToTarget(const TExportRequest& Request, TTargetFormat Format, const Ttipofont1& Font,
                     std::ostream& Err) {
-    if (Request.InkGiven && Format != TTargetFormat::Gfx)
-        throw EUsage("--ink is for --format gfx, which stores one bit a pixel");
+    if (Request.BitsGiven && Format != TTargetFormat::Otb)
+        throw EUsage("--bits is for --format otb");
+    if (Request.InkGiven && Format != TTargetFormat::Gfx &&
+        !(Format == TTargetFormat::Otb && Request.Options.Bits == 1))
+        throw EUsage("--ink is for one bit a pixel: --format gfx, or otb with --bits 1");
     const int LeftOut = WriteTargetFile(Request.Files[1], Font, Format, Request.Options);
     if (LeftOut > 0)
         Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
@@ -79,18 +88,19 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
                                                                        : TFontFormat::Ff1)
                                         : FormatOfName(Output).value_or(TFontFormat::Ff1);
     if (!Target && Interchange == TFontFormat::Ff1)
-        throw EUsage(Request.Format ? "--format takes lvgl, gfx, bdf or text"
+        throw EUsage(Request.Format ? "--format takes lvgl, gfx, otb, bdf or text"
                                     : "\"" + Output +
-                                          "\" is none of .c (LVGL), .h (Adafruit GFX), .bdf and "
-                                          ".txt; --format names the format");
+                                          "\" is none of .c (LVGL), .h (Adafruit GFX), .otb, .bdf "
+                                          "and .txt; --format names the format");
     Ttipofont1 Font;
     LoadFont(Request.Files[0], Font);
     if (Target) {
         ExportToTarget(Request, *Target, Font, Err);
         return ExitOk;
     }
-    if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven)
-        throw EUsage("--name, --base-line and --ink are for --format lvgl and gfx");
+    if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven ||
+        Request.BitsGiven)
+        throw EUsage("--name, --base-line, --ink and --bits are for --format lvgl, gfx and otb");
     WriteFontFile(Output, Font, Interchange,
                   std::filesystem::path(Request.Files[0]).stem().string());
     return ExitOk;
