@@ -57,6 +57,8 @@ public:
     std::unique_ptr<TOpenDialog> GlyphSourceDialog;
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TSaveDialog> ExportDialog;
+    // Where File > Export... writes a font for LVGL, Adafruit GFX or the desktop.
+    std::unique_ptr<TSaveDialog> TargetDialog;
     // The status bar below the window's designed area.
     std::unique_ptr<TStatusLine> Status;
     // The glyph window, the font table and the text preview, each made when it is first shown.
@@ -111,6 +113,7 @@ private:
     struct TFollowers {
         TMenuItem* Save;
         TMenuItem* SaveAs;
+        TMenuItem* Export;
         TMenuItem* ExportSelection;
         TMenuItem* Revert;
         TMenuItem* Undo;

@@ -6,6 +6,7 @@
 #include "editor/GlyphForm.h"
 #include "editor/PreviewForm.h"
 #include "editor/StatusLine.h"
+#include "editor/TargetExport.h"
 #include "editor/Unit1.h"
 #include "platform/Label.h"
 
@@ -19,14 +20,16 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     : Form(Form), ImportDialog(std::make_unique<TOpenDialog>(Form)),
       GlyphSourceDialog(std::make_unique<TOpenDialog>(Form)),
       SaveDialog(std::make_unique<TSaveDialog>(Form)),
-      ExportDialog(std::make_unique<TSaveDialog>(Form)) {
+      ExportDialog(std::make_unique<TSaveDialog>(Form)),
+      TargetDialog(std::make_unique<TSaveDialog>(Form)) {
     ImportDialog->Filter = "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt|All files|*";
     GlyphSourceDialog->Filter =
         "FF_1, BDF or text font (*.ff1, *.bdf, *.txt)|*.ff1;*.bdf;*.txt|All files|*";
     SaveDialog->Filter = "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt";
     SaveDialog->Title = "Save As";
-    ExportDialog->Filter = SaveDialog->Filter;
+    ExportDialog->Filter = SaveDialog->Filter + "|" + TargetFilter;
     ExportDialog->Title = "Export selection";
+    TargetDialog->Title = "Export";
     CreateMenus();
     CreateToolBar();
     Status = std::make_unique<TStatusLine>(Form);
@@ -74,9 +77,11 @@ void TEditorCommands::CreateMenus() {
     CreateHelpMenu(*this, *MainMenu->AddMenu("&Help"));
     const TMenuItem& File = *MainMenu->Find("File");
     const TMenuItem& Edit = *MainMenu->Find("Edit");
-    Followers = {File.Find("Save"),       File.Find("Save As..."), File.Find("Export selection..."),
-                 File.Find("Revert"),     Edit.Find("Undo"),       Edit.Find("Redo"),
-                 MainMenu->Find("Glyph"), MainMenu->Find("Font")};
+    Followers = {File.Find("Save"),      File.Find("Save As..."),
+                 File.Find("Export..."), File.Find("Export selection..."),
+                 File.Find("Revert"),    Edit.Find("Undo"),
+                 Edit.Find("Redo"),      MainMenu->Find("Glyph"),
+                 MainMenu->Find("Font")};
     // Paste changes as many glyphs as the clipboard holds, and the steps through the slots none.
     for (const auto& Item : Followers.GlyphMenu->Items())
         if (!Item->Name().empty() && Item->Name() != "Paste" && !Item->Name().ends_with(" slot"))
@@ -100,6 +105,7 @@ void TEditorCommands::UpdateCommands() {
     Form.btnSaveChar->SetEnabled(EditHistory.Modified());
     Followers.Save->SetEnabled(HasFont);
     Followers.SaveAs->SetEnabled(HasFont);
+    Followers.Export->SetEnabled(HasFont);
     Followers.ExportSelection->SetEnabled(HasFont);
     Followers.Revert->SetEnabled(!FontFileName.empty());
     Followers.Undo->SetEnabled(EditHistory.CanUndo());

@@ -1,6 +1,7 @@
-// The File menu: new, open, import, save, save as, revert and quit.
+// The File menu: new, open, import, save, save as, export, revert and quit.
 
 #include "editor/EditorCommands.h"
+#include "editor/TargetExport.h"
 #include "editor/Unit1.h"
 #include "font/FontError.h"
 #include "font/FontReader.h"
@@ -63,8 +64,13 @@ void SaveAsClick(TEditorCommands& Commands) {
     Commands.SaveAs();
 }
 
-// The selected slots alone, the others left empty, in any form Save As writes; the font and its
-// file stay as they are.
+// The whole font for LVGL, Adafruit GFX or the desktop.
+void ExportClick(TEditorCommands& Commands) {
+    ExportToTarget(Commands, MainFont, TTargetFormat::Lvgl, {});
+}
+
+// The selected slots alone, the others left empty, in any form Save As writes or for a target;
+// the font and its file stay as they are.
 void ExportSelectionClick(TEditorCommands& Commands) {
     const std::vector<int> Slots = Commands.SlotsToChange();
     Ttipofont1 Part = MainFont;
@@ -74,6 +80,10 @@ void ExportSelectionClick(TEditorCommands& Commands) {
     TSaveDialog& Dialog = *Commands.ExportDialog;
     if (!Dialog.Execute())
         return;
+    if (const auto Target = TargetFormatOfName(Dialog.FileName)) {
+        ExportToTarget(Commands, Part, *Target, Dialog.FileName);
+        return;
+    }
     const auto Format = FormatOfName(Dialog.FileName).value_or(TFontFormat::Ff1);
     WriteFontFile(Dialog.FileName, Part, Format,
                   std::filesystem::path(Dialog.FileName).stem().string());
@@ -102,7 +112,8 @@ void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
     File.Add("-");
     File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
     File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});
-    File.Add("&Export selection...", Run(Commands, ExportSelectionClick));
+    File.Add("&Export...", Run(Commands, ExportClick));
+    File.Add("Export se&lection...", Run(Commands, ExportSelectionClick));
     File.Add("&Revert", Run(Commands, RevertClick));
     File.Add("-");
     File.Add("&Quit", Run(Commands, QuitClick), {"Ctrl+Q"});

@@ -1,0 +1,53 @@
+#pragma once
+
+// The dialog of File > Export...: a font for LVGL, Adafruit GFX or the desktop (OpenType bitmap
+// font), with the rows below the baseline, the bits a pixel and which levels are ink at one bit.
+// The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
+// is written.
+
+#include "interchange/TargetFiles.h"
+#include "platform/Button.h"
+#include "platform/Choices.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+
+class TExportForm : public TForm {
+public:
+    // Font is what is exported, which must outlive the dialog; the dialog belongs to Owner.
+    TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format);
+
+    TPaintBox* PaintBox;
+    TLabel* lblFormat;
+    TComboBox* cbFormat;
+    TLabel* lblBaseLine;
+    TComboBox* cbBaseLine;
+    TLabel* lblBits;
+    TComboBox* cbBits;
+    TLabel* lblInk;
+    TComboBox* cbInk;
+    TLabel* lblAbout;
+    TButton* btnExport;
+    TButton* btnCancel;
+
+    // Shows the dialog; true when the user chose Export. Format and Options then say how.
+    bool Execute();
+    TTargetFormat Format() const;
+    TTargetOptions Options() const;
+    // The font as the target will hold it: codes 32 to 126 alone, at one bit white or empty.
+    Ttipofont1 AsExported() const;
+
+    void PaintBoxPaint(TObject* Sender);
+    void OptionChange(TObject* Sender);
+    void btnExportClick(TObject* Sender);
+    void btnCancelClick(TObject* Sender);
+
+private:
+    void CreateComponents();
+    void CreateOptions(int Left);
+    void ShowAbout();
+    int Bits() const;
+
+    const Ttipofont1& Font;
+    bool Accepted = false;
+};

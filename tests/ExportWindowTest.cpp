@@ -1,0 +1,93 @@
+// File > Export... and Export selection... in the window: the options dialog shows the glyphs as
+// the target will hold them, and writes what ff1 export writes with the same options.
+
+#include "editor/ExportForm.h"
+#include "editor/StatusLine.h"
+#include "tests/support/EditorFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+// Slot 66 ("A") holds every level: white, grey, silver and empty.
+const TRows Levels = {{1, 2}, {3, 0}};
+
+class ExportWindow : public EditorTest {
+protected:
+    ExportWindow() { OpenFont(TFontBuilder().Height(2).Glyph(66, Levels).Glyph(5, Levels)); }
+    ~ExportWindow() override {
+        Application->ModalRunner = [](TForm& Form) { Form.ShowModal(); };
+    }
+
+    // The dialog is worked by Use as a user would, then its button is pressed.
+    void RunExportDialogWith(std::function<void(TExportForm&)> Use, bool Export = true) {
+        Application->ModalRunner = [this, Use, Export](TForm& Form) {
+            Form.Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+            auto& Dialog = static_cast<TExportForm&>(Form);
+            Use(Dialog);
+            Shown = Dialog.AsExported();
+            QTest::mouseClick((Export ? Dialog.btnExport : Dialog.btnCancel)->Handle(),
+                              Qt::LeftButton);
+        };
+    }
+
+    void AnswerSaveWith(TSaveDialog& Dialog, const std::string& Name) {
+        Dialog.Chooser = [this, Name](std::string& FileName, int&) {
+            FileName = Folder.PathOf(Name);
+            return true;
+        };
+    }
+
+    Ttipofont1 Shown;
+};
+
+TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
+    RunExportDialogWith([](TExportForm& Dialog) {
+        Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Gfx));
+        Dialog.cbInk->SetItemIndex(1);
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "tiny");
+    Item("File", "Export...")->Click();
+
+    // White alone is ink: it shows white, grey and silver show empty.
+    EXPECT_EQ(Shown.Letters[66].Data, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+    EXPECT_FALSE(Shown.Letters[5].Present) << "a control character's glyph is shown exported";
+    TTargetOptions Options;
+    Options.Ink = {false, false, false, true};
+    Options.BaseLine = 0;
+    Options.Name = "tiny";
+    WriteTargetFile(Folder.PathOf("expected.h"), MainFont, TTargetFormat::Gfx, Options);
+    EXPECT_EQ(Folder.Read("tiny.h"), Folder.Read("expected.h"));
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
+              "Exported tiny.h; 1 glyph of control characters left out");
+    EXPECT_FALSE(EditHistory.Modified());
+}
+
+TEST_F(ExportWindow, CancelWritesNothing) {
+    RunExportDialogWith([](TExportForm&) {}, false);
+    Commands().TargetDialog->Chooser = [](std::string&, int&) {
+        ADD_FAILURE() << "asked for a file after Cancel";
+        return false;
+    };
+    Item("File", "Export...")->Click();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.PathOf("")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(ExportWindow, TheSelectionGoesToAnOpenTypeFontAtTheLevelsItHolds) {
+    RunExportDialogWith([](TExportForm& Dialog) {
+        EXPECT_EQ(Dialog.Format(), TTargetFormat::Otb);
+        EXPECT_FALSE(Dialog.cbInk->Enabled()) << "the ink rule is offered at two bits";
+    });
+    Window->SelectSlot(66);
+    AnswerSaveWith(*Commands().ExportDialog, "part.otb");
+    Item("File", "Export selection...")->Click();
+    EXPECT_EQ(Shown.Letters[66], MainFont.Letters[66]);
+    const TBytes Written = Folder.Read("part.otb");
+    ASSERT_GE(Written.size(), 4u);
+    EXPECT_EQ(TBytes(Written.begin(), Written.begin() + 4), (TBytes{0, 1, 0, 0}));
+}
+
+} // namespace
