@@ -28,6 +28,9 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat For
     SetColor(clBtnFace);
     CreateComponents();
     cbFormat->SetItemIndex(static_cast<int>(Format));
+    // Bound once every control is made: setting the first choices must not reach the others.
+    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk})
+        Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
 
@@ -62,7 +65,6 @@ void TExportForm::CreateOptions(int Left) {
         Box->SetBounds(Left, Top + 20, 260, 24);
         Box->SetItems(Items);
         Box->SetTabOrder(TabOrder);
-        Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     };
     Choice(lblFormat, cbFormat, 8, "Format",
            {"LVGL C source (.c)", "Adafruit GFX header (.h)", "OpenType bitmap font (.otb)"}, 0);

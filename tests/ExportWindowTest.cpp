@@ -9,12 +9,19 @@
 
 namespace {
 
-// Slot 66 ("A") holds every level: white, grey, silver and empty.
+// Slot 66 ("A") holds every level: white, grey, silver and empty; "H" stands on a baseline one row
+// above the bottom.
 const TRows Levels = {{1, 2}, {3, 0}};
 
 class ExportWindow : public EditorTest {
 protected:
-    ExportWindow() { OpenFont(TFontBuilder().Height(2).Glyph(66, Levels).Glyph(5, Levels)); }
+    ExportWindow() {
+        OpenFont(TFontBuilder()
+                     .Height(2)
+                     .Glyph(66, Levels)
+                     .Glyph(5, Levels)
+                     .Glyph(SlotOfCode('H'), {{1}, {0}}));
+    }
     ~ExportWindow() override {
         Application->ModalRunner = [](TForm& Form) { Form.ShowModal(); };
     }
@@ -55,7 +62,7 @@ TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     EXPECT_FALSE(Shown.Letters[5].Present) << "a control character's glyph is shown exported";
     TTargetOptions Options;
     Options.Ink = {false, false, false, true};
-    Options.BaseLine = 0;
+    Options.BaseLine = 1;
     Options.Name = "tiny";
     WriteTargetFile(Folder.PathOf("expected.h"), MainFont, TTargetFormat::Gfx, Options);
     EXPECT_EQ(Folder.Read("tiny.h"), Folder.Read("expected.h"));
