@@ -13,8 +13,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <QImage>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -101,6 +104,23 @@ std::string FreeTypeCells(const std::string& File, int Rows, int BaseLine) {
     if (Library)
         FT_Done_FreeType(Library);
     return Out.str();
+}
+
+// The rows of levels cut to the box of their nonzero levels.
+std::vector<std::string> InkedPart(const std::vector<std::string>& Rows) {
+    std::size_t Left = std::string::npos, Right = 0, Top = Rows.size(), Bottom = 0;
+    for (std::size_t Row = 0; Row < Rows.size(); ++Row)
+        for (std::size_t Column = 0; Column < Rows[Row].size(); ++Column)
+            if (Rows[Row][Column] != '0') {
+                Left = std::min(Left, Column);
+                Right = std::max(Right, Column + 1);
+                Top = std::min(Top, Row);
+                Bottom = std::max(Bottom, Row + 1);
+            }
+    std::vector<std::string> Part;
+    for (std::size_t Row = Top; Row < Bottom; ++Row)
+        Part.push_back(Rows[Row].substr(Left, Right - Left));
+    return Part;
 }
 
 struct TTargetFont {
@@ -226,6 +246,57 @@ TEST_P(TargetExport, OtbLoadsInFreeTypeAndFontconfigAndReadsBackExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, TargetExport, ::testing::ValuesIn(TargetFonts), CaseName);
+
+// The LVGL reader itself is proven on LVGL's own converter: DejaVu Sans at 16 pixels, 2 bits,
+// uncompressed, converted to C and to its pictures of the glyphs; the reader draws every glyph's
+// inked pixels as those pictures show them (dark is ink: white 0, light grey 1, dark grey 2, black
+// 3).
+TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
+    const std::string Converter = TESSOLVANE_LV_FONT_CONV;
+    ASSERT_TRUE(std::filesystem::exists(Converter))
+        << Converter << " is missing: scripts/install-deps installs it";
+    TTempFolder Folder;
+    const std::string Face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const std::vector<std::string> Common = {"--font", Face,    "-r", "0x21-0x7E",    "--size",
+                                             "16",     "--bpp", "2",  "--no-compress"};
+    std::vector<std::string> ToC = {Converter, "--format", "lvgl", "-o",
+                                    Folder.PathOf("dejavu16.c")};
+    ToC.insert(ToC.end(), Common.begin(), Common.end());
+    RunProgram(ToC);
+    std::vector<std::string> ToPictures = {Converter, "--format", "dump", "-o",
+                                           Folder.PathOf("dump")};
+    ToPictures.insert(ToPictures.end(), Common.begin(), Common.end());
+    RunProgram(ToPictures);
+    // The converter's C is its own: compiled as it is, without our warnings as errors.
+    RunProgram({"cc", "-std=c11", "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures, "-c",
+                Folder.PathOf("dejavu16.c"), "-o", Folder.PathOf("dejavu16.o")});
+    RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=dejavu16",
+                Fixtures + "/LvglDecoder.cpp", Folder.PathOf("dejavu16.o"), "-o",
+                Folder.PathOf("decode")});
+    std::istringstream Decoded(RunProgram({Folder.PathOf("decode")}));
+    std::map<int, std::vector<std::string>> Cells;
+    int Code = -1;
+    for (std::string Line; std::getline(Decoded, Line);)
+        if (Line.starts_with("code "))
+            Code = std::stoi(Line.substr(5));
+        else
+            Cells[Code].push_back(Line);
+    ASSERT_EQ(Cells.size(), 94u);
+    for (const auto& [Each, Rows] : Cells) {
+        char Name[16];
+        std::snprintf(Name, sizeof Name, "%x.png", Each);
+        const QImage Picture(QString::fromStdString(Folder.PathOf("dump/") + Name));
+        ASSERT_FALSE(Picture.isNull()) << Name;
+        std::vector<std::string> Shown;
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            std::string Row;
+            for (int X = 0; X < Picture.width(); ++X)
+                Row += static_cast<char>('0' + (255 - qRed(Picture.pixel(X, Y))) / 85);
+            Shown.push_back(Row);
+        }
+        EXPECT_EQ(InkedPart(Rows), InkedPart(Shown)) << "code " << Each;
+    }
+}
 
 struct TInkCase {
     const char* Name;

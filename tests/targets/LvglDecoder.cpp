@@ -1,5 +1,6 @@
 // Reads an LVGL font back into pixels from its structures alone, as LVGL's documentation lays them
-// out, and prints each character's cell (its advance by the line height) as rows of levels:
+// out, and prints each character's cell (its advance by the line height, widened for a glyph that
+// reaches past it) as rows of levels:
 //
 //     code C
 //     ROW...
@@ -8,6 +9,7 @@
 
 #include "lvgl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,25 +26,27 @@ namespace {
 
 void PrintGlyph(const lv_font_fmt_txt_dsc_t& Font, unsigned Code, unsigned GlyphId) {
     const lv_font_fmt_txt_glyph_dsc_t& Glyph = Font.glyph_dsc[GlyphId];
-    const int Width = static_cast<int>((Glyph.adv_w + 15) / 16);
-    const int Height = FONT.line_height;
-    std::vector<int> Cell(static_cast<std::size_t>(Width * Height), 0);
     // Rows of the line count from its top; the baseline is base_line rows above its bottom.
-    const int BoxTop = Height - FONT.base_line - Glyph.ofs_y - Glyph.box_h;
+    const int BoxTop = FONT.line_height - FONT.base_line - Glyph.ofs_y - Glyph.box_h;
+    // The cell, widened to hold a glyph that reaches past it (as a font's "j" may, left of its
+    // origin).
+    const int Left = std::min(0, static_cast<int>(Glyph.ofs_x));
+    const int Right =
+        std::max(static_cast<int>((Glyph.adv_w + 15) / 16), Glyph.ofs_x + Glyph.box_w);
+    const int Top = std::min(0, BoxTop);
+    const int Bottom = std::max(static_cast<int>(FONT.line_height), BoxTop + Glyph.box_h);
+    const int Width = Right - Left;
+    std::vector<int> Cell(static_cast<std::size_t>(Width * (Bottom - Top)), 0);
     const uint8_t* Bits = Font.glyph_bitmap + Glyph.bitmap_index;
     for (int Pixel = 0; Pixel < Glyph.box_w * Glyph.box_h; ++Pixel) {
         const int Bit = Pixel * Font.bpp;
         const int Level = (Bits[Bit / 8] >> (8 - Font.bpp - Bit % 8)) & ((1 << Font.bpp) - 1);
-        const int Row = BoxTop + Pixel / Glyph.box_w;
-        const int Column = Glyph.ofs_x + Pixel % Glyph.box_w;
-        if (Row < 0 || Row >= Height || Column < 0 || Column >= Width) {
-            std::printf("pixel outside the cell of code %u\n", Code);
-            continue;
-        }
+        const int Row = BoxTop + Pixel / Glyph.box_w - Top;
+        const int Column = Glyph.ofs_x + Pixel % Glyph.box_w - Left;
         Cell[static_cast<std::size_t>(Row * Width + Column)] = Level;
     }
     std::printf("code %u\n", Code);
-    for (int Row = 0; Row < Height; ++Row) {
+    for (int Row = 0; Row < Bottom - Top; ++Row) {
         for (int Column = 0; Column < Width; ++Column)
             std::printf("%d", Cell[static_cast<std::size_t>(Row * Width + Column)]);
         std::printf("\n");
