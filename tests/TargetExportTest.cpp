@@ -298,6 +298,62 @@ TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
     }
 }
 
+// A line set with the installed OpenType font by Pango, as GTK applications set it, shows the
+// glyphs ff1 render draws, level by level: ff1 render leaves one column between glyphs, which
+// Pango, advancing by each glyph's width, does not.
+TEST(OtbOnTheDesktop, PangoSetsALineAsFf1RenderDrawsIt) {
+    const std::string PangoView = "/usr/bin/pango-view";
+    if (!std::filesystem::exists(PangoView))
+        GTEST_SKIP() << "pango-view (Debian's pango1.0-tools) is not installed";
+    TTempFolder Folder;
+    const std::string Sample = std::string(TESSOLVANE_SAMPLES) + "/Serif-17.ff1";
+    std::filesystem::create_directories(Folder.PathOf("fonts"));
+    ASSERT_EQ(Ff1({"export", Sample, Folder.PathOf("fonts/TessSerif.otb")}).Exit, 0);
+    const std::string Config = "<?xml version=\"1.0\"?><fontconfig><dir>" + Folder.PathOf("fonts") +
+                               "</dir><cachedir>" + Folder.PathOf("cache") +
+                               "</cachedir></fontconfig>";
+    Folder.Write("fonts.conf", TBytes(Config.begin(), Config.end()));
+    const std::string Text = "Tessolvane: Hig!";
+    const TChildRun Pango = RunChild(
+        {PangoView, "--font=TessSerif 17px", "--text=" + Text, "--margin=0", "--hinting=full",
+         "--background=black", "--foreground=white", "-q", "-o", Folder.PathOf("pango.png")},
+        {std::nullopt, {"FONTCONFIG_FILE=" + Folder.PathOf("fonts.conf")}});
+    ASSERT_EQ(Pango.Exit, 0) << Pango.Err;
+    ASSERT_EQ(Ff1({"render", Sample, "--text", Text, "-o", Folder.PathOf("ff1.png")}).Exit, 0);
+
+    // Pango's levels are its greys 0, 85, 170 and 255; ff1 render's the palette's.
+    const auto Levels = [](const QImage& Picture, const std::function<int(int)>& Level) {
+        std::vector<std::string> Rows;
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            std::string Row;
+            for (int X = 0; X < Picture.width(); ++X)
+                Row += static_cast<char>('0' + Level(qRed(Picture.pixel(X, Y))));
+            Rows.push_back(Row);
+        }
+        return Rows;
+    };
+    const std::vector<std::string> Set =
+        Levels(QImage(QString::fromStdString(Folder.PathOf("pango.png"))),
+               [](int Red) { return (Red + 42) / 85; });
+    std::vector<std::string> Drawn =
+        Levels(QImage(QString::fromStdString(Folder.PathOf("ff1.png"))), [](int Red) {
+            return Red >= 0xF0 ? 3 : Red >= 0xB0 ? 2 : Red >= 0x70 ? 1 : 0;
+        });
+    Ttipofont1 Font;
+    LoadFont(Sample, Font);
+    // The column after each glyph but the last is ff1 render's own.
+    int Column = 0;
+    std::vector<int> Gaps;
+    for (const char Character : Text.substr(0, Text.size() - 1)) {
+        Column += Font.Letters[SlotOfCode(Character)].Width;
+        Gaps.push_back(Column++);
+    }
+    for (std::string& Row : Drawn)
+        for (auto Gap = Gaps.rbegin(); Gap != Gaps.rend(); ++Gap)
+            Row.erase(static_cast<std::size_t>(*Gap), 1);
+    EXPECT_EQ(Set, Drawn);
+}
+
 struct TInkCase {
     const char* Name;
     std::string Levels;
