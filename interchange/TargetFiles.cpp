@@ -66,30 +66,31 @@ std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names) {
     return Any ? std::optional(Ink) : std::nullopt;
 }
 
-int WriteTargetFile(const std::string& FileName, const Ttipofont1& Font, TTargetFormat Format,
-                    const TTargetOptions& Options) {
+namespace {
+
+// The bytes of the file for a target, whole, so that nothing is written of a font it refuses.
+std::vector<std::uint8_t> TargetBytes(const std::string& FileName, const Ttipofont1& Font,
+                                      TTargetFormat Format, const TTargetOptions& Options) {
     const int BaseLine = BaseLineOf(Font, Options);
-    if (Format == TTargetFormat::Otb) {
-        // The family is the file's name as it stands: a name, not a C identifier.
-        const std::vector<std::uint8_t> Bytes =
-            OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLine,
-                     InkRuleOf(Options, Options.Bits));
-        ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", nullptr);
-        return ControlGlyphsLeftOut(Font);
-    }
+    // An OpenType family is the file's name as it stands: a name, not a C identifier.
+    if (Format == TTargetFormat::Otb)
+        return OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLine,
+                        InkRuleOf(Options, Options.Bits));
     const std::string Name = TargetNameOf(FileName, Options);
     std::ostringstream Out;
-    switch (Format) {
-    case TTargetFormat::Lvgl:
+    if (Format == TTargetFormat::Lvgl)
         WriteLvgl(Out, Font, Name, BaseLine);
-        break;
-    case TTargetFormat::Gfx:
+    else
         WriteGfx(Out, Font, Name, BaseLine, InkRuleOf(Options, 1));
-        break;
-    case TTargetFormat::Otb:
-        break;
-    }
-    const std::string Bytes = Out.str();
+    const std::string Text = Out.str();
+    return {Text.begin(), Text.end()};
+}
+
+} // namespace
+
+int WriteTargetFile(const std::string& FileName, const Ttipofont1& Font, TTargetFormat Format,
+                    const TTargetOptions& Options) {
+    const std::vector<std::uint8_t> Bytes = TargetBytes(FileName, Font, Format, Options);
     ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", nullptr);
     return ControlGlyphsLeftOut(Font);
 }
