@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string Lowered(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(),
-                   [](unsigned char Character) { return std::tolower(Character); });
-    return Text;
-}
-
 // The file must hold exactly the bytes written, or the save is refused.
 void CheckBytes(const std::string& Written, const std::string& Bytes, const std::string& FileName) {
     std::ifstream In(Written, std::ios::binary);
@@ -43,11 +37,18 @@ std::string WholeFile(const std::string& FileName) {
 } // namespace
 
 std::optional<TFontFormat> FormatOfName(const std::string& FileName) {
-    const std::string Extension = Lowered(std::filesystem::path(FileName).extension().string());
+    const std::string Extension = LoweredExtensionOf(FileName);
     for (const TFontFormat Format : {TFontFormat::Ff1, TFontFormat::Bdf, TFontFormat::Text})
         if (Extension == ExtensionOf(Format))
             return Format;
     return std::nullopt;
+}
+
+std::string LoweredExtensionOf(const std::string& FileName) {
+    std::string Extension = std::filesystem::path(FileName).extension().string();
+    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
+                   [](unsigned char Character) { return std::tolower(Character); });
+    return Extension;
 }
 
 std::string ExtensionOf(TFontFormat Format) {

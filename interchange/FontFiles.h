@@ -16,6 +16,9 @@ std::optional<TFontFormat> FormatOfName(const std::string& FileName);
 // The extension of a form's files, with its dot.
 std::string ExtensionOf(TFontFormat Format);
 
+// A file name's extension, with its dot, in small letters, as the forms are told apart by it.
+std::string LoweredExtensionOf(const std::string& FileName);
+
 // Reads a font in any of the forms. Raises EFOpenError when the file cannot be opened and
 // EFontError naming the file (and for BDF and text the line) and the reason when it holds no font
 // of that form that FF_1 can hold.

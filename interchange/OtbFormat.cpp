@@ -50,20 +50,6 @@ struct TStrikeGlyph {
     std::vector<std::uint8_t> Rows;
 };
 
-std::vector<std::uint8_t> RowAlignedBox(const TLetter& Letter, const TInkBox& Box,
-                                        const TInkRule& Rule) {
-    const int RowBytes = (Box.Width * Rule.Bits + 7) / 8;
-    std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(RowBytes * Box.Height), 0);
-    for (int Row = 0; Row < Box.Height; ++Row)
-        for (int Column = 0; Column < Box.Width; ++Column) {
-            const int Bit = Column * Rule.Bits;
-            Bytes[Row * RowBytes + Bit / 8] |=
-                static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Box.Left + Column, Box.Top + Row))
-                                          << (8 - Rule.Bits - Bit % 8));
-        }
-    return Bytes;
-}
-
 std::vector<TStrikeGlyph> StrikeGlyphs(const Ttipofont1& Font, int Above, const TInkRule& Rule) {
     std::vector<TStrikeGlyph> Glyphs(1);
     Glyphs[0].Advance = std::max(1, RowsOf(Font) / 2);
@@ -71,7 +57,7 @@ std::vector<TStrikeGlyph> StrikeGlyphs(const Ttipofont1& Font, int Above, const 
         if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
             const TInkBox Box = InkBoxOf(*Letter, Rule);
             Glyphs.push_back({Code, Box, Letter->Width, Box.Height ? Above - Box.Top : 0,
-                              RowAlignedBox(*Letter, Box, Rule)});
+                              PackedBoxOf(*Letter, Box, Rule, TRowStart::FreshByte)});
             CheckTargetField(Glyphs.back().Top, -128, 127, "a glyph's top above the baseline",
                              Target);
             CheckTargetField(Box.Left, -128, 127, "a glyph's left bearing", Target);

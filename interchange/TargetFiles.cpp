@@ -1,23 +1,13 @@
 #include "interchange/TargetFiles.h"
 
+#include "interchange/FontFiles.h"
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
 #include "interchange/OtbFormat.h"
 #include "platform/SafeWrite.h"
 
-#include <cctype>
 #include <filesystem>
 #include <sstream>
-
-namespace {
-
-std::string Lower(std::string Text) {
-    for (char& Character : Text)
-        Character = static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
-    return Text;
-}
-
-} // namespace
 
 std::optional<TTargetFormat> TargetFormatNamed(const std::string& Name) {
     if (Name == "lvgl")
@@ -30,7 +20,7 @@ std::optional<TTargetFormat> TargetFormatNamed(const std::string& Name) {
 }
 
 std::optional<TTargetFormat> TargetFormatOfName(const std::string& FileName) {
-    const std::string Extension = Lower(std::filesystem::path(FileName).extension().string());
+    const std::string Extension = LoweredExtensionOf(FileName);
     for (const TTargetFormat Format : {TTargetFormat::Lvgl, TTargetFormat::Gfx, TTargetFormat::Otb})
         if (Extension == ExtensionOf(Format))
             return Format;

@@ -12,21 +12,6 @@ TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
     return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};
 }
 
-TInkBox InkBoxOf(const TLetter& Letter, const TInkRule& Rule) {
-    int Left = Letter.Width, Right = -1, Top = Letter.Height, Bottom = -1;
-    for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
-            if (Rule.Inked(Letter.Code(Column, Row))) {
-                Left = std::min(Left, Column);
-                Right = std::max(Right, Column);
-                Top = std::min(Top, Row);
-                Bottom = std::max(Bottom, Row);
-            }
-    if (Right < 0)
-        return {};
-    return {Left, Top, Right - Left + 1, Bottom - Top + 1};
-}
-
 int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
     const int Rows = RowsOf(Font);
     if (Options.BaseLine >= 0) {
@@ -79,13 +64,17 @@ const TLetter* GlyphOfCode(const Ttipofont1& Font, int Code) {
 }
 
 std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
-                                      const TInkRule& Rule) {
-    std::vector<std::uint8_t> Bytes((Box.Width * Box.Height * Rule.Bits + 7) / 8, 0);
-    std::size_t Bit = 0;
-    for (int Row = Box.Top; Row < Box.Top + Box.Height; ++Row)
-        for (int Column = Box.Left; Column < Box.Left + Box.Width; ++Column, Bit += Rule.Bits)
-            Bytes[Bit / 8] |= static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Column, Row))
-                                                        << (8 - Rule.Bits - Bit % 8));
+                                      const TInkRule& Rule, TRowStart Rows) {
+    const std::size_t RowBits =
+        Rows == TRowStart::FreshByte ? (Box.Width * Rule.Bits + 7) / 8 * 8 : Box.Width * Rule.Bits;
+    std::vector<std::uint8_t> Bytes((RowBits * Box.Height + 7) / 8, 0);
+    for (int Row = 0; Row < Box.Height; ++Row)
+        for (int Column = 0; Column < Box.Width; ++Column) {
+            const std::size_t Bit = Row * RowBits + Column * Rule.Bits;
+            Bytes[Bit / 8] |=
+                static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Box.Left + Column, Box.Top + Row))
+                                          << (8 - Rule.Bits - Bit % 8));
+        }
     return Bytes;
 }
 

@@ -6,6 +6,7 @@
 // (empty 0, grey 1, silver 2, white 3), never by their numbers.
 
 #include "font/FontRecord.h"
+#include "font/GlyphInk.h"
 
 #include <array>
 #include <cstdint>
@@ -27,14 +28,6 @@ struct TTargetOptions {
     int Bits = 2;
 };
 
-// A glyph's box around the pixels that Inked says count, in its cell; 0 x 0 for none.
-struct TInkBox {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
 // Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
 // level but empty, at 1 bit those of Ink.
 struct TInkRule {
@@ -42,6 +35,8 @@ struct TInkRule {
     std::array<bool, 4> Ink = {false, true, true, true};
 
     bool Inked(std::uint8_t Code) const { return Ink[BrightnessOfCode[Code & 3]]; }
+    // The rule as InkBoxOf asks it.
+    bool operator()(std::uint8_t Code) const { return Inked(Code); }
     // What a target stores for the pixel: its brightness, or 1 for ink at one bit.
     std::uint8_t Stored(std::uint8_t Code) const {
         return Bits == 2 ? BrightnessOfCode[Code & 3] : Inked(Code);
@@ -49,8 +44,6 @@ struct TInkRule {
 };
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits);
-
-TInkBox InkBoxOf(const TLetter& Letter, const TInkRule& Rule);
 
 // The rows below the baseline: Options.BaseLine when given, else below the lowest inked row of
 // "H", else 0. Raises EFontError when a given one is not within the glyphs' rows.
@@ -60,10 +53,12 @@ int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options);
 // file name's stem made one (other characters become "_", a leading digit gains one).
 std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options);
 
-// The pixels of a glyph's box as one run of Rule.Bits bits each, row after row with no padding,
-// the first pixel in the top bits of the first byte: how LVGL and Adafruit GFX store glyphs.
+// The pixels of a glyph's box at Rule.Bits bits each, the first pixel in the top bits of the first
+// byte, row after row: with no padding, as LVGL and Adafruit GFX store glyphs, or each row on
+// fresh bytes, as an OpenType strike does.
+enum class TRowStart { Anywhere, FreshByte };
 std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
-                                      const TInkRule& Rule);
+                                      const TInkRule& Rule, TRowStart Rows = TRowStart::Anywhere);
 
 // A glyph as a target takes it.
 struct TTargetGlyph {

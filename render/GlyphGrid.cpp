@@ -1,5 +1,7 @@
 #include "render/GlyphGrid.h"
 
+#include "font/GlyphInk.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,13 +102,9 @@ TGuideRows GuideRowsOf(const Ttipofont1& Font) {
 }
 
 TRect InkBounds(const TLetter& Letter) {
-    TRect Bounds{Letter.Width, Letter.Height, 0, 0};
-    for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
-            if (Letter.Code(Column, Row) != 0)
-                Bounds = {std::min(Bounds.Left, Column), std::min(Bounds.Top, Row),
-                          std::max(Bounds.Right, Column + 1), std::max(Bounds.Bottom, Row + 1)};
-    return Bounds.Left < Bounds.Right ? Bounds : TRect{};
+    const TInkBox Box = InkBoxOf(Letter, [](std::uint8_t Code) { return Code != 0; });
+    return Box.Width == 0 ? TRect{}
+                          : TRect{Box.Left, Box.Top, Box.Left + Box.Width, Box.Top + Box.Height};
 }
 
 void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Letter,

@@ -1,0 +1,33 @@
+#pragma once
+
+// Where a glyph's ink lies: the box around the pixels that count as ink, for the glyph window's
+// guides and for the exports that cut each glyph to its ink.
+
+#include "font/FontRecord.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// A box of a glyph's cells; 0 x 0 for none.
+struct TInkBox {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The box around the pixels whose codes Inked (called with a code, 0 to 3) counts.
+template <class TInked> TInkBox InkBoxOf(const TLetter& Letter, const TInked& Inked) {
+    int Left = Letter.Width, Right = -1, Top = Letter.Height, Bottom = -1;
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            if (Inked(Letter.Code(Column, Row))) {
+                Left = std::min(Left, Column);
+                Right = std::max(Right, Column);
+                Top = std::min(Top, Row);
+                Bottom = std::max(Bottom, Row);
+            }
+    if (Right < 0)
+        return {};
+    return {Left, Top, Right - Left + 1, Bottom - Top + 1};
+}
