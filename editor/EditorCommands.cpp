@@ -82,6 +82,8 @@ bool TEditorCommands::Save() {
         if (Answer != TMsgDlgBtn::mbSaveAnyway)
             return false;
     }
+    if (!ConfirmReadOnly(FontFileName))
+        return false;
     SaveFont(FontFileName, MainFont);
     RememberFontFile();
     EditHistory.MarkSaved();

@@ -2,12 +2,15 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/RecoveryKeeper.h"
+#include "font/FontReader.h"
 #include "platform/Dialogs.h"
+#include "platform/Exception.h"
 #include "platform/FileStream.h"
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -40,11 +43,37 @@ void ReportDamaged(const TLeftRecovery& Left) {
                TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
-void Recover(TEditorCommands& Commands, TRecoveryKeeper& Keeper, TLeftRecovery& Left) {
+// The font as its file holds it now; nothing for an untitled font or a file that cannot be read.
+std::optional<Ttipofont1> FontOnDisk(const TRecoveryRecord& Record) {
+    if (Record.FontFileName.empty())
+        return std::nullopt;
+    try {
+        Ttipofont1 Font;
+        LoadFont(Record.FontFileName, Font);
+        return Font;
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+// The first slot whose glyph the edits changed, so that the user sees where they are; the first
+// glyph of an untitled font.
+int FirstEditedSlot(const Ttipofont1& Edited, const std::optional<Ttipofont1>& OnDisk) {
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (OnDisk ? !(Edited.Letters[Slot] == OnDisk->Letters[Slot])
+                   : Edited.Letters[Slot].Present)
+            return Slot;
+    return -1;
+}
+
+void Recover(TEditorCommands& Commands, TRecoveryKeeper& Keeper, TLeftRecovery& Left,
+             const std::optional<Ttipofont1>& OnDisk) {
     TRecoveryRecord& Record = *Left.Record;
+    const int Edited = FirstEditedSlot(Record.Font, OnDisk);
     Commands.ReplaceFont(std::move(Record.Font), Record.FontFileName, true);
     // The edits were made over the file as it was then; Save asks if it changed since.
     FontFileIdentity = Record.FontFileIdentity;
+    Commands.ShowFont(Edited);
     // This run's own file holds the edits before the left one goes, so no moment is without one.
     Keeper.KeepNow();
     if (Keeper.Session().Keeps())
@@ -68,6 +97,13 @@ TRecovered OfferRecovery(TEditorCommands& Commands, TRecoveryKeeper& Keeper,
             ReportDamaged(Each);
             continue;
         }
+        // A save killed between writing the file and removing the recovery file left edits the
+        // file already holds: there is nothing to offer.
+        const std::optional<Ttipofont1> OnDisk = FontOnDisk(*Each.Record);
+        if (OnDisk && *OnDisk == Each.Record->Font) {
+            DiscardLeftRecovery(Each);
+            continue;
+        }
         const std::string About =
             "Tessolvane ended without saving the changes to " + Describe(*Each.Record) + ".";
         const TMsgDlgBtn Answer =
@@ -83,7 +119,7 @@ TRecovered OfferRecovery(TEditorCommands& Commands, TRecoveryKeeper& Keeper,
         if (Answer != TMsgDlgBtn::mbRecover)
             continue;
         Recovered = IsArgument(Each) ? TRecovered::FileArgument : TRecovered::OtherFont;
-        Recover(Commands, Keeper, Each);
+        Recover(Commands, Keeper, Each, OnDisk);
     }
     return Recovered;
 }

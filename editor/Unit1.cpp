@@ -3,6 +3,7 @@
 #include "editor/FontViews.h"
 #include "font/FontReader.h"
 #include "font/GlyphCodeWriter.h"
+#include "platform/Dialogs.h"
 #include "render/OverviewDrawing.h"
 
 TForm1* Form1 = nullptr;
@@ -54,5 +55,7 @@ void TForm1::RepaintCells(const TRect& Cells) {
 }
 
 void TForm1::btnSaveLFLClick(TObject*) {
+    if (!ConfirmReadOnly(FontFileName))
+        return;
     SaveGlyphRows(FontFileName, MainFont);
 }

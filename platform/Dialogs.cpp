@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
+#include "platform/SafeWrite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -87,17 +89,38 @@ TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, 
     std::vector<std::pair<QAbstractButton*, TMsgDlgBtn>> Added;
     for (const TMsgDlgBtn Button : Buttons) {
         Added.emplace_back(AddButton(Box, Button), Button);
-        // Enter recovers: the one answer that can lose nothing.
-        if (Button == TMsgDlgBtn::mbRecover)
+        if (Button == EnterAnswer(Buttons))
             Box.setDefaultButton(qobject_cast<QPushButton*>(Added.back().first));
+        if (Button == EscapeAnswer(Buttons))
+            Box.setEscapeButton(Added.back().first);
     }
     Box.exec();
     for (const auto& [Shown, Button] : Added)
         if (Shown == Box.clickedButton())
             return Button;
-    const bool CanCancel =
-        std::find(Buttons.begin(), Buttons.end(), TMsgDlgBtn::mbCancel) != Buttons.end();
-    return CanCancel || Buttons.empty() ? TMsgDlgBtn::mbCancel : Buttons.back();
+    return EscapeAnswer(Buttons);
+}
+
+namespace {
+
+TMsgDlgBtn FirstOffered(const std::vector<TMsgDlgBtn>& Buttons,
+                        std::initializer_list<TMsgDlgBtn> Preferred) {
+    for (const TMsgDlgBtn Each : Preferred)
+        if (std::find(Buttons.begin(), Buttons.end(), Each) != Buttons.end())
+            return Each;
+    return Buttons.empty() ? TMsgDlgBtn::mbCancel : Buttons.front();
+}
+
+} // namespace
+
+TMsgDlgBtn EnterAnswer(const std::vector<TMsgDlgBtn>& Buttons) {
+    return FirstOffered(Buttons, {TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbKeepMine,
+                                  TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbLater, TMsgDlgBtn::mbNo});
+}
+
+TMsgDlgBtn EscapeAnswer(const std::vector<TMsgDlgBtn>& Buttons) {
+    return FirstOffered(Buttons, {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbLater, TMsgDlgBtn::mbKeepMine,
+                                  TMsgDlgBtn::mbNo, TMsgDlgBtn::mbRecover});
 }
 
 namespace {
@@ -203,4 +226,11 @@ TMsgDlgBtn MessageDlg(const std::string& Text, TMsgDlgType Type,
 
 bool InputQuery(TQuery& Query) {
     return Application->QueryAsker(Application->Title, Query);
+}
+
+bool ConfirmReadOnly(const std::string& FileName) {
+    return !IsReadOnlyFile(FileName) ||
+           MessageDlg(
+               std::filesystem::path(FileName).filename().string() + " is read-only. Save anyway?",
+               TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TMsgDlgBtn::mbYes;
 }

@@ -25,10 +25,22 @@ enum class TMsgDlgBtn {
     mbLater,
 };
 
-// Shows Text with an icon of its type and the buttons given, and returns the one pressed. Escape
-// and the window's close button answer mbCancel when it is one of them.
+// Shows Text with an icon of its type and the buttons given, and returns the one pressed. Enter
+// presses the button EnterAnswer names; Escape and the window's close button answer EscapeAnswer.
 TMsgDlgBtn MessageDlg(const std::string& Text, TMsgDlgType Type,
                       const std::vector<TMsgDlgBtn>& Buttons);
+
+// The answer Enter gives among Buttons: the one that loses nothing (Recover, Keep mine, Cancel,
+// Later or No, in that order), so that a question that can drop work never drops it on a key
+// pressed in haste; the first button when none of them is offered.
+TMsgDlgBtn EnterAnswer(const std::vector<TMsgDlgBtn>& Buttons);
+// The answer Escape gives: as Enter's, but putting the question off (Cancel, Later) comes before
+// acting on it (Recover).
+TMsgDlgBtn EscapeAnswer(const std::vector<TMsgDlgBtn>& Buttons);
+
+// True when FileName may be written: it is not read-only (IsReadOnlyFile), or the user answered
+// "NAME is read-only. Save anyway?" with Yes; Enter answers No.
+bool ConfirmReadOnly(const std::string& FileName);
 
 // One value a query asks for: a whole number from Minimum to Maximum, or, when Choices is not
 // empty, the index of one of them.

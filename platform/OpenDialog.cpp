@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/QtText.h"
+#include "platform/SafeWrite.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -82,6 +83,15 @@ std::string NameWithExtension(const std::string& FileName, const std::string& Fi
     return First.starts_with("*.") ? FileName + First.substr(1) : FileName;
 }
 
+bool ConfirmReplace(const std::string& FileName) {
+    std::error_code Error;
+    return !std::filesystem::exists(FileName, Error) ||
+           MessageDlg(std::filesystem::path(FileName).filename().string() +
+                          " already exists. Do you want to replace it?",
+                      TMsgDlgType::mtConfirmation,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TMsgDlgBtn::mbYes;
+}
+
 } // namespace
 
 TOpenDialog::TOpenDialog(TForm& Owner)
@@ -117,12 +127,8 @@ bool TSaveDialog::Execute() {
     if (!Chooser(Chosen, Index))
         return false;
     Chosen = NameWithExtension(Chosen, Filter, Index);
-    std::error_code Error;
-    if (std::filesystem::exists(Chosen, Error) &&
-        MessageDlg(std::filesystem::path(Chosen).filename().string() +
-                       " already exists. Do you want to replace it?",
-                   TMsgDlgType::mtConfirmation,
-                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TMsgDlgBtn::mbYes)
+    // A read-only file is asked about as such, any other file there as one to replace.
+    if (!(IsReadOnlyFile(Chosen) ? ConfirmReadOnly(Chosen) : ConfirmReplace(Chosen)))
         return false;
     FileName = Chosen;
     FilterIndex = Index;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,4 +91,13 @@ void ReplaceFile(const std::string& FileName, const void* Bytes, std::size_t Cou
         throw;
     }
     RemoveLeftovers(FileName);
+}
+
+bool IsReadOnlyFile(const std::string& FileName) {
+    struct stat Status {};
+    if (::stat(FileName.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode))
+        return false;
+    if (::geteuid() == 0)
+        return (Status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::access(FileName.c_str(), W_OK) != 0;
 }

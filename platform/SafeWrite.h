@@ -15,3 +15,8 @@
 void ReplaceFile(const std::string& FileName, const void* Bytes, std::size_t Count,
                  const std::string& What,
                  const std::function<void(const std::string& Written)>& Check);
+
+// True when FileName is a file the user may not write: the system refuses it, or, for the
+// superuser whom the system never refuses, its mode gives no one the right. A user sets a font
+// read-only to protect it, and a save by rename would otherwise replace it around its mode.
+bool IsReadOnlyFile(const std::string& FileName);

@@ -105,3 +105,61 @@ TEST_F(QueryDialog, ANumberInItsRangeIsConfirmedWithEnter) {
 }
 
 } // namespace
+
+namespace {
+
+struct TKeyCase {
+    const char* Name;
+    std::vector<TMsgDlgBtn> Buttons;
+    TMsgDlgBtn Enter;
+    TMsgDlgBtn Escape;
+};
+
+const TKeyCase KeyCases[] = {
+    {"SaveChanges",
+     {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel},
+     TMsgDlgBtn::mbCancel,
+     TMsgDlgBtn::mbCancel},
+    {"SaveOverAChangedFile",
+     {TMsgDlgBtn::mbSaveAnyway, TMsgDlgBtn::mbSaveAs, TMsgDlgBtn::mbCancel},
+     TMsgDlgBtn::mbCancel,
+     TMsgDlgBtn::mbCancel},
+    {"ChangedOnDisk",
+     {TMsgDlgBtn::mbKeepMine, TMsgDlgBtn::mbReload},
+     TMsgDlgBtn::mbKeepMine,
+     TMsgDlgBtn::mbKeepMine},
+    {"Recover",
+     {TMsgDlgBtn::mbRecover, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbLater},
+     TMsgDlgBtn::mbRecover,
+     TMsgDlgBtn::mbLater},
+    {"AnotherRecovery",
+     {TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbLater},
+     TMsgDlgBtn::mbLater,
+     TMsgDlgBtn::mbLater},
+    {"Replace", {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbNo},
+    {"Tell", {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbOK},
+};
+
+// The real message box, answered by a key pressed once it shows.
+class MessageKeys : public QueryDialog, public ::testing::WithParamInterface<TKeyCase> {
+protected:
+    TMsgDlgBtn AskPressing(Qt::Key Key) {
+        QTimer::singleShot(0, [Key] {
+            QWidget* Box = QApplication::activeModalWidget();
+            ASSERT_NE(Box, nullptr);
+            QTest::keyClick(Box, Key);
+        });
+        return MessageDlg("A question", TMsgDlgType::mtConfirmation, GetParam().Buttons);
+    }
+};
+
+TEST_P(MessageKeys, EnterAndEscapeGiveTheAnswersThatKeepTheWork) {
+    EXPECT_EQ(EnterAnswer(GetParam().Buttons), GetParam().Enter);
+    EXPECT_EQ(EscapeAnswer(GetParam().Buttons), GetParam().Escape);
+    EXPECT_EQ(AskPressing(Qt::Key_Return), GetParam().Enter);
+    EXPECT_EQ(AskPressing(Qt::Key_Escape), GetParam().Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, MessageKeys, ::testing::ValuesIn(KeyCases), CaseName);
+
+} // namespace

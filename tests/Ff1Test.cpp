@@ -463,3 +463,50 @@ TEST_P(Ff1UnderAFileSizeLimit, ReportsTheFailedWriteAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Writes, Ff1UnderAFileSizeLimit, ::testing::ValuesIn(LimitCases), CaseName);
 
 } // namespace
+
+namespace {
+
+class Ff1OverAReadOnlyFile : public Ff1Test, public ::testing::WithParamInterface<TLimitCase> {
+protected:
+    // Runs the case's ff1 over a read-only target of old bytes, with Extra after the subcommand.
+    TRun RunOverReadOnly(const std::vector<std::string>& Extra) {
+        std::filesystem::copy_file(TESSOLVANE_SAMPLE_FONT, Folder.PathOf("SOURCE.ff1"));
+        EXPECT_EQ(Ff1({"export", Folder.PathOf("SOURCE.ff1"), Folder.PathOf("SOURCE.bdf")}).Exit,
+                  0);
+        Target = Folder.Write(GetParam().Target, Old);
+        std::filesystem::permissions(Target, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read);
+        std::vector<std::string> Arguments = {GetParam().Arguments.front()};
+        Arguments.insert(Arguments.end(), Extra.begin(), Extra.end());
+        for (std::size_t Index = 1; Index < GetParam().Arguments.size(); ++Index) {
+            const std::string& Argument = GetParam().Arguments[Index];
+            Arguments.push_back(Argument == "TARGET"             ? Target
+                                : Argument.starts_with("SOURCE") ? Folder.PathOf(Argument)
+                                                                 : Argument);
+        }
+        return Ff1(Arguments);
+    }
+
+    const TBytes Old = TBytes(10, 'x');
+    std::string Target;
+};
+
+TEST_P(Ff1OverAReadOnlyFile, IsRefusedAndLeftAsItWas) {
+    const TRun Run = RunOverReadOnly({});
+    EXPECT_EQ(Run.Exit, ExitUsage);
+    EXPECT_EQ(Run.Err, "ff1: Cannot replace \"" + Target +
+                           "\": it is read-only. --force replaces it all the same.\n");
+    EXPECT_EQ(Folder.Read(GetParam().Target), Old);
+}
+
+TEST_P(Ff1OverAReadOnlyFile, IsReplacedWithForceAndKeepsItsMode) {
+    const TRun Run = RunOverReadOnly({"--force"});
+    EXPECT_EQ(Run.Exit, ExitOk) << Run.Err;
+    EXPECT_NE(Folder.Read(GetParam().Target), Old);
+    EXPECT_EQ(std::filesystem::status(Target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, Ff1OverAReadOnlyFile, ::testing::ValuesIn(LimitCases), CaseName);
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,63 @@ TEST(SafeWrite, ASuccessClearsWhatKilledWritesOfTheSameFileLeftAndNothingElse) {
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf(Killed)));
     EXPECT_TRUE(std::filesystem::exists(Folder.PathOf(UnderWay)));
     EXPECT_TRUE(std::filesystem::exists(Folder.PathOf(OtherFile)));
+}
+
+struct TModeCase {
+    const char* Name;
+    mode_t Mode;
+    bool ReadOnly;
+};
+
+const TModeCase ModeCases[] = {
+    {"ReadOnlyForAll", 0444, true},
+    {"NoRightsAtAll", 0000, true},
+    {"WritableByItsOwner", 0644, false},
+    {"WriteOnly", 0200, false},
+};
+
+class ReadOnlyFiles : public ::testing::TestWithParam<TModeCase> {
+protected:
+    ReadOnlyFiles() {
+        FileName = Folder.Write("font.ff1", {1, 2, 3});
+        ::chmod(std::filesystem::path(FileName).parent_path().c_str(), 0755);
+        ::chmod(FileName.c_str(), GetParam().Mode);
+    }
+
+    TTempFolder Folder;
+    std::string FileName;
+};
+
+// The owner of the file, as the superuser whom the system never refuses and as a plain user.
+TEST_P(ReadOnlyFiles, AFileIsReadOnlyWhenItsModeKeepsItsOwnerFromWritingIt) {
+    EXPECT_EQ(IsReadOnlyFile(FileName), GetParam().ReadOnly);
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(FileName.c_str(), 65534, 65534), 0);
+    const pid_t Child = fork();
+    if (Child == 0)
+        _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? IsReadOnlyFile(FileName) : 9);
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), GetParam().ReadOnly ? 1 : 0) << "as a plain user";
+}
+
+TEST_P(ReadOnlyFiles, AFileReplacedKeepsItsMode) {
+    const TBytes Bytes = {4, 5};
+    ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", nullptr);
+    struct stat Status {};
+    ASSERT_EQ(::stat(FileName.c_str(), &Status), 0);
+    EXPECT_EQ(Status.st_mode & 0777, GetParam().Mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyFiles, ::testing::ValuesIn(ModeCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ReadOnlyFile, WhatIsNoFileIsNotReadOnly) {
+    TTempFolder Folder;
+    EXPECT_FALSE(IsReadOnlyFile(Folder.PathOf("missing.ff1")));
+    EXPECT_FALSE(IsReadOnlyFile(Folder.PathOf("")));
 }
 
 } // namespace

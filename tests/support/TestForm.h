@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,19 +38,26 @@ private:
     TApplication::TExceptionReporter Previous;
 };
 
-// Answers every MessageDlg with Answer for the life of the object and keeps the texts asked.
+// Answers every MessageDlg with Answer, or as Enter does when Answer is Enter(), for the life of
+// the object, and keeps the texts asked and the answers given.
 class TQuestionAnswerer {
 public:
-    explicit TQuestionAnswerer(TMsgDlgBtn Answer) : Previous(Application->MessageAsker) {
+    explicit TQuestionAnswerer(std::optional<TMsgDlgBtn> Answer)
+        : Previous(Application->MessageAsker) {
         Application->MessageAsker = [this, Answer](const std::string&, const std::string& Text,
-                                                   TMsgDlgType, const std::vector<TMsgDlgBtn>&) {
+                                                   TMsgDlgType,
+                                                   const std::vector<TMsgDlgBtn>& Buttons) {
             Questions.push_back(Text);
-            return Answer;
+            Answers.push_back(Answer.value_or(EnterAnswer(Buttons)));
+            return Answers.back();
         };
     }
     ~TQuestionAnswerer() { Application->MessageAsker = Previous; }
 
+    static std::optional<TMsgDlgBtn> Enter() { return std::nullopt; }
+
     std::vector<std::string> Questions;
+    std::vector<TMsgDlgBtn> Answers;
 
 private:
     TApplication::TMessageAsker Previous;

@@ -17,11 +17,13 @@ struct TSubcommand {
 const std::map<std::string, TSubcommand> Subcommands = {
     {"export",
      {ExportCommand, "write a font as BDF, as text, for LVGL or Adafruit GFX, or as OTB",
-      "usage: ff1 export FONT OUT.bdf\n"
-      "       ff1 export FONT OUT.txt\n"
-      "       ff1 export [--format lvgl] [--name NAME] [--base-line N] FONT OUT.c\n"
-      "       ff1 export [--format gfx] [--name NAME] [--base-line N] [--ink LEVELS] FONT OUT.h\n"
-      "       ff1 export [--format otb] [--base-line N] [--bits 2|1 [--ink LEVELS]] FONT OUT.otb\n\n"
+      "usage: ff1 export [--force] FONT OUT.bdf\n"
+      "       ff1 export [--force] FONT OUT.txt\n"
+      "       ff1 export [--force] [--format lvgl] [--name NAME] [--base-line N] FONT OUT.c\n"
+      "       ff1 export [--force] [--format gfx] [--name NAME] [--base-line N]\n"
+      "                  [--ink LEVELS] FONT OUT.h\n"
+      "       ff1 export [--force] [--format otb] [--base-line N] [--bits 2|1 [--ink LEVELS]]\n"
+      "                  FONT OUT.otb\n\n"
       "Writes every glyph of FONT as a grey BDF 2.1 font of 2 bits a pixel, which bitmap font\n"
       "editors such as FontForge open, or in the text form that ff1 dump prints. ff1 import\n"
       "reads either back.\n\n"
@@ -46,17 +48,20 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "which GTK and Pango applications take bitmap fonts: one strike as high as the glyphs,\n"
       "at 2 bits a pixel by brightness, or with --bits 1 at one bit by the ink rule, the same\n"
       "glyphs as above, named after OUT (its family). Copied to ~/.local/share/fonts, fc-list\n"
-      "lists it. The strike holds at most 127 rows above the baseline.\n"}},
+      "lists it. The strike holds at most 127 rows above the baseline.\n\n"
+      "An OUT that is read-only is refused unless --force is given; a file replaced keeps its\n"
+      "mode.\n"}},
     {"import",
      {ImportCommand, "make a font from BDF or from text",
-      "usage: ff1 import IN.bdf OUT.ff1\n"
-      "       ff1 import IN.txt OUT.ff1\n\n"
+      "usage: ff1 import [--force] IN.bdf OUT.ff1\n"
+      "       ff1 import [--force] IN.txt OUT.ff1\n\n"
       "Reads a grey BDF font of 2 bits a pixel, or the text form, and saves it as a complete\n"
       "FF_1 file. A BDF glyph of ENCODING e goes to slot e + 1 (ENCODING 127 to slot 0), placed\n"
       "in a cell from the lowest to the highest row that FONTBOUNDINGBOX, FONT_ASCENT and\n"
       "FONT_DESCENT reach. A file FF_1 cannot hold (another depth, more than 128 glyphs, glyphs\n"
       "taller than 254 rows or wider than 255 pixels, encodings past 127) or cannot read is\n"
-      "refused with its line number and the reason; OUT.ff1 is then untouched.\n"}},
+      "refused with its line number and the reason; OUT.ff1 is then untouched. A read-only\n"
+      "OUT.ff1 is refused unless --force is given.\n"}},
     {"info",
      {InfoCommand, "show a font's header and its table of slots",
       "usage: ff1 info FONT\n\n"
@@ -77,20 +82,22 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "was found, 1 when something was, and 2 when a file could not be read.\n"}},
     {"new",
      {NewCommand, "draw a new font from an installed typeface",
-      "usage: ff1 new --typeface FAMILY --size N OUT.ff1\n\n"
+      "usage: ff1 new [--force] --typeface FAMILY --size N OUT.ff1\n\n"
       "Draws the characters of codes 32 to 126 in the installed typeface FAMILY at N pixels\n"
       "(1 to 254) with anti-aliasing, turns their grey levels into the pixel codes (white,\n"
       "silver and grey by brightness), and saves them as a complete FF_1 font: code c in slot\n"
       "c + 1. Glyphs are as high as a line of the typeface, at most 254 rows, and as wide as\n"
       "each character's advance. fc-list : family lists the typefaces installed. Needs no\n"
-      "display.\n"}},
+      "display. A read-only OUT.ff1 is refused unless --force is given.\n"}},
     {"render",
      {RenderCommand, "draw a font as a PNG picture",
-      "usage: ff1 render FONT -o OUT.png [--text TEXT] [--scale N] [--ramp normal|inverted]\n\n"
+      "usage: ff1 render FONT -o OUT.png [--text TEXT] [--scale N] [--ramp normal|inverted]\n"
+      "                  [--force]\n\n"
       "Draws the overview as the editor shows it (257 x 329 pixels), or with --text a line of\n"
       "text set in the font: each character goes through Windows-1252 to code page 850, and\n"
       "code c is drawn from slot c + 1. --scale enlarges every pixel to N x N without\n"
-      "smoothing; --ramp inverted draws dark glyphs on white.\n"}},
+      "smoothing; --ramp inverted draws dark glyphs on white. A read-only OUT.png is refused\n"
+      "unless --force is given.\n"}},
     {"dump",
      {DumpCommand, "print every glyph as a text grid",
       "usage: ff1 dump FONT\n\n"

@@ -27,6 +27,7 @@ struct TExportRequest {
     TTargetOptions Options;
     bool InkGiven = false;
     bool BitsGiven = false;
+    bool Force = false;
 };
 
 TExportRequest ReadExportRequest(const TArguments& Arguments) {
@@ -54,7 +55,8 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
          }},
     };
     ReadOptions(Arguments, "export", Readers,
-                [&](const std::string& Argument) { Request.Files.push_back(Argument); });
+                [&](const std::string& Argument) { Request.Files.push_back(Argument); },
+                {{"--force", &Request.Force}});
     if (Request.Files.size() != 2)
         throw EUsage("export takes a font and an output file");
     return Request;
@@ -94,6 +96,7 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
                                           "and .txt; --format names the format");
     Ttipofont1 Font;
     LoadFont(Request.Files[0], Font);
+    RefuseReadOnly(Output, Request.Force);
     if (Target) {
         ExportToTarget(Request, *Target, Font, Err);
         return ExitOk;
@@ -107,8 +110,15 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
 }
 
 int ImportCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
-    if (Arguments.size() != 2)
+    std::vector<std::string> Files;
+    bool Force = false;
+    ReadOptions(Arguments, "import", {},
+                [&](const std::string& Argument) { Files.push_back(Argument); },
+                {{"--force", &Force}});
+    if (Files.size() != 2)
         throw EUsage("import takes a .bdf or .txt file and an output font");
-    SaveFont(Arguments[1], ReadFontFile(Arguments[0], InterchangeFormatOf(Arguments[0])));
+    const Ttipofont1 Font = ReadFontFile(Files[0], InterchangeFormatOf(Files[0]));
+    RefuseReadOnly(Files[1], Force);
+    SaveFont(Files[1], Font);
     return ExitOk;
 }

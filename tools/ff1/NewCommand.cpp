@@ -8,6 +8,7 @@ int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
     std::string Family;
     std::string Output;
     int Size = 0;
+    bool Force = false;
     const TOptionReaders Readers = {
         {"--typeface", [&](const std::string& Value) { Family = Value; }},
         {"--size",
@@ -17,13 +18,16 @@ int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
                                     std::to_string(LargestTypefaceSize));
          }},
     };
-    ReadOptions(Arguments, "new", Readers, [&](const std::string& Argument) {
-        if (!Output.empty())
-            throw EUsage("new writes one font");
-        Output = Argument;
-    });
+    ReadOptions(Arguments, "new", Readers,
+                [&](const std::string& Argument) {
+                    if (!Output.empty())
+                        throw EUsage("new writes one font");
+                    Output = Argument;
+                },
+                {{"--force", &Force}});
     if (Family.empty() || Size == 0 || Output.empty())
         throw EUsage("new needs --typeface FAMILY, --size N and OUT.ff1");
+    RefuseReadOnly(Output, Force);
     SaveFont(Output, FontFromTypeface(Family, Size));
     return ExitOk;
 }

@@ -1,14 +1,21 @@
 #include "tools/ff1/Options.h"
 
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
+#include "platform/SafeWrite.h"
+
 #include <charconv>
 
 void ReadOptions(const TArguments& Arguments, const std::string& Subcommand,
                  const TOptionReaders& Options,
-                 const std::function<void(const std::string& Argument)>& Plain) {
+                 const std::function<void(const std::string& Argument)>& Plain,
+                 const TFlagOptions& Flags) {
     for (std::size_t Index = 0; Index < Arguments.size(); ++Index) {
         const std::string& Argument = Arguments[Index];
         const auto Reader = Options.find(Argument);
-        if (Reader != Options.end()) {
+        if (const auto Flag = Flags.find(Argument); Flag != Flags.end()) {
+            *Flag->second = true;
+        } else if (Reader != Options.end()) {
             if (++Index == Arguments.size())
                 throw EUsage(Argument + " needs a value");
             Reader->second(Arguments[Index]);
@@ -27,4 +34,10 @@ int WholeNumber(const std::string& Value, int Least, int Most, const std::string
         Number > Most)
         throw EUsage(Complaint);
     return Number;
+}
+
+void RefuseReadOnly(const std::string& FileName, bool Force) {
+    if (!Force && IsReadOnlyFile(FileName))
+        throw Exception("Cannot replace \"" + ExpandFileName(FileName) +
+                        "\": it is read-only. --force replaces it all the same.");
 }

@@ -21,6 +21,7 @@ struct TRenderOptions {
     std::optional<std::string> Text;
     int Scale = 1;
     bool Inverted = false;
+    bool Force = false;
 };
 
 TRenderOptions ParseOptions(const TArguments& Arguments) {
@@ -41,11 +42,13 @@ TRenderOptions ParseOptions(const TArguments& Arguments) {
              Options.Inverted = Value == "inverted";
          }},
     };
-    ReadOptions(Arguments, "render", Readers, [&](const std::string& Argument) {
-        if (!Options.Font.empty())
-            throw EUsage("render takes one font");
-        Options.Font = Argument;
-    });
+    ReadOptions(Arguments, "render", Readers,
+                [&](const std::string& Argument) {
+                    if (!Options.Font.empty())
+                        throw EUsage("render takes one font");
+                    Options.Font = Argument;
+                },
+                {{"--force", &Options.Force}});
     if (Options.Font.empty() || Options.Output.empty())
         throw EUsage("render needs a font and -o OUT.png");
     return Options;
@@ -88,6 +91,7 @@ int RenderCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
         Bitmap = std::make_unique<TBitmap>(OverviewBoxWidth, OverviewBoxHeight);
         DrawOverview(*Bitmap->Canvas, Font, OverviewBoxWidth, Palette);
     }
+    RefuseReadOnly(Options.Output, Options.Force);
     Bitmap->SaveToFile(Options.Output, Options.Scale);
     return ExitOk;
 }
