@@ -128,13 +128,22 @@ bool TEditorCommands::SaveAs() {
         return false;
     const std::string& FileName = SaveDialog->FileName;
     const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
+    const std::string Written = std::filesystem::path(FileName).filename().string();
     WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
-    // A font saved as BDF or text is kept there whole, so its edits are not lost; only an FF_1
-    // file becomes the font's file.
-    if (Format == TFontFormat::Ff1) {
-        FontFileName = FileName;
-        RememberFontFile();
+    // Only an FF_1 file becomes the font's file. A copy in another form holds the font whole, but
+    // the font's own file does not hold the edits: the font stays unsaved against it, and the
+    // window, the recovery file and Quit still say so. An untitled font has no file of its own,
+    // and the copy holds all its edits.
+    if (Format != TFontFormat::Ff1) {
+        if (FontFileName.empty())
+            EditHistory.MarkSaved();
+        else if (EditHistory.Modified())
+            Status->SetNote("Saved a copy as " + Written + "; " + DisplayName() +
+                            " still has unsaved edits");
+        return true;
     }
+    FontFileName = FileName;
+    RememberFontFile();
     EditHistory.MarkSaved();
     return true;
 }

@@ -81,7 +81,9 @@ public:
     // or chose to drop them. False when the user cancelled or the save did not happen.
     bool ConfirmDiscard();
     // Saves the font to its file, or asks for one; false when nothing was saved.
-    // Save asks first when the font's file changed on disk since it was opened or saved.
+    // Save asks first when the font's file changed on disk since it was opened or saved, or is
+    // read-only. Save As in FF_1 makes the file chosen the font's file; in BDF or text it writes a
+    // copy and leaves the font unsaved against its own file. True when a file was written.
     bool Save();
     bool SaveAs();
     // When the window becomes active again and the font's file changed on disk: the font is

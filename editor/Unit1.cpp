@@ -31,7 +31,8 @@ void TForm1::OpenFontFile(const std::string& FileName) {
     FontFileName = FileName;
     RememberFontFile();
     EditHistory.Clear();
-    PaintBox->Repaint();
+    // The editor shows the new font's glyph at once, so a click lands on the cell under it.
+    RepaintEditorAndOverview();
     FontViews.FontChanged();
 }
 

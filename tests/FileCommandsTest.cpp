@@ -291,10 +291,17 @@ TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     const Ttipofont1 Written = ReadFontFile(Folder.PathOf(GetParam().Written), GetParam().Format);
     EXPECT_EQ(Written.Letters, MainFont.Letters);
-    EXPECT_FALSE(EditHistory.Modified());
-    // Only an FF_1 file becomes the font's file.
-    EXPECT_EQ(FontFileName, Folder.PathOf(GetParam().Format == TFontFormat::Ff1 ? GetParam().Written
-                                                                                : "main.ff1"));
+    // Only an FF_1 file becomes the font's file; a copy in another form leaves the font unsaved
+    // against its own, and every part of the window says so.
+    const bool Copy = GetParam().Format != TFontFormat::Ff1;
+    EXPECT_EQ(EditHistory.Modified(), Copy);
+    EXPECT_EQ(FontFileName, Folder.PathOf(Copy ? "main.ff1" : GetParam().Written));
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::File), Copy ? "main.ff1*" : GetParam().Written);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
+              Copy ? "Saved a copy as " + std::string(GetParam().Written) +
+                         "; main.ff1 still has unsaved edits"
+                   : "");
+    EXPECT_EQ(Window->btnSaveChar->Enabled(), Copy);
     EXPECT_EQ(OnDisk("main.ff1").Letters[0].Data, (TBytes{0, 0}));
 }
 
@@ -380,7 +387,9 @@ TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
                                        " already exists. Do you want to replace it?"}
             : std::vector<std::string>{};
     EXPECT_EQ(Answerer.Questions, Asked);
-    EXPECT_EQ(EditHistory.Modified(), GetParam().Written == nullptr);
+    // Only a font saved in FF_1 has no unsaved edits afterwards.
+    EXPECT_EQ(EditHistory.Modified(), GetParam().Written == nullptr ||
+                                          FormatOfName(GetParam().Written) != TFontFormat::Ff1);
     for (const std::string& Name : GetParam().There) {
         if (!GetParam().Written || Name != GetParam().Written) {
             EXPECT_EQ(Folder.Read(Name), (TBytes{'o', 'l', 'd'})) << Name;

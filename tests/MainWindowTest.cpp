@@ -191,10 +191,25 @@ TEST_F(MainWindow, CancellingTheOpenDialogChangesNothing) {
     EXPECT_EQ(FontFileName, Folder.PathOf("first.ff1"));
 }
 
-TEST_F(MainWindow, OpeningAFontRepaintsOnlyTheOverview) {
+// The editor shows the new font's glyph at once, before the overview, as after every change.
+TEST_F(MainWindow, OpeningAFontRepaintsTheEditorAndTheOverview) {
     RecordRepaints();
     OpenFont(TFontBuilder().Height(1).Glyph(0, {{1}}));
-    EXPECT_EQ(Repaints, std::vector<std::string>{"overview"});
+    EXPECT_EQ(Repaints, (std::vector<std::string>{"editor", "overview"}));
+}
+
+// After another font is opened, a click in the editor changes the pixel under the pointer, worked
+// out from the new glyph's cells, not from the cells of the glyph shown before.
+TEST_F(MainWindow, AClickAfterOpeningAnotherFontChangesThePixelUnderThePointer) {
+    OpenFont(TFontBuilder().Height(2).Glyph(0, {{0, 0}, {0, 0}}), "first.ff1");
+    Click(Window->PaintBox, 0, 0);
+    ASSERT_EQ(SelectedGlyph, 0);
+    OpenFont(TFontBuilder().Height(2).Glyph(0, TRows(2, std::vector<std::uint8_t>(8, 0))),
+             "second.ff1");
+    // Column 7 of 8 columns of 321 / 8 = 40 pixels each.
+    Click(Window->PaintBox_editchar, 7 * 40 + 5, 5);
+    EXPECT_EQ(MainFont.Letters[0].Code(7, 0), 1);
+    EXPECT_EQ(CellWidth, 40);
 }
 
 TEST_F(MainWindow, OpeningAFontLoadsItAndNamesItsFile) {
