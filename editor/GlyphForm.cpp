@@ -5,6 +5,7 @@
 #include "render/Palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -37,6 +38,7 @@ TGlyphForm::TGlyphForm(TForm1& Main) : Main(Main) {
     Grid->OnMouseMove = std::bind_front(&TGlyphForm::GridMouseMove, this);
     Grid->OnMouseUp = std::bind_front(&TGlyphForm::GridMouseUp, this);
     Grid->OnMouseWheel = std::bind_front(&TGlyphForm::GridMouseWheel, this);
+    Grid->OnScroll = std::bind_front(&TGlyphForm::GridScroll, this);
     Grid->OnKeyDown = std::bind_front(&TGlyphForm::GridKeyDown, this);
     Grid->OnKeyUp = std::bind_front(&TGlyphForm::GridKeyUp, this);
     Status = std::make_unique<TStatusLine>(*this);
@@ -75,11 +77,26 @@ void TGlyphForm::CreateMenu() {
 }
 
 void TGlyphForm::SetZoom(int NewZoom) {
+    const TCell Cursor = *Look.Cursor;
+    ZoomAround(NewZoom, {Cursor.Column * Look.Zoom + Look.Zoom / 2 - Grid->ScrollX(),
+                         Cursor.Row * Look.Zoom + Look.Zoom / 2 - Grid->ScrollY()});
+    Grid->ScrollToShow(CellRect(Cursor));
+    AnnounceCursor();
+}
+
+void TGlyphForm::ZoomAround(int NewZoom, TViewPoint Anchor) {
+    const int Old = Look.Zoom;
+    const int OldX = Grid->ScrollX();
+    const int OldY = Grid->ScrollY();
     Look.Zoom = std::clamp(NewZoom, GridZooms.front(), GridZooms.back());
     const TLetter* Letter = SelectedLetter();
     Grid->SetContentSize(Letter ? GridSpan(Letter->Width, Look.Zoom) : 0,
                          Letter ? GridSpan(Letter->Height, Look.Zoom) : 0);
-    Grid->ScrollToShow(CellRect(*Look.Cursor));
+    const auto Kept = [&](int Scroll, int At) {
+        return static_cast<int>(std::lround((Scroll + At) * static_cast<double>(Look.Zoom) / Old)) -
+               At;
+    };
+    Grid->ScrollTo(Kept(OldX, Anchor.X), Kept(OldY, Anchor.Y));
     Grid->Repaint();
     FontViews.ZoomChanged(Look.Zoom);
 }
@@ -112,6 +129,7 @@ void TGlyphForm::GridMouseDown(TObject*, TMouseButton Button, TShiftState, int X
 }
 
 void TGlyphForm::GridMouseMove(TObject*, TShiftState Shift, int X, int Y) {
+    Pointer = TViewPoint{X - Grid->ScrollX(), Y - Grid->ScrollY()};
     if (SelectedLetter() == nullptr)
         return;
     const TCell Cell = CellAt(X, Y, Look.Zoom, Look.Zoom);
@@ -123,8 +141,14 @@ void TGlyphForm::GridMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     Main.Pen.Release();
 }
 
-void TGlyphForm::GridMouseWheel(TObject*, TShiftState, int Steps, int, int) {
-    SetZoom(SteppedZoom(Look.Zoom, Steps));
+void TGlyphForm::GridMouseWheel(TObject*, TShiftState, int Steps, int X, int Y) {
+    Pointer = TViewPoint{X - Grid->ScrollX(), Y - Grid->ScrollY()};
+    ZoomAround(SteppedZoom(Look.Zoom, Steps), *Pointer);
+    AnnouncePointer();
+}
+
+void TGlyphForm::GridScroll(TObject*) {
+    AnnouncePointer();
 }
 
 void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
@@ -303,4 +327,12 @@ void TGlyphForm::AnnounceCursor() {
                                    std::to_string(Cell.Column) + ", " +
                                    LevelNames[Letter->Code(Cell.Column, Cell.Row) & 3]);
     FontViews.PointerMoved(this, SelectedGlyph, Cell);
+}
+
+void TGlyphForm::AnnouncePointer() {
+    if (!Pointer || SelectedLetter() == nullptr)
+        return;
+    FontViews.PointerMoved(
+        this, SelectedGlyph,
+        CellAt(Pointer->X + Grid->ScrollX(), Pointer->Y + Grid->ScrollY(), Look.Zoom, Look.Zoom));
 }

@@ -13,6 +13,7 @@
 #include "render/GlyphGrid.h"
 
 #include <memory>
+#include <optional>
 
 class TForm1;
 
@@ -29,6 +30,7 @@ public:
 
     int Zoom() const { return Look.Zoom; }
     TCell Cursor() const { return *Look.Cursor; }
+    // Zooms around the cursor, which stays where it was in view, or is brought into view.
     void SetZoom(int Zoom);
     // The largest zoom at which the whole glyph is in view.
     void FitZoom();
@@ -37,13 +39,23 @@ public:
     void GridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void GridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void GridMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Zooms around the point under the pointer, which stays under it.
     void GridMouseWheel(TObject* Sender, TShiftState Shift, int Steps, int X, int Y);
+    void GridScroll(TObject* Sender);
     void GridKeyDown(TObject* Sender, int Key, TShiftState Shift);
     void GridKeyUp(TObject* Sender, int Key, TShiftState Shift);
     void FormResize(TObject* Sender);
 
 private:
+    // A point of the part in view, from its top-left corner.
+    struct TViewPoint {
+        int X;
+        int Y;
+    };
+
     void CreateMenu();
+    // Sets the zoom so that the glyph's point under Anchor stays under it.
+    void ZoomAround(int NewZoom, TViewPoint Anchor);
     // Follows what the views hear of: another slot, changed cells, another font.
     void Follow(const TFontChange& Change);
     // The picture's size and its cursor for the selected glyph, painted whole.
@@ -61,6 +73,8 @@ private:
     TRect CellRect(TCell Cell) const;
     // Tells assistive technology and the status bars where the cursor is.
     void AnnounceCursor();
+    // Tells the status bars of the cell now under the pointer, once the view moved under it.
+    void AnnouncePointer();
 
     TForm1& Main;
     TGridLook Look;
@@ -68,4 +82,6 @@ private:
     // The slot the picture and the cursor belong to.
     int ShownSlot = -1;
     bool RunOpen = false;
+    // Where the pointer last moved over the grid.
+    std::optional<TViewPoint> Pointer;
 };

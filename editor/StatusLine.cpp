@@ -35,15 +35,13 @@ std::string SizeText() {
     return std::to_string(Letter->Width) + " x " + std::to_string(Letter->Height);
 }
 
-std::string CellText(const TFontChange& Change) {
-    const int Column = Change.Cells.Left;
-    const int Row = Change.Cells.Top;
-    std::string Text = "Cell " + std::to_string(Column) + "," + std::to_string(Row);
+std::string CellText(int Column, int Row) {
     const TLetter* Letter = SelectedLetter();
-    if (Letter != nullptr && Change.Slot == SelectedGlyph && Column >= 0 &&
-        Column < Letter->Width && Row >= 0 && Row < Letter->Height)
-        Text += std::string(": ") + LevelNames[Letter->Code(Column, Row) & 3];
-    return Text;
+    if (Letter == nullptr || Column < 0 || Column >= Letter->Width || Row < 0 ||
+        Row >= Letter->Height)
+        return "Outside the glyph";
+    return "Cell " + std::to_string(Column) + "," + std::to_string(Row) + ": " +
+           LevelNames[Letter->Code(Column, Row) & 3];
 }
 
 // How many findings ff1 check has for the file, once; nothing for a clean or unreadable one.
@@ -84,8 +82,10 @@ void TStatusLine::Show(const TFontChange& Change) {
     switch (Change.Kind) {
     case TFontChange::TKind::Pointer:
         // Each window's bar tells of the cell pointed at in that window.
-        if (Change.From == &Owner)
-            Bar.SetText(Cell, CellText(Change));
+        if (Change.From == &Owner) {
+            Pointed = TPointed{Change.Slot, Change.Cells.Left, Change.Cells.Top};
+            ShowCell();
+        }
         break;
     case TFontChange::TKind::Zoom:
         Bar.SetText(Zoom, "Zoom " + std::to_string(Change.Zoom) + "x");
@@ -99,7 +99,14 @@ void TStatusLine::Show(const TFontChange& Change) {
         break;
     default:
         ShowFont();
+        ShowCell();
     }
+}
+
+void TStatusLine::ShowCell() {
+    if (Pointed && Pointed->Slot != SelectedGlyph)
+        Pointed.reset();
+    Bar.SetText(Cell, Pointed ? CellText(Pointed->Column, Pointed->Row) : "");
 }
 
 void TStatusLine::ShowRange(int Count) {

@@ -9,6 +9,7 @@
 #include "editor/FontViews.h"
 #include "platform/StatusBar.h"
 
+#include <optional>
 #include <string>
 
 class TForm;
@@ -29,10 +30,19 @@ private:
     void Show(const TFontChange& Change);
     void ShowFont();
     void ShowRange(int Count);
+    // The cell last pointed at in this window, read again after every change: its level, or that
+    // it lies outside the glyph; nothing once another slot is shown.
+    void ShowCell();
 
     const TForm& Owner;
     TStatusBar Bar;
     TFontViews::THandle View;
     // The file whose findings the bar shows.
     std::string CheckedFile;
+    struct TPointed {
+        int Slot;
+        int Column;
+        int Row;
+    };
+    std::optional<TPointed> Pointed;
 };

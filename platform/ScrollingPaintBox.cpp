@@ -89,7 +89,10 @@ protected:
         Fire(Owner.OnResize, static_cast<TObject*>(&Owner));
     }
 
-    void scrollContentsBy(int, int) override { Invalidate(); }
+    void scrollContentsBy(int, int) override {
+        Invalidate();
+        Fire(Owner.OnScroll, static_cast<TObject*>(&Owner));
+    }
 
     void mousePressEvent(QMouseEvent* Event) override { Mouse(Owner.OnMouseDown, *Event, 0); }
     void mouseDoubleClickEvent(QMouseEvent* Event) override {

@@ -58,4 +58,6 @@ public:
     TKeyEvent OnKeyUp;
     // The part in view changed size.
     TNotifyEvent OnResize;
+    // The part in view moved over the content: a scroll bar, the wheel or ScrollTo moved it.
+    TNotifyEvent OnScroll;
 };

@@ -325,7 +325,70 @@ TEST_F(GlyphWindow, TheStatusBarsSayWhereTheUserIs) {
     GlyphWindowKey(Qt::Key_Equal);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Zoom), "Zoom 24x");
     QTest::mouseMove(Window->PaintBox_editchar->Handle(), QPoint(320, 10));
-    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 4,0") << "past the glyph";
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Outside the glyph");
+}
+
+// The bars read the cell again after every change under it, without the mouse moving: an edit by
+// a key or a click, a scroll and a zoom.
+TEST_F(GlyphWindow, TheStatusBarsReadTheCellAgainAfterEveryChange) {
+    OpenAndShow();
+    const auto EditorPoint = QPoint(321 / 4 + 5, 474 / 3 + 5);
+    QTest::mouseMove(Window->PaintBox_editchar->Handle(), EditorPoint);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 1,1: silver");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_2);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 1,1: grey") << "a key edit";
+    Click(Window->PaintBox_editchar, EditorPoint.x(), EditorPoint.y());
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Cell), "Cell 1,1: empty") << "a click";
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,1: empty");
+
+    Glyphs().SetZoom(64);
+    Glyphs().SetClientSize(100, 100);
+    QTest::mouseMove(Grid(), QPoint(10, 10));
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 0,0: white");
+    Glyphs().Grid->ScrollTo(64, 0);
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,0: empty") << "a scroll";
+}
+
+// Zooming keeps still what the user looks at: the point under the pointer for the wheel, the
+// cursor for the keys, which brings it into view.
+TEST_F(GlyphWindow, ZoomKeepsThePointUnderThePointerOrTheCursorInView) {
+    OpenAndShow();
+    // A window smaller than the glyph at every zoom from 24 on, so that it can scroll.
+    Glyphs().SetClientSize(60, 60);
+    Glyphs().SetZoom(24);
+    QWidget* View = static_cast<QAbstractScrollArea*>(Grid())->viewport();
+    const QPointF At(30, 30);
+    const auto CellUnderPointer = [&] {
+        return QPoint((Glyphs().Grid->ScrollX() + 30) / Glyphs().Zoom(),
+                      (Glyphs().Grid->ScrollY() + 30) / Glyphs().Zoom());
+    };
+    QTest::mouseMove(View, At.toPoint());
+    ASSERT_EQ(CellUnderPointer(), QPoint(1, 1));
+    for (int Turn = 0; Turn < 3; ++Turn) {
+        QWheelEvent Wheel(At, View->mapToGlobal(At), {}, {0, 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &Wheel);
+        EXPECT_EQ(CellUnderPointer(), QPoint(1, 1)) << "at zoom " << Glyphs().Zoom();
+    }
+    EXPECT_EQ(Glyphs().Zoom(), 64);
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 1,1: silver");
+
+    Glyphs().SetClientSize(120, 120);
+    Glyphs().SetZoom(24);
+    Glyphs().Grid->ScrollTo(0, 0);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    for (int Step = 0; Step < 4; ++Step) {
+        GlyphWindowKey(Qt::Key_Equal);
+        const int Zoom = Glyphs().Zoom();
+        EXPECT_GE(3 * Zoom, Glyphs().Grid->ScrollX()) << Zoom;
+        EXPECT_LE(4 * Zoom + 1, Glyphs().Grid->ScrollX() + Glyphs().Grid->VisibleWidth()) << Zoom;
+        EXPECT_LE(3 * Zoom + 1, Glyphs().Grid->ScrollY() + Glyphs().Grid->VisibleHeight()) << Zoom;
+    }
+    EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 3,2: empty");
 }
 
 TEST_F(GlyphWindow, TheCursorsCellIsToldToAssistiveTechnology) {
