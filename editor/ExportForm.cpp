@@ -1,12 +1,17 @@
 #include "editor/ExportForm.h"
 
+#include "editor/ProgramState.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
+#include "render/TextDrawing.h"
 #include "render/WindowSizes.h"
 
 #include <functional>
 
 namespace {
+
+// Room below the picture for the letter spacing and the note.
+constexpr int ExtraHeight = 72;
 
 // The ink rules offered, by brightness: empty, grey, silver, white.
 const std::array<std::array<bool, 4>, 3> InkChoices = {{
@@ -24,12 +29,12 @@ std::string Glyphs(int Count) {
 TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format) : Font(Font) {
     SetOwnerForm(Owner);
     SetCaption("Export");
-    SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16);
+    SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16 + ExtraHeight);
     SetColor(clBtnFace);
     CreateComponents();
     cbFormat->SetItemIndex(static_cast<int>(Format));
     // Bound once every control is made: setting the first choices must not reach the others.
-    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk})
+    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing})
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
@@ -42,16 +47,17 @@ void TExportForm::CreateComponents() {
     const int Left = OverviewBoxWidth + 24;
     CreateOptions(Left);
     lblAbout = Make<TLabel>();
-    lblAbout->SetBounds(Left, 232, 260, 48);
+    lblAbout->SetBounds(Left, 288, 260, 80);
+    const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
     btnExport = Make<TButton>();
-    btnExport->SetBounds(Left, OverviewBoxHeight + 8 - 32, 124, 32);
+    btnExport->SetBounds(Left, ButtonTop, 124, 32);
     btnExport->SetCaption("Export...");
-    btnExport->SetTabOrder(4);
+    btnExport->SetTabOrder(5);
     btnExport->OnClick = std::bind_front(&TExportForm::btnExportClick, this);
     btnCancel = Make<TButton>();
-    btnCancel->SetBounds(Left + 136, OverviewBoxHeight + 8 - 32, 124, 32);
+    btnCancel->SetBounds(Left + 136, ButtonTop, 124, 32);
     btnCancel->SetCaption("Cancel");
-    btnCancel->SetTabOrder(5);
+    btnCancel->SetTabOrder(6);
     btnCancel->OnClick = std::bind_front(&TExportForm::btnCancelClick, this);
 }
 
@@ -76,6 +82,11 @@ void TExportForm::CreateOptions(int Left) {
     Choice(lblBits, cbBits, 120, "Bits a pixel", {"2: every grey level", "1: ink or not"}, 2);
     Choice(lblInk, cbInk, 176, "Ink at one bit",
            {"Silver and white", "White only", "Grey, silver and white"}, 3);
+    std::vector<std::string> Spacings;
+    for (int Spacing = 0; Spacing <= LargestLetterSpacing; ++Spacing)
+        Spacings.push_back(std::to_string(Spacing));
+    Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", Spacings, 4);
+    cbSpacing->SetItemIndex(LetterSpacing);
 }
 
 bool TExportForm::Execute() {
@@ -100,6 +111,7 @@ TTargetOptions TExportForm::Options() const {
     Options.BaseLine = cbBaseLine->ItemIndex();
     Options.Ink = InkChoices[static_cast<std::size_t>(cbInk->ItemIndex())];
     Options.Bits = Bits();
+    Options.Spacing = cbSpacing->ItemIndex();
     return Options;
 }
 

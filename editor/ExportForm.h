@@ -1,7 +1,8 @@
 #pragma once
 
 // The dialog of File > Export...: a font for LVGL, Adafruit GFX or the desktop (OpenType bitmap
-// font), with the rows below the baseline, the bits a pixel and which levels are ink at one bit.
+// font), with the rows below the baseline, the bits a pixel, which levels are ink at one bit and
+// the letter spacing, which starts as the text preview's.
 // The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
 // is written.
 
@@ -26,6 +27,8 @@ public:
     TComboBox* cbBits;
     TLabel* lblInk;
     TComboBox* cbInk;
+    TLabel* lblSpacing;
+    TComboBox* cbSpacing;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;

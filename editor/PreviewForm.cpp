@@ -1,5 +1,6 @@
 #include "editor/PreviewForm.h"
 
+#include "editor/ProgramState.h"
 #include "render/TextDrawing.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ TPreviewForm::TPreviewForm(const Ttipofont1& Font) : Font(Font) {
     // The line follows every change of the font while the window shows.
     View = FontViews.Add([this](const TFontChange& Change) {
         using enum TFontChange::TKind;
+        if (Change.Kind == Font)
+            cbSpacing->SetItemIndex(LetterSpacing);
         if ((Change.Kind == Cells || Change.Kind == Font) && Visible())
             PaintBox->Repaint();
     });
@@ -34,26 +37,38 @@ void TPreviewForm::CreateComponents() {
     lblText->SetBounds(Margin, 12, 30, 16);
     lblText->SetCaption("Text");
     edText = Make<TEdit>();
-    edText->SetBounds(44, 8, 300, 24);
+    edText->SetBounds(44, 8, 220, 24);
     // A character the font cannot show stays in the box and is marked in the picture.
     edText->SetKeepsEveryCharacter(true);
     edText->SetText("The quick brown fox jumps over the lazy dog");
     edText->SetTabOrder(0);
     edText->OnChange = std::bind_front(&TPreviewForm::edTextChange, this);
     Slots = SlotsOfCharacters(edText->Characters());
+    lblSpacing = Make<TLabel>();
+    lblSpacing->SetBounds(274, 12, 52, 16);
+    lblSpacing->SetCaption("Spacing");
+    cbSpacing = Make<TComboBox>();
+    cbSpacing->SetBounds(328, 8, 52, 24);
+    std::vector<std::string> Spacings;
+    for (int Spacing = 0; Spacing <= LargestLetterSpacing; ++Spacing)
+        Spacings.push_back(std::to_string(Spacing));
+    cbSpacing->SetItems(Spacings);
+    cbSpacing->SetItemIndex(LetterSpacing);
+    cbSpacing->SetTabOrder(1);
+    cbSpacing->OnChange = std::bind_front(&TPreviewForm::cbSpacingChange, this);
     lblSize = Make<TLabel>();
-    lblSize->SetBounds(356, 12, 30, 16);
+    lblSize->SetBounds(392, 12, 30, 16);
     lblSize->SetCaption("Size");
     cbSize = Make<TComboBox>();
-    cbSize->SetBounds(390, 8, 70, 24);
+    cbSize->SetBounds(424, 8, 60, 24);
     cbSize->SetItems({"1x", "2x", "3x", "4x", "5x", "6x", "7x", "8x"});
     cbSize->SetItemIndex(1);
-    cbSize->SetTabOrder(1);
+    cbSize->SetTabOrder(2);
     cbSize->OnChange = std::bind_front(&TPreviewForm::ChoiceChange, this);
     cbDarkOnLight = Make<TCheckBox>();
-    cbDarkOnLight->SetBounds(476, 8, 156, 24);
+    cbDarkOnLight->SetBounds(496, 8, 136, 24);
     cbDarkOnLight->SetCaption("Dark on light");
-    cbDarkOnLight->SetTabOrder(2);
+    cbDarkOnLight->SetTabOrder(3);
     cbDarkOnLight->OnClick = std::bind_front(&TPreviewForm::ChoiceChange, this);
     PaintBox = Make<TPaintBox>();
     PaintBox->SetBounds(Margin, BoxTop, 640 - 2 * Margin, 200 - BoxTop - Margin);
@@ -63,7 +78,8 @@ void TPreviewForm::CreateComponents() {
 
 void TPreviewForm::PaintBoxPaint(TObject*) {
     const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
-    DrawTextLine(*PaintBox->Canvas, Font, Slots, Palette, cbSize->ItemIndex() + 1, Margin, Margin);
+    DrawTextLine(*PaintBox->Canvas, Font, Slots, LetterSpacing, Palette, cbSize->ItemIndex() + 1,
+                 Margin, Margin);
 }
 
 void TPreviewForm::edTextChange(TObject*) {
@@ -73,6 +89,13 @@ void TPreviewForm::edTextChange(TObject*) {
 
 void TPreviewForm::ChoiceChange(TObject*) {
     PaintBox->Repaint();
+}
+
+void TPreviewForm::cbSpacingChange(TObject*) {
+    if (LetterSpacing == cbSpacing->ItemIndex())
+        return;
+    LetterSpacing = cbSpacing->ItemIndex();
+    FontViews.FontChanged();
 }
 
 // The text box keeps its place; the picture takes the rest of the window.

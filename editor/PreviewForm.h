@@ -1,8 +1,8 @@
 #pragma once
 
 // The text preview: a window of its own in which a line of text the user types is set in the edited
-// font, 1 to 8 times its size, in the editor's colours or dark on light. It follows every edit;
-// a character whose slot holds no glyph shows as a marked gap.
+// font with its letter spacing, 1 to 8 times its size, in the editor's colours or dark on light.
+// It follows every edit; a character whose slot holds no glyph shows as a marked gap.
 
 #include "editor/FontViews.h"
 #include "font/FontRecord.h"
@@ -20,6 +20,8 @@ public:
 
     TLabel* lblText;
     TEdit* edText;
+    TLabel* lblSpacing;
+    TComboBox* cbSpacing;
     TLabel* lblSize;
     TComboBox* cbSize;
     TCheckBox* cbDarkOnLight;
@@ -28,6 +30,8 @@ public:
     void PaintBoxPaint(TObject* Sender);
     void edTextChange(TObject* Sender);
     void ChoiceChange(TObject* Sender);
+    // The font's letter spacing, which the exports take too.
+    void cbSpacingChange(TObject* Sender);
     void FormResize(TObject* Sender);
 
 private:

@@ -9,6 +9,7 @@ std::string FontFileName;
 std::optional<TFileIdentity> FontFileIdentity;
 bool SecondFontLoaded = false;
 TEditHistory EditHistory(MainFont);
+int LetterSpacing = 0;
 
 void RememberFontFile() {
     FontFileIdentity = FontFileName.empty() ? std::nullopt : FileIdentityOf(FontFileName);
@@ -31,4 +32,5 @@ void ResetProgramState() {
     FontFileIdentity.reset();
     SecondFontLoaded = false;
     EditHistory.Clear();
+    LetterSpacing = 0;
 }

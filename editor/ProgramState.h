@@ -24,6 +24,10 @@ extern std::optional<TFileIdentity> FontFileIdentity;
 extern bool SecondFontLoaded;
 // Every change the window makes to MainFont, to take back and make again.
 extern TEditHistory EditHistory;
+// The empty columns after each glyph when the font sets a line of text: in the text preview and
+// in every export, so that the preview shows what the device will. 0 by default: each glyph
+// advances by its width.
+extern int LetterSpacing;
 
 // Notes FontFileName's identity as it is now: the font stands as that file holds it.
 void RememberFontFile();

@@ -2,6 +2,7 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/ExportForm.h"
+#include "editor/FontViews.h"
 #include "editor/StatusLine.h"
 #include "editor/Unit1.h"
 
@@ -15,6 +16,11 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFo
     TExportForm Dialog(Commands.Form, Font, Format);
     if (!Dialog.Execute())
         return;
+    // The spacing chosen is the font's: the text preview shows it from now on.
+    if (LetterSpacing != Dialog.Options().Spacing) {
+        LetterSpacing = Dialog.Options().Spacing;
+        FontViews.FontChanged();
+    }
     if (FileName.empty() || TargetFormatOfName(FileName) != Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
         Save.Filter = TargetFilter;

@@ -27,6 +27,7 @@ std::vector<TEntry> Entries(const std::vector<TTargetGlyph>& Glyphs, int Rows, i
         CheckTargetField(Offset, 0, 65535, "a bitmap offset", Target);
         if (Glyph) {
             CheckTargetField(Glyph->Box.Left, -128, 127, "xOffset", Target);
+            CheckTargetField(Glyph->Advance, 0, 255, "xAdvance", Target);
             CheckTargetField(OffsetY, -128, 127, "yOffset", Target);
         }
         Table.push_back({Offset, Glyph, OffsetY});
@@ -38,8 +39,8 @@ std::vector<TEntry> Entries(const std::vector<TTargetGlyph>& Glyphs, int Rows, i
 } // namespace
 
 void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
-              const TInkRule& Rule) {
-    const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, Rule);
+              const TInkRule& Rule, int Spacing) {
+    const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, Rule, Spacing);
     const int Rows = RowsOf(Font);
     const std::vector<TEntry> Table = Entries(Glyphs, Rows, BaseLine);
     Out << "// " << Name

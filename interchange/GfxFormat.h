@@ -10,5 +10,6 @@
 // Writes codes 32 to 126 from the first present to the last; Rule says which levels are ink.
 // Raises EFontError, before anything is written, for a font GFX's fields cannot hold (more than
 // 64 KiB of bitmaps, offsets past -128 to 127).
+// Each glyph advances by its width and Spacing.
 void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
-              const TInkRule& Rule);
+              const TInkRule& Rule, int Spacing);

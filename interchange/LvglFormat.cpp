@@ -31,6 +31,8 @@ std::vector<TPlaced> Place(const std::vector<TTargetGlyph>& Glyphs, int Rows, in
         CheckTargetField(static_cast<int>(std::min<std::size_t>(Index, 1 << 21)), 0, (1 << 20) - 1,
                          "a bitmap index", Target);
         CheckTargetField(Glyph.Box.Left, -128, 127, "ofs_x", Target);
+        // adv_w holds 12 bits of sixteenths of a pixel in LVGL 8.
+        CheckTargetField(Glyph.Advance, 0, 255, "adv_w in pixels", Target);
         CheckTargetField(OffsetY, -128, 127, "ofs_y", Target);
         Placed.push_back({&Glyph, Index, OffsetY});
         Index += Glyph.Packed.size();
@@ -156,8 +158,9 @@ std::string SwitchOf(const std::string& Name) {
 
 } // namespace
 
-void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine) {
-    const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, TInkRule{});
+void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
+               int Spacing) {
+    const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, TInkRule{}, Spacing);
     const int Rows = RowsOf(Font);
     const std::vector<TPlaced> Placed = Place(Glyphs, Rows, BaseLine);
     Out << "/*******************************************************************************\n"

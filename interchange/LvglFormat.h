@@ -11,4 +11,6 @@
 // Writes codes 32 to 126; Name is the font's C name. Raises EFontError, before anything is
 // written, for a font LVGL's fields cannot hold (more than 1 MiB of bitmaps, offsets past
 // -128 to 127).
-void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine);
+// Each glyph advances by its width and Spacing.
+void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
+               int Spacing);

@@ -50,14 +50,16 @@ struct TStrikeGlyph {
     std::vector<std::uint8_t> Rows;
 };
 
-std::vector<TStrikeGlyph> StrikeGlyphs(const Ttipofont1& Font, int Above, const TInkRule& Rule) {
+std::vector<TStrikeGlyph> StrikeGlyphs(const Ttipofont1& Font, int Above, const TInkRule& Rule,
+                                       int Spacing) {
     std::vector<TStrikeGlyph> Glyphs(1);
     Glyphs[0].Advance = std::max(1, RowsOf(Font) / 2);
     for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
         if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
             const TInkBox Box = InkBoxOf(*Letter, Rule);
-            Glyphs.push_back({Code, Box, Letter->Width, Box.Height ? Above - Box.Top : 0,
+            Glyphs.push_back({Code, Box, Letter->Width + Spacing, Box.Height ? Above - Box.Top : 0,
                               PackedBoxOf(*Letter, Box, Rule, TRowStart::FreshByte)});
+            CheckTargetField(Glyphs.back().Advance, 0, 255, "a glyph's advance", Target);
             CheckTargetField(Glyphs.back().Top, -128, 127, "a glyph's top above the baseline",
                              Target);
             CheckTargetField(Box.Left, -128, 127, "a glyph's left bearing", Target);
@@ -203,12 +205,14 @@ std::vector<std::uint8_t> Assemble(const std::map<std::string, TTable>& Tables) 
 } // namespace
 
 std::vector<std::uint8_t> OtbBytes(const Ttipofont1& Font, const std::string& Family, int BaseLine,
-                                   const TInkRule& Rule) {
+                                   const TInkRule& Rule, int Spacing) {
     const int Rows = RowsOf(Font);
+    // A strike of no rows is a font FreeType refuses to open.
+    CheckTargetField(Rows, 1, TallestGlyph, "the glyph height", Target);
     const int Above = Rows - BaseLine;
     CheckTargetField(Above, 0, 127, "the rows above the baseline", Target);
     CheckTargetField(BaseLine, 0, 128, "the rows below the baseline", Target);
-    const std::vector<TStrikeGlyph> Glyphs = StrikeGlyphs(Font, Above, Rule);
+    const std::vector<TStrikeGlyph> Glyphs = StrikeGlyphs(Font, Above, Rule, Spacing);
     const int Count = static_cast<int>(Glyphs.size());
     const int Em = std::max(Rows, 1) * UnitsPerPixel;
     int Widest = 0;

@@ -13,5 +13,6 @@
 
 // Family names the font. Raises EFontError for a font the strike's line metrics cannot hold (more
 // than 127 rows above or below the baseline).
+// Each glyph advances by its width and Spacing.
 std::vector<std::uint8_t> OtbBytes(const Ttipofont1& Font, const std::string& Family, int BaseLine,
-                                   const TInkRule& Rule);
+                                   const TInkRule& Rule, int Spacing);

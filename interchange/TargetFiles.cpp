@@ -65,13 +65,13 @@ std::vector<std::uint8_t> TargetBytes(const std::string& FileName, const Ttipofo
     // An OpenType family is the file's name as it stands: a name, not a C identifier.
     if (Format == TTargetFormat::Otb)
         return OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLine,
-                        InkRuleOf(Options, Options.Bits));
+                        InkRuleOf(Options, Options.Bits), Options.Spacing);
     const std::string Name = TargetNameOf(FileName, Options);
     std::ostringstream Out;
     if (Format == TTargetFormat::Lvgl)
-        WriteLvgl(Out, Font, Name, BaseLine);
+        WriteLvgl(Out, Font, Name, BaseLine, Options.Spacing);
     else
-        WriteGfx(Out, Font, Name, BaseLine, InkRuleOf(Options, 1));
+        WriteGfx(Out, Font, Name, BaseLine, InkRuleOf(Options, 1), Options.Spacing);
     const std::string Text = Out.str();
     return {Text.begin(), Text.end()};
 }

@@ -78,12 +78,13 @@ std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
     return Bytes;
 }
 
-std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule) {
+std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule,
+                                         int Spacing) {
     std::vector<TTargetGlyph> Glyphs;
     for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
         if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
             const TInkBox Box = InkBoxOf(*Letter, Rule);
-            Glyphs.push_back({Code, Box, Letter->Width, PackedBoxOf(*Letter, Box, Rule)});
+            Glyphs.push_back({Code, Box, Letter->Width + Spacing, PackedBoxOf(*Letter, Box, Rule)});
         }
     return Glyphs;
 }

@@ -26,6 +26,8 @@ struct TTargetOptions {
     std::array<bool, 4> Ink = {false, false, true, true};
     // The bits a pixel of an OpenType strike: 2, or 1 by the ink rule.
     int Bits = 2;
+    // The empty columns after each glyph: a glyph advances by its width and these.
+    int Spacing = 0;
 };
 
 // Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
@@ -64,13 +66,14 @@ std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
 struct TTargetGlyph {
     int Code;
     TInkBox Box;
-    // The glyph's width, the distance to the next glyph.
+    // The distance to the next glyph: the glyph's width and the letter spacing.
     int Advance;
     std::vector<std::uint8_t> Packed;
 };
 
-// The present glyphs of codes 32 to 126, in order of their codes.
-std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule);
+// The present glyphs of codes 32 to 126, in order of their codes, each advancing by its width and
+// Spacing empty columns.
+std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule, int Spacing);
 
 // Raises EFontError naming the target and the field when Value is not from Least to Most.
 void CheckTargetField(int Value, int Least, int Most, const std::string& Field,

@@ -48,15 +48,15 @@ std::vector<int> SlotsOfCharacters(const std::u32string& Text) {
     return Slots;
 }
 
-int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Scale) {
+int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Spacing, int Scale) {
     int Width = 0;
     for (const int Slot : Slots)
-        Width += WidthOf(Font, Slot) + 1;
-    return Slots.empty() ? 0 : (Width - 1) * Scale;
+        Width += WidthOf(Font, Slot) + Spacing;
+    return Slots.empty() ? 0 : (Width - Spacing) * Scale;
 }
 
 void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int>& Slots,
-                  const TPalette& Palette, int Scale, int Left, int Top) {
+                  int Spacing, const TPalette& Palette, int Scale, int Left, int Top) {
     Canvas.Brush.Color = Palette[0];
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});
     int X = Left;
@@ -65,6 +65,6 @@ void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int
             DrawGlyph(Canvas, Font.Letters[Slot], X, Top, Palette, Scale);
         else
             DrawGap(Canvas, X, Top, GapWidth(Font) * Scale, std::max(RowsOf(Font), 1) * Scale);
-        X += (WidthOf(Font, Slot) + 1) * Scale;
+        X += (WidthOf(Font, Slot) + Spacing) * Scale;
     }
 }

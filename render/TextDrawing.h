@@ -25,11 +25,16 @@ int SlotOfCharacter(char32_t Character);
 // The slots of a text's characters, -1 for those that have none.
 std::vector<int> SlotsOfCharacters(const std::u32string& Text);
 
-// The width of the line: the slots' glyphs left to right, one empty column between them, each
+// The empty columns a line may put after each glyph. With none, each glyph advances by its width,
+// as the exports set text on a device.
+constexpr int LargestLetterSpacing = 16;
+
+// The width of the line: the slots' glyphs left to right, Spacing empty columns between them, each
 // pixel Scale x Scale. A slot of -1, or one without a glyph, takes the width of a marked gap.
-int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Scale = 1);
+int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Spacing,
+                  int Scale = 1);
 
 // Fills the canvas with the palette's background and draws the line with its top left corner at
 // (Left, Top); a gap is a frame in GapMarkColor as high as the font's glyphs.
 void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int>& Slots,
-                  const TPalette& Palette, int Scale = 1, int Left = 0, int Top = 0);
+                  int Spacing, const TPalette& Palette, int Scale = 1, int Left = 0, int Top = 0);

@@ -2,6 +2,7 @@
 // the target will hold them, and writes what ff1 export writes with the same options.
 
 #include "editor/ExportForm.h"
+#include "editor/PreviewForm.h"
 #include "editor/StatusLine.h"
 #include "tests/support/EditorFixture.h"
 
@@ -95,6 +96,30 @@ TEST_F(ExportWindow, TheSelectionGoesToAnOpenTypeFontAtTheLevelsItHolds) {
     const TBytes Written = Folder.Read("part.otb");
     ASSERT_GE(Written.size(), 4u);
     EXPECT_EQ(TBytes(Written.begin(), Written.begin() + 4), (TBytes{0, 1, 0, 0}));
+}
+
+// The letter spacing is the font's: the dialog starts with the text preview's, and the one it
+// exports with is the preview's from then on.
+TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
+    Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Commands().Preview);
+    Commands().Preview->cbSpacing->SetItemIndex(3);
+    RunExportDialogWith([](TExportForm& Dialog) {
+        EXPECT_EQ(Dialog.cbSpacing->ItemIndex(), 3);
+        Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Lvgl));
+        Dialog.cbSpacing->SetItemIndex(1);
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "spaced");
+    Item("File", "Export...")->Click();
+    TTargetOptions Options;
+    Options.BaseLine = 1;
+    Options.Name = "spaced";
+    Options.Spacing = 1;
+    WriteTargetFile(Folder.PathOf("expected.c"), MainFont, TTargetFormat::Lvgl, Options);
+    EXPECT_EQ(Folder.Read("spaced.c"), Folder.Read("expected.c"));
+    EXPECT_EQ(LetterSpacing, 1);
+    EXPECT_EQ(Commands().Preview->cbSpacing->ItemIndex(), 1);
+    Commands().Preview.reset();
 }
 
 } // namespace

@@ -274,6 +274,12 @@ const TUsageCase UsageCases[] = {
      {"render", "a", "-o", "b.png", "--ramp", "sepia"},
      "ff1: --ramp is normal or inverted"},
     {"RenderOptionWithoutValue", {"render", "a", "-o"}, "ff1: -o needs a value"},
+    {"RenderSpacingPastItsRange",
+     {"render", "a", "-o", "b.png", "--text", "A", "--spacing", "17"},
+     "ff1: --spacing takes a whole number from 0 to 16"},
+    {"ExportSpacingBelowItsRange",
+     {"export", "--spacing", "-1", "a.ff1", "a.c"},
+     "ff1: --spacing takes a whole number from 0 to 16"},
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
      "ff1: \"a.png\" is none of .c (LVGL), .h (Adafruit GFX), .otb, .bdf and .txt; --format names "
@@ -384,12 +390,18 @@ TEST_F(Ff1Render, TextIsSetFromTheSlotsPastTheOemCodes) {
                                             .Glyph(66, {{1, 1}, {1, 1}})       // A
                                             .Glyph(67, {{2, 2, 2}, {2, 2, 2}}) // B
                                             .Build());
-    const QImage Image = Render({"--text", "AB"});
-    ASSERT_EQ(Image.width(), 2 + 1 + 3);
-    ASSERT_EQ(Image.height(), 2);
-    EXPECT_EQ(Image.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(Image.pixel(2, 0) & 0xFFFFFF, 0u);
-    EXPECT_EQ(Image.pixel(5, 1) & 0xFFFFFF, 0x808080u);
+    // Each glyph advances by its width and the letter spacing, none by default.
+    for (const int Spacing : {0, 1, 3}) {
+        const QImage Image = Spacing
+                                 ? Render({"--text", "AB", "--spacing", std::to_string(Spacing)})
+                                 : Render({"--text", "AB"});
+        ASSERT_EQ(Image.width(), 2 + Spacing + 3);
+        ASSERT_EQ(Image.height(), 2);
+        EXPECT_EQ(Image.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(Image.pixel(2 + Spacing, 0) & 0xFFFFFF, 0x808080u);
+        if (Spacing > 0)
+            EXPECT_EQ(Image.pixel(2, 0) & 0xFFFFFF, 0u);
+    }
 }
 
 // The euro sign is Windows-1252 but not code page 850: the font cannot show it, even with a '?'.

@@ -198,14 +198,20 @@ protected:
     ~TextPreview() override { Commands().Preview.reset(); }
 };
 
-// The line starts 8 pixels in: "A" at x 8 and 9, a column between, then the gap for "B".
-TEST_F(TextPreview, SetsTheTextAndMarksACharacterWithoutAGlyph) {
+// The line starts 8 pixels in: "A" at x 8 and 9, the font's letter spacing (none at first, as the
+// exports set text), then the gap for "B".
+TEST_F(TextPreview, SetsTheTextWithTheLetterSpacingAndMarksACharacterWithoutAGlyph) {
     OpenAndShow();
     EXPECT_TRUE(Preview().Visible());
-    EXPECT_EQ(Shown(8, 8), clWhite);
-    EXPECT_EQ(Shown(10, 8), clBlack);
-    EXPECT_EQ(Shown(11, 8), GapMarkColor);
-    EXPECT_EQ(Shown(11, 9), GapMarkColor);
+    EXPECT_EQ(Preview().cbSpacing->ItemIndex(), 0);
+    for (const int Spacing : {0, 2}) {
+        Preview().cbSpacing->SetItemIndex(Spacing);
+        EXPECT_EQ(LetterSpacing, Spacing);
+        EXPECT_EQ(Shown(8, 8), clWhite) << Spacing;
+        EXPECT_EQ(Shown(9 + Spacing, 8), Spacing ? clBlack : clWhite) << Spacing;
+        EXPECT_EQ(Shown(10 + Spacing, 8), GapMarkColor) << Spacing;
+        EXPECT_EQ(Shown(10 + Spacing, 9), GapMarkColor) << Spacing;
+    }
 }
 
 struct TPreviewCharacterCase {

@@ -5,6 +5,9 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/TargetFiles.h"
+#include "platform/Bitmap.h"
+#include "render/Palette.h"
+#include "render/TextDrawing.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
@@ -14,6 +17,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +41,19 @@ std::string RunProgram(const std::vector<std::string>& Arguments) {
         Line += Argument + " ";
     EXPECT_EQ(Result.Exit, 0) << Line << "\n" << Result.Out << Result.Err;
     return Result.Out;
+}
+
+// The characters' cells a reader printed ("code C" and its rows), by code.
+std::map<int, std::vector<std::string>> CellsOf(const std::string& Decoded) {
+    std::istringstream Lines(Decoded);
+    std::map<int, std::vector<std::string>> Cells;
+    int Code = -1;
+    for (std::string Line; std::getline(Lines, Line);)
+        if (Line.starts_with("code "))
+            Code = std::stoi(Line.substr(5));
+        else
+            Cells[Code].push_back(Line);
+    return Cells;
 }
 
 // What a reader must print for a font: each glyph of codes 32 to 126, its cell as rows of the
@@ -273,14 +290,7 @@ TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
     RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=dejavu16",
                 Fixtures + "/LvglDecoder.cpp", Folder.PathOf("dejavu16.o"), "-o",
                 Folder.PathOf("decode")});
-    std::istringstream Decoded(RunProgram({Folder.PathOf("decode")}));
-    std::map<int, std::vector<std::string>> Cells;
-    int Code = -1;
-    for (std::string Line; std::getline(Decoded, Line);)
-        if (Line.starts_with("code "))
-            Code = std::stoi(Line.substr(5));
-        else
-            Cells[Code].push_back(Line);
+    const auto Cells = CellsOf(RunProgram({Folder.PathOf("decode")}));
     ASSERT_EQ(Cells.size(), 94u);
     for (const auto& [Each, Rows] : Cells) {
         char Name[16];
@@ -299,59 +309,178 @@ TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
 }
 
 // A line set with the installed OpenType font by Pango, as GTK applications set it, shows the
-// glyphs ff1 render draws, level by level: ff1 render leaves one column between glyphs, which
-// Pango, advancing by each glyph's width, does not.
+// glyphs ff1 render draws, level by level and column by column, with any letter spacing.
 TEST(OtbOnTheDesktop, PangoSetsALineAsFf1RenderDrawsIt) {
     const std::string PangoView = "/usr/bin/pango-view";
     if (!std::filesystem::exists(PangoView))
         GTEST_SKIP() << "pango-view (Debian's pango1.0-tools) is not installed";
-    TTempFolder Folder;
-    const std::string Sample = std::string(TESSOLVANE_SAMPLES) + "/Serif-17.ff1";
-    std::filesystem::create_directories(Folder.PathOf("fonts"));
-    ASSERT_EQ(Ff1({"export", Sample, Folder.PathOf("fonts/TessSerif.otb")}).Exit, 0);
-    const std::string Config = "<?xml version=\"1.0\"?><fontconfig><dir>" + Folder.PathOf("fonts") +
-                               "</dir><cachedir>" + Folder.PathOf("cache") +
-                               "</cachedir></fontconfig>";
-    Folder.Write("fonts.conf", TBytes(Config.begin(), Config.end()));
-    const std::string Text = "Tessolvane: Hig!";
-    const TChildRun Pango = RunChild(
-        {PangoView, "--font=TessSerif 17px", "--text=" + Text, "--margin=0", "--hinting=full",
-         "--background=black", "--foreground=white", "-q", "-o", Folder.PathOf("pango.png")},
-        {std::nullopt, {"FONTCONFIG_FILE=" + Folder.PathOf("fonts.conf")}});
-    ASSERT_EQ(Pango.Exit, 0) << Pango.Err;
-    ASSERT_EQ(Ff1({"render", Sample, "--text", Text, "-o", Folder.PathOf("ff1.png")}).Exit, 0);
+    for (const std::string Spacing : {"0", "2"}) {
+        TTempFolder Folder;
+        const std::string Sample = std::string(TESSOLVANE_SAMPLES) + "/Serif-17.ff1";
+        std::filesystem::create_directories(Folder.PathOf("fonts"));
+        ASSERT_EQ(
+            Ff1({"export", "--spacing", Spacing, Sample, Folder.PathOf("fonts/TessSerif.otb")})
+                .Exit,
+            0);
+        const std::string Config = "<?xml version=\"1.0\"?><fontconfig><dir>" +
+                                   Folder.PathOf("fonts") + "</dir><cachedir>" +
+                                   Folder.PathOf("cache") + "</cachedir></fontconfig>";
+        Folder.Write("fonts.conf", TBytes(Config.begin(), Config.end()));
+        const std::string Text = "Tessolvane: Hig!";
+        const TChildRun Pango = RunChild(
+            {PangoView, "--font=TessSerif 17px", "--text=" + Text, "--margin=0", "--hinting=full",
+             "--background=black", "--foreground=white", "-q", "-o", Folder.PathOf("pango.png")},
+            {std::nullopt, {"FONTCONFIG_FILE=" + Folder.PathOf("fonts.conf")}});
+        ASSERT_EQ(Pango.Exit, 0) << Pango.Err;
+        ASSERT_EQ(Ff1({"render", Sample, "--text", Text, "--spacing", Spacing, "-o",
+                       Folder.PathOf("ff1.png")})
+                      .Exit,
+                  0);
 
-    // Pango's levels are its greys 0, 85, 170 and 255; ff1 render's the palette's.
-    const auto Levels = [](const QImage& Picture, const std::function<int(int)>& Level) {
-        std::vector<std::string> Rows;
-        for (int Y = 0; Y < Picture.height(); ++Y) {
-            std::string Row;
-            for (int X = 0; X < Picture.width(); ++X)
-                Row += static_cast<char>('0' + Level(qRed(Picture.pixel(X, Y))));
-            Rows.push_back(Row);
-        }
-        return Rows;
-    };
-    const std::vector<std::string> Set =
-        Levels(QImage(QString::fromStdString(Folder.PathOf("pango.png"))),
-               [](int Red) { return (Red + 42) / 85; });
-    std::vector<std::string> Drawn =
-        Levels(QImage(QString::fromStdString(Folder.PathOf("ff1.png"))), [](int Red) {
-            return Red >= 0xF0 ? 3 : Red >= 0xB0 ? 2 : Red >= 0x70 ? 1 : 0;
-        });
-    Ttipofont1 Font;
-    LoadFont(Sample, Font);
-    // The column after each glyph but the last is ff1 render's own.
-    int Column = 0;
-    std::vector<int> Gaps;
-    for (const char Character : Text.substr(0, Text.size() - 1)) {
-        Column += Font.Letters[SlotOfCode(Character)].Width;
-        Gaps.push_back(Column++);
+        // Pango's levels are its greys 0, 85, 170 and 255; ff1 render's the palette's.
+        const auto Levels = [](const QImage& Picture, const std::function<int(int)>& Level) {
+            std::vector<std::string> Rows;
+            for (int Y = 0; Y < Picture.height(); ++Y) {
+                std::string Row;
+                for (int X = 0; X < Picture.width(); ++X)
+                    Row += static_cast<char>('0' + Level(qRed(Picture.pixel(X, Y))));
+                Rows.push_back(Row);
+            }
+            return Rows;
+        };
+        std::vector<std::string> Set =
+            Levels(QImage(QString::fromStdString(Folder.PathOf("pango.png"))),
+                   [](int Red) { return (Red + 42) / 85; });
+        const std::vector<std::string> Drawn =
+            Levels(QImage(QString::fromStdString(Folder.PathOf("ff1.png"))), [](int Red) {
+                return Red >= 0xF0 ? 3 : Red >= 0xB0 ? 2 : Red >= 0x70 ? 1 : 0;
+            });
+        // Pango's line ends with the last glyph's spacing, ff1 render's with the glyph.
+        for (std::string& Row : Set)
+            Row.resize(Drawn.empty() ? 0 : Drawn.front().size());
+        EXPECT_EQ(Set, Drawn) << "spacing " << Spacing;
     }
-    for (std::string& Row : Drawn)
-        for (auto Gap = Gaps.rbegin(); Gap != Gaps.rend(); ++Gap)
-            Row.erase(static_cast<std::size_t>(*Gap), 1);
-    EXPECT_EQ(Set, Drawn);
+}
+
+// A line as a device sets it from what a reader decoded: each character's cell, one after
+// another, as wide as its advance.
+std::vector<std::string> DecodedLine(const std::string& Decoded, const std::string& Text,
+                                     int Rows) {
+    const auto Cells = CellsOf(Decoded);
+    std::vector<std::string> Line(static_cast<std::size_t>(Rows));
+    for (const char Character : Text) {
+        const auto Cell = Cells.find(Character);
+        if (Cell == Cells.end() || Cell->second.size() != Line.size())
+            return {"no cell of " + std::string(1, Character) + " in " + Decoded};
+        for (std::size_t Row = 0; Row < Line.size(); ++Row)
+            Line[Row] += Cell->second[Row];
+    }
+    return Line;
+}
+
+// The line the text preview draws with the spacing, each pixel as the level Rule stores for it;
+// the last glyph's spacing after it, as a device leaves it.
+std::vector<std::string> PreviewLine(const Ttipofont1& Font, const std::string& Text, int Spacing,
+                                     const TInkRule& Rule) {
+    const std::vector<int> Slots = SlotsOfCharacters(std::u32string(Text.begin(), Text.end()));
+    TBitmap Picture(TextLineWidth(Font, Slots, Spacing) + Spacing, RowsOf(Font));
+    DrawTextLine(*Picture.Canvas, Font, Slots, Spacing, CodeColors);
+    std::vector<std::string> Line;
+    for (int Y = 0; Y < RowsOf(Font); ++Y) {
+        std::string Row;
+        for (int X = 0; X < Picture.Canvas->Width(); ++X) {
+            const auto Code =
+                std::find(CodeColors.begin(), CodeColors.end(), Picture.Canvas->Pixels(X, Y)) -
+                CodeColors.begin();
+            Row += static_cast<char>('0' + Rule.Stored(static_cast<std::uint8_t>(Code)));
+        }
+        Line.push_back(Row);
+    }
+    return Line;
+}
+
+struct TSpacingCase {
+    const char* Name;
+    const char* Sample;
+    int Spacing;
+};
+
+const TSpacingCase SpacingCases[] = {
+    {"DejaVuWithoutSpacing", "DejaVuSans-11.ff1", 0},
+    {"SerifWithoutSpacing", "Serif-17.ff1", 0},
+    {"SerifSpacedBy2", "Serif-17.ff1", 2},
+};
+
+class PreviewAsExported : public ::testing::TestWithParam<TSpacingCase> {
+protected:
+    void SetUp() override {
+        FontFile = std::string(TESSOLVANE_SAMPLES) + "/" + GetParam().Sample;
+        LoadFont(FontFile, Font);
+    }
+
+    // Exports the sample as File with the case's spacing and the options given.
+    void Export(const std::string& File, const std::vector<std::string>& Options) {
+        std::vector<std::string> Arguments = {"export", "--spacing",
+                                              std::to_string(GetParam().Spacing)};
+        Arguments.insert(Arguments.end(), Options.begin(), Options.end());
+        Arguments.insert(Arguments.end(), {FontFile, File});
+        const TRun Run = Ff1(Arguments);
+        ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    }
+
+    void ExpectPreviewIs(const std::string& Decoded, const TInkRule& Rule, const char* Target) {
+        EXPECT_EQ(DecodedLine(Decoded, Text, RowsOf(Font)),
+                  PreviewLine(Font, Text, GetParam().Spacing, Rule))
+            << Target;
+    }
+
+    const std::string Text = "Tessolvane: Hig!";
+    TTempFolder Folder;
+    std::string FontFile;
+    Ttipofont1 Font;
+};
+
+// The text preview shows a line as each export sets it on its device: the same levels (or ink),
+// column for column, with the same letter spacing.
+TEST_P(PreviewAsExported, EveryExportSetsALineAsThePreviewShowsIt) {
+    const std::string Source = Folder.PathOf("tess_font.c");
+    Export(Source, {});
+    RunProgram({"cc", "-std=c11", "-DLVGL_VERSION_MAJOR=9", "-DLV_LVGL_H_INCLUDE_SIMPLE",
+                "-I" + Fixtures, "-c", Source, "-o", Folder.PathOf("font.o")});
+    RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=tess_font",
+                Fixtures + "/LvglDecoder.cpp", Folder.PathOf("font.o"), "-o",
+                Folder.PathOf("lvgl")});
+    ExpectPreviewIs(RunProgram({Folder.PathOf("lvgl")}), TInkRule{}, "LVGL");
+
+    const std::string Header = Folder.PathOf("TessFont.h");
+    Export(Header, {"--ink", "grey,white"});
+    RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=TessFont",
+                "-DFONT_HEADER=\"" + Header + "\"",
+                "-DBASE_LINE=" + std::to_string(BaseLineOf(Font, {})), Fixtures + "/GfxDecoder.cpp",
+                "-o", Folder.PathOf("gfx")});
+    ExpectPreviewIs(RunProgram({Folder.PathOf("gfx")}), TInkRule{1, {false, true, false, true}},
+                    "GFX");
+
+    for (const int Bits : {2, 1}) {
+        const std::string File = Folder.PathOf("Tess.otb");
+        Export(File, {"--bits", std::to_string(Bits)});
+        ExpectPreviewIs(FreeTypeCells(File, RowsOf(Font), BaseLineOf(Font, {})),
+                        Bits == 2 ? TInkRule{} : TInkRule{1, TTargetOptions{}.Ink}, "OTB");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PreviewAsExported, ::testing::ValuesIn(SpacingCases), CaseName);
+
+// A font of no rows makes a strike FreeType refuses to open: it is refused, and nothing written.
+TEST(OtbRefusal, AFontOfNoRowsIsRefusedWithTheField) {
+    TTempFolder Folder;
+    const std::string FontFile = Folder.Write("font.ff1", {});
+    SaveFont(FontFile, EmptyFont(0));
+    const TRun Run = Ff1({"export", FontFile, Folder.PathOf("out.otb")});
+    EXPECT_EQ(Run.Exit, 2);
+    EXPECT_NE(Run.Err.find("the glyph height would be 0, and it holds 1 to 254"), std::string::npos)
+        << Run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("out.otb")));
 }
 
 struct TInkCase {

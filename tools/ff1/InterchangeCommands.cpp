@@ -5,6 +5,7 @@
 #include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
 #include "interchange/TargetFiles.h"
+#include "render/TextDrawing.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 #include "tools/ff1/Options.h"
@@ -27,6 +28,7 @@ struct TExportRequest {
     TTargetOptions Options;
     bool InkGiven = false;
     bool BitsGiven = false;
+    bool SpacingGiven = false;
     bool Force = false;
 };
 
@@ -44,6 +46,13 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
          [&](const std::string& Value) {
              Request.Options.Bits = WholeNumber(Value, 1, 2, "--bits takes 1 or 2");
              Request.BitsGiven = true;
+         }},
+        {"--spacing",
+         [&](const std::string& Value) {
+             Request.Options.Spacing = WholeNumber(Value, 0, LargestLetterSpacing,
+                                                   "--spacing takes a whole number from 0 to " +
+                                                       std::to_string(LargestLetterSpacing));
+             Request.SpacingGiven = true;
          }},
         {"--ink",
          [&](const std::string& Value) {
@@ -102,8 +111,9 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
         return ExitOk;
     }
     if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven ||
-        Request.BitsGiven)
-        throw EUsage("--name, --base-line, --ink and --bits are for --format lvgl, gfx and otb");
+        Request.BitsGiven || Request.SpacingGiven)
+        throw EUsage("--name, --base-line, --ink, --bits and --spacing are for --format lvgl, gfx "
+                     "and otb");
     WriteFontFile(Output, Font, Interchange,
                   std::filesystem::path(Request.Files[0]).stem().string());
     return ExitOk;

@@ -20,6 +20,7 @@ struct TRenderOptions {
     std::string Output;
     std::optional<std::string> Text;
     int Scale = 1;
+    int Spacing = 0;
     bool Inverted = false;
     bool Force = false;
 };
@@ -34,6 +35,12 @@ TRenderOptions ParseOptions(const TArguments& Arguments) {
              Options.Scale = WholeNumber(Value, 1, LargestScale,
                                          "--scale takes a whole number from 1 to " +
                                              std::to_string(LargestScale));
+         }},
+        {"--spacing",
+         [&](const std::string& Value) {
+             Options.Spacing = WholeNumber(Value, 0, LargestLetterSpacing,
+                                           "--spacing takes a whole number from 0 to " +
+                                               std::to_string(LargestLetterSpacing));
          }},
         {"--ramp",
          [&](const std::string& Value) {
@@ -70,10 +77,10 @@ std::vector<int> TextSlots(const std::string& Text, const Ttipofont1& Font, std:
 }
 
 std::unique_ptr<TBitmap> DrawText(const std::vector<int>& Slots, const Ttipofont1& Font,
-                                  const TPalette& Palette) {
-    auto Bitmap = std::make_unique<TBitmap>(std::max(TextLineWidth(Font, Slots), 1),
+                                  int Spacing, const TPalette& Palette) {
+    auto Bitmap = std::make_unique<TBitmap>(std::max(TextLineWidth(Font, Slots, Spacing), 1),
                                             std::max(RowsOf(Font), 1));
-    DrawTextLine(*Bitmap->Canvas, Font, Slots, Palette);
+    DrawTextLine(*Bitmap->Canvas, Font, Slots, Spacing, Palette);
     return Bitmap;
 }
 
@@ -86,7 +93,7 @@ int RenderCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     const TPalette& Palette = Options.Inverted ? InvertedColors : CodeColors;
     std::unique_ptr<TBitmap> Bitmap;
     if (Options.Text) {
-        Bitmap = DrawText(TextSlots(*Options.Text, Font, Err), Font, Palette);
+        Bitmap = DrawText(TextSlots(*Options.Text, Font, Err), Font, Options.Spacing, Palette);
     } else {
         Bitmap = std::make_unique<TBitmap>(OverviewBoxWidth, OverviewBoxHeight);
         DrawOverview(*Bitmap->Canvas, Font, OverviewBoxWidth, Palette);
