@@ -202,14 +202,21 @@ TEST_P(TargetExport, LvglCompilesAsCAndCxxAndReadsBackLevelByLevel) {
     ASSERT_EQ(Export.Exit, 0) << Export.Err;
     const std::vector<std::string> Flags = {"-Wall", "-Wextra", "-Werror",
                                             "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures};
-    for (const char* Version : {"-DLVGL_VERSION_MAJOR=8", "-DLVGL_VERSION_MAJOR=9"}) {
-        std::vector<std::string> C = {
-            "cc", "-std=c11", Version, "-c", Source, "-o", Folder.PathOf("font.o")};
+    // LVGL 8.3, 9.0 and 9.2, which added fields that C++ wants given one by one; the last is the
+    // one the reader reads.
+    const std::vector<std::vector<std::string>> Versions = {
+        {"-DLVGL_VERSION_MAJOR=8"},
+        {"-DLVGL_VERSION_MAJOR=9", "-DLVGL_VERSION_MINOR=0"},
+        {"-DLVGL_VERSION_MAJOR=9"}};
+    for (const std::vector<std::string>& Version : Versions) {
+        std::vector<std::string> C = {"cc",   "-std=c11", "-c",
+                                      Source, "-o",       Folder.PathOf("font.o")};
+        C.insert(C.end(), Version.begin(), Version.end());
         C.insert(C.end(), Flags.begin(), Flags.end());
         RunProgram(C);
-        std::vector<std::string> Cxx = {"c++",  "-std=c++20", Version,
-                                        "-x",   "c++",        "-c",
-                                        Source, "-o",         Folder.PathOf("font-cxx.o")};
+        std::vector<std::string> Cxx = {"c++", "-std=c++20", "-x", "c++",
+                                        "-c",  Source,       "-o", Folder.PathOf("font-cxx.o")};
+        Cxx.insert(Cxx.end(), Version.begin(), Version.end());
         Cxx.insert(Cxx.end(), Flags.begin(), Flags.end());
         RunProgram(Cxx);
     }

@@ -1,6 +1,7 @@
-/* The public font structures of LVGL 8 and 9 as LVGL's documentation describes them, written for
- * the tests: enough to compile an exported font and read it back. LVGL_VERSION_MAJOR picks the
- * version (9 unless the compiler is told otherwise). */
+/* The public font structures of LVGL 8 and 9, field for field as LVGL's own lv_font.h and
+ * lv_font_fmt_txt.h declare them (LV_FONT_FMT_TXT_LARGE 0), written for the tests: enough to
+ * compile an exported font and read it back. LVGL_VERSION_MAJOR and LVGL_VERSION_MINOR pick the
+ * version (9.2 unless the compiler is told otherwise); 9.2 added static_bitmap and stride. */
 #ifndef TESSOLVANE_TEST_LVGL_H
 #define TESSOLVANE_TEST_LVGL_H
 
@@ -11,11 +12,13 @@
 #ifndef LVGL_VERSION_MAJOR
 #define LVGL_VERSION_MAJOR 9
 #endif
-/* LVGL 8 as its last minor version, 8.3, has it; LVGL 9 as 9.0. */
+/* LVGL 8 as its last minor version, 8.3, has it; LVGL 9 as 9.2 unless told otherwise. */
+#ifndef LVGL_VERSION_MINOR
 #if LVGL_VERSION_MAJOR == 8
 #define LVGL_VERSION_MINOR 3
 #else
-#define LVGL_VERSION_MINOR 0
+#define LVGL_VERSION_MINOR 2
+#endif
 #endif
 #define LVGL_VERSION_PATCH 0
 #define LV_VERSION_CHECK(x, y, z)                                                                  \
@@ -66,17 +69,23 @@ typedef struct {
     uint16_t bitmap_format : 2;
 #if LVGL_VERSION_MAJOR == 8
     lv_font_fmt_txt_glyph_cache_t* cache;
+#elif LV_VERSION_CHECK(9, 2, 0) || LVGL_VERSION_MAJOR >= 10
+    uint8_t stride;
 #endif
 } lv_font_fmt_txt_dsc_t;
 
 enum { LV_FONT_SUBPX_NONE, LV_FONT_SUBPX_HOR, LV_FONT_SUBPX_VER, LV_FONT_SUBPX_BOTH };
 
 typedef struct lv_font_t lv_font_t;
+typedef struct lv_font_glyph_dsc_t lv_font_glyph_dsc_t;
+
+#if LVGL_VERSION_MAJOR == 8
+typedef int16_t lv_coord_t;
 struct lv_font_t {
-    bool (*get_glyph_dsc)(const lv_font_t*, void*, uint32_t, uint32_t);
-    const void* (*get_glyph_bitmap)(void*, void*);
-    int32_t line_height;
-    int32_t base_line;
+    bool (*get_glyph_dsc)(const lv_font_t*, lv_font_glyph_dsc_t*, uint32_t, uint32_t);
+    const uint8_t* (*get_glyph_bitmap)(const lv_font_t*, uint32_t);
+    lv_coord_t line_height;
+    lv_coord_t base_line;
     uint8_t subpx : 2;
     int8_t underline_position;
     int8_t underline_thickness;
@@ -84,13 +93,38 @@ struct lv_font_t {
     const lv_font_t* fallback;
     void* user_data;
 };
+#else
+typedef struct lv_draw_buf_t lv_draw_buf_t;
+enum { LV_FONT_KERNING_NORMAL, LV_FONT_KERNING_NONE };
+struct lv_font_t {
+    bool (*get_glyph_dsc)(const lv_font_t*, lv_font_glyph_dsc_t*, uint32_t, uint32_t);
+    const void* (*get_glyph_bitmap)(lv_font_glyph_dsc_t*, lv_draw_buf_t*);
+    void (*release_glyph)(const lv_font_t*, lv_font_glyph_dsc_t*);
+    int32_t line_height;
+    int32_t base_line;
+    uint8_t subpx : 2;
+    uint8_t kerning : 1;
+#if LV_VERSION_CHECK(9, 2, 0) || LVGL_VERSION_MAJOR >= 10
+    uint8_t static_bitmap : 1;
+#endif
+    int8_t underline_position;
+    int8_t underline_thickness;
+    const void* dsc;
+    const lv_font_t* fallback;
+    void* user_data;
+};
+#endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t* font, void* dsc_out, uint32_t letter,
-                                   uint32_t letter_next);
-const void* lv_font_get_bitmap_fmt_txt(void* dsc, void* buffer);
+bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t* font, lv_font_glyph_dsc_t* dsc_out,
+                                   uint32_t letter, uint32_t letter_next);
+#if LVGL_VERSION_MAJOR == 8
+const uint8_t* lv_font_get_bitmap_fmt_txt(const lv_font_t* font, uint32_t letter);
+#else
+const void* lv_font_get_bitmap_fmt_txt(lv_font_glyph_dsc_t* dsc, lv_draw_buf_t* buffer);
+#endif
 #ifdef __cplusplus
 }
 #endif
