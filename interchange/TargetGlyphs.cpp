@@ -1,6 +1,7 @@
 #include "interchange/TargetGlyphs.h"
 
 #include "font/FontError.h"
+#include "interchange/CNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,17 +30,9 @@ int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
 }
 
 std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options) {
-    const auto IsIdentifier = [](const std::string& Name) {
-        return !Name.empty() && !std::isdigit(static_cast<unsigned char>(Name[0])) &&
-               std::all_of(Name.begin(), Name.end(), [](char Character) {
-                   return std::isalnum(static_cast<unsigned char>(Character)) || Character == '_';
-               });
-    };
     if (!Options.Name.empty()) {
-        if (!IsIdentifier(Options.Name))
-            throw EFontError("\"" + Options.Name +
-                             "\" is no C name: use letters, digits and _, not starting with a "
-                             "digit.");
+        if (const auto Reason = ReasonNotACName(Options.Name))
+            throw EFontError("The font cannot be named so: " + *Reason);
         return Options.Name;
     }
     std::string Name = std::filesystem::path(FileName).stem().string();
@@ -48,7 +41,9 @@ std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Opti
             Character = '_';
     if (Name.empty() || std::isdigit(static_cast<unsigned char>(Name[0])))
         Name = "_" + Name;
-    return Name;
+    // A file named after a keyword or a name the file uses ("int.c", "null.h") names the font
+    // all the same, with a word that keeps it apart.
+    return ReasonNotACName(Name) ? Name + "_font" : Name;
 }
 
 int ControlGlyphsLeftOut(const Ttipofont1& Font) {

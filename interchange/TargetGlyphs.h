@@ -51,8 +51,9 @@ TInkRule InkRuleOf(const TTargetOptions& Options, int Bits);
 // "H", else 0. Raises EFontError when a given one is not within the glyphs' rows.
 int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options);
 
-// The C name: Options.Name when given (refused with EFontError unless an identifier), else the
-// file name's stem made one (other characters become "_", a leading digit gains one).
+// The C name: Options.Name when given (refused with EFontError, with the reason, when it would not
+// compile), else the file name's stem made one (other characters become "_", a leading digit
+// gains one, and a name that would not compile gains "_font").
 std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options);
 
 // The pixels of a glyph's box at Rule.Bits bits each, the first pixel in the top bits of the first

@@ -29,12 +29,23 @@ void ShowMessageBox(const std::string& Title, const std::string& Message) {
 std::vector<std::pair<QtMsgType, QString>> HeldMessages;
 std::string NoDisplayLine;
 
+// The toolkit's own reason for the missing display ("could not connect to display :9"): the
+// warnings it gave before it gave up.
+std::string ToolkitReason() {
+    std::string Reason;
+    for (const auto& [Type, Message] : HeldMessages)
+        if (Type == QtWarningMsg || Type == QtCriticalMsg)
+            Reason += (Reason.empty() ? "" : "; ") + Message.trimmed().toStdString();
+    return Reason;
+}
+
 void HoldToolkitMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
     if (Type != QtFatalMsg) {
         HeldMessages.emplace_back(Type, Message);
         return;
     }
-    std::fputs(NoDisplayLine.c_str(), stderr);
+    const std::string Reason = ToolkitReason();
+    std::fputs((NoDisplayLine + (Reason.empty() ? "" : ": " + Reason) + "\n").c_str(), stderr);
     std::_Exit(1);
 }
 
@@ -78,7 +89,7 @@ void TApplication::Initialize() {
     // path that cannot hold a file keeps nothing between runs.
     for (const auto Format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(Format, QSettings::UserScope, "/dev/null");
-    NoDisplayLine = Title + ": no display to show the window on (" + DisplayDescription() + ")\n";
+    NoDisplayLine = Title + ": no display to show the window on (" + DisplayDescription() + ")";
     const QtMessageHandler Previous = qInstallMessageHandler(HoldToolkitMessage);
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
     qInstallMessageHandler(Previous);

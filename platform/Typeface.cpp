@@ -9,14 +9,27 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// A command-line program's standard error is its user's: the toolkit's notes on its own set-up
+// ("XDG_RUNTIME_DIR not set") are no news to them. Its errors still reach them.
+void KeepToolkitErrorsOnly(QtMsgType Type, const QMessageLogContext& Context,
+                           const QString& Message) {
+    if (Type == QtCriticalMsg || Type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Message)));
+    if (Type == QtFatalMsg)
+        std::abort();
+}
 
 // Typefaces come from the toolkit, which must be running; a program without windows (ff1) gets one
 // that needs no display.
 void StartToolkit() {
     if (QCoreApplication::instance() != nullptr)
         return;
+    qInstallMessageHandler(KeepToolkitErrorsOnly);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int Count = 1;

@@ -101,8 +101,19 @@ struct TProcessCase {
 const TProcessCase ProcessCases[] = {
     {"UnknownOption", {"--bogus"}, 2, "Tessolvane: no option \"--bogus\"", 3},
     {"TwoFiles", {"a.ff1", "b.ff1"}, 2, "Tessolvane: opens one font at a time", 3},
-    {"NoDisplay", {}, 1, "Tessolvane: no display to show the window on (DISPLAY is not set)", 1},
+    {"NoDisplay",
+     {},
+     1,
+     "Tessolvane: no display to show the window on (DISPLAY is not set): could not connect to "
+     "display",
+     1},
     {"NoDisplayForAFile", {"a.ff1"}, 1, "Tessolvane: no display to show the window on", 1},
+    {"NoServerOnTheDisplay",
+     {"-display", ":97"},
+     1,
+     "Tessolvane: no display to show the window on (DISPLAY is not set): could not connect to "
+     "display :97",
+     1},
 };
 
 class CommandLineProcess : public ::testing::TestWithParam<TProcessCase> {};

@@ -333,6 +333,17 @@ TEST(Ff1New, DrawsAFontFromAnInstalledTypeface) {
     EXPECT_NE(std::count(W.begin(), W.end(), 1), 0);
 }
 
+// The real ff1, as a shell starts it without a session's runtime folder: the toolkit that draws
+// the typeface says nothing of its own set-up.
+TEST(Ff1New, WritesNothingOfTheToolkitsOwnOnStandardError) {
+    TTempFolder Folder;
+    const TChildRun Run = RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", "DejaVu Sans",
+                                    "--size", "9", Folder.PathOf("new")},
+                                   {.Environment = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Err, "");
+}
+
 TEST(Ff1Help, ListsTheSubcommandsAndExplainsEach) {
     const TRun Run = Ff1({"--help"});
     EXPECT_EQ(Run.Exit, ExitOk);

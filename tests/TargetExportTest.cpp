@@ -549,6 +549,78 @@ TEST_P(TargetRefusal, SaysWhyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Options, TargetRefusal, ::testing::ValuesIn(Refusals), CaseName);
 
+struct TCNameCase {
+    const char* Name;
+    // A name for the font that would not compile, and what the refusal says of it.
+    const char* CName;
+    const char* Reason;
+};
+
+const TCNameCase CNameCases[] = {
+    {"AKeywordOfC", "int", "is a keyword of C or C++"},
+    {"AKeywordOfCxx", "class", "is a keyword of C or C++"},
+    {"AStorageClass", "static", "is a keyword of C or C++"},
+    {"TheLvglFilesBitmaps", "glyph_bitmap", "is a name the exported file or its headers use"},
+    {"TheLvglFilesCharacterMaps", "cmaps", "is a name the exported file or its headers use"},
+    {"TheGfxFontsType", "GFXfont", "is a name the exported file or its headers use"},
+    {"AStdintType", "uint8_t", "is a name the exported file or its headers use"},
+    {"ASwitchThatIsNull", "null", "in capitals, NULL, is a macro of the headers"},
+    {"ASwitchThatIsALimit", "uint16_max", "in capitals, UINT16_MAX, is a macro of the headers"},
+};
+
+class TargetCName : public ::testing::TestWithParam<TCNameCase> {
+protected:
+    void SetUp() override {
+        FontFile = Folder.Write("font.ff1", {});
+        SaveFont(FontFile, Sparse());
+    }
+
+    TTempFolder Folder;
+    std::string FontFile;
+};
+
+// Given with --name, a name that would not compile is refused with the reason, and nothing is
+// written.
+TEST_P(TargetCName, GivenItIsRefusedWithTheReason) {
+    for (const char* Output : {"out.c", "out.h"}) {
+        const TRun Run =
+            Ff1({"export", "--name", GetParam().CName, FontFile, Folder.PathOf(Output)});
+        EXPECT_EQ(Run.Exit, 2);
+        EXPECT_NE(Run.Err.find("\"" + std::string(GetParam().CName) + "\" " + GetParam().Reason),
+                  std::string::npos)
+            << Run.Err;
+        EXPECT_FALSE(std::filesystem::exists(Folder.PathOf(Output)));
+    }
+}
+
+// Made from the file's name, the name gains "_font", and the LVGL source compiles as C and as C++
+// and the GFX header as C++.
+TEST_P(TargetCName, MadeFromTheFilesNameItGainsASuffixAndCompiles) {
+    const std::string Stem = GetParam().CName;
+    const std::string Source = Folder.PathOf(Stem + ".c");
+    const std::string Header = Folder.PathOf(Stem + ".h");
+    ASSERT_EQ(Ff1({"export", FontFile, Source}).Exit, 0);
+    ASSERT_EQ(Ff1({"export", FontFile, Header}).Exit, 0);
+    const std::vector<std::string> Flags = {"-Wall", "-Wextra", "-Werror",
+                                            "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures};
+    std::vector<std::string> C = {"cc", "-std=c11", "-c", Source, "-o", Folder.PathOf("c.o")};
+    C.insert(C.end(), Flags.begin(), Flags.end());
+    RunProgram(C);
+    std::vector<std::string> Cxx = {"c++", "-std=c++20", "-x", "c++",
+                                    "-c",  Source,       "-o", Folder.PathOf("cxx.o")};
+    Cxx.insert(Cxx.end(), Flags.begin(), Flags.end());
+    RunProgram(Cxx);
+    const std::string Use = Folder.Write("use.cpp", [&] {
+        const std::string Text = "#include \"Adafruit_GFX.h\"\n#include \"" + Header +
+                                 "\"\nconst GFXfont* Used = &" + Stem + "_font;\n";
+        return TBytes(Text.begin(), Text.end());
+    }());
+    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures, "-c", Use,
+                "-o", Folder.PathOf("gfx.o")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TargetCName, ::testing::ValuesIn(CNameCases), CaseName);
+
 TEST(TargetExportWarning, CountsTheControlCharactersLeftOut) {
     TTempFolder Folder;
     const std::string FontFile = Folder.Write("font.ff1", {});
