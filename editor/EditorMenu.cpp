@@ -26,6 +26,8 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     GlyphSourceDialog->Filter =
         "FF_1, BDF or text font (*.ff1, *.bdf, *.txt)|*.ff1;*.bdf;*.txt|All files|*";
     SaveDialog->Filter = "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt";
+    // Open FF_1... offers FF_1 fonts first, and every file as before.
+    Form.OpenDialog->Filter = "FF_1 font (*.ff1)|*.ff1|All files|*";
     SaveDialog->Title = "Save As";
     ExportDialog->Filter = SaveDialog->Filter + "|" + TargetFilter;
     ExportDialog->Title = "Export selection";
@@ -113,6 +115,7 @@ void TEditorCommands::UpdateCommands() {
     for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
         for (const auto& Item : Menu->Items())
             Item->SetEnabled(HasFont);
+    UpdateCaptions();
 }
 
 void TEditorCommands::UpdateCaptions() {
@@ -122,14 +125,19 @@ void TEditorCommands::UpdateCaptions() {
     const auto Present = std::count_if(Range.begin(), Range.end(),
                                        [](int Slot) { return MainFont.Letters[Slot].Present; });
     const auto Empty = static_cast<long>(Range.size()) - Present;
+    const bool HasFont = MainFont.GlyphCount > 0;
     for (const auto& [Item, Caption] : RangeItems) {
         if (Range.empty()) {
             Item->SetCaption(Caption);
+            Item->SetEnabled(HasFont);
             continue;
         }
         const bool Making = StripAccelerators(Caption) == "New glyph...";
         const long Count = Making ? Empty : Present;
         Item->SetCaption(Caption + " (" + std::to_string(Count) +
                          (Making ? " empty slot" : " glyph") + (Count == 1 ? ")" : "s)"));
+        // A range the command would change nothing of: no empty slot to make a glyph in, or no
+        // glyph to change.
+        Item->SetEnabled(HasFont && Count > 0);
     }
 }

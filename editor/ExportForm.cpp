@@ -59,6 +59,8 @@ void TExportForm::CreateComponents() {
     btnCancel->SetCaption("Cancel");
     btnCancel->SetTabOrder(6);
     btnCancel->OnClick = std::bind_front(&TExportForm::btnCancelClick, this);
+    DefaultButton = btnExport;
+    CancelButton = btnCancel;
 }
 
 void TExportForm::CreateOptions(int Left) {

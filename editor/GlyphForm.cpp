@@ -13,6 +13,15 @@ namespace {
 constexpr int StartWidth = 480;
 constexpr int StartHeight = 480;
 
+// What the window says when it has no glyph to show: how to get one.
+std::string EmptyHint() {
+    if (MainFont.GlyphCount == 0)
+        return "No font: File > Open FF_1... or File > New...";
+    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        return "No slot selected: pick one in the font overview.";
+    return "Slot " + std::to_string(SelectedGlyph) + " is empty: Glyph > New glyph... makes one.";
+}
+
 bool Inside(const TLetter& Letter, TCell Cell) {
     return Cell.Column >= 0 && Cell.Column < Letter.Width && Cell.Row >= 0 &&
            Cell.Row < Letter.Height;
@@ -115,6 +124,8 @@ void TGlyphForm::GridPaint(TObject*) {
     }
     Canvas.Brush.Color = clBlack;
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});
+    Canvas.Font = {14, false, clSilver};
+    Canvas.TextOut(8, 8, EmptyHint());
 }
 
 void TGlyphForm::GridMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
@@ -320,7 +331,7 @@ void TGlyphForm::AnnounceCursor() {
     const TLetter* Letter = SelectedLetter();
     const TCell Cell = *Look.Cursor;
     if (Letter == nullptr || !Inside(*Letter, Cell)) {
-        Grid->SetAccessibleDescription("no glyph");
+        Grid->SetAccessibleDescription(EmptyHint());
         return;
     }
     Grid->SetAccessibleDescription("row " + std::to_string(Cell.Row) + ", column " +

@@ -63,6 +63,8 @@ void TImportGlyphsForm::CreateComponents() {
     btnCancel->SetCaption("Cancel");
     btnCancel->SetTabOrder(3);
     btnCancel->OnClick = std::bind_front(&TImportGlyphsForm::btnCancelClick, this);
+    DefaultButton = btnImport;
+    CancelButton = btnCancel;
 }
 
 void TImportGlyphsForm::ShowAbout() {

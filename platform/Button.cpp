@@ -18,3 +18,7 @@ void TButton::SetCaption(const std::string& Caption) {
 std::string TButton::Caption() const {
     return QStringToAnsi(Button->text());
 }
+
+void TButton::Click() {
+    Button->click();
+}

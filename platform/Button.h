@@ -12,6 +12,8 @@ public:
 
     void SetCaption(const std::string& Caption);
     std::string Caption() const;
+    // Presses the button as a click does.
+    void Click();
 
     TNotifyEvent OnClick;
 

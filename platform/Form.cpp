@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/Button.h"
+
 #include "platform/QtText.h"
 
 #include <QCloseEvent>
@@ -8,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
@@ -50,6 +53,18 @@ protected:
         QWidget::changeEvent(Event);
         if (Event->type() == QEvent::ActivationChange && isActiveWindow())
             Fire(Owner.OnActivate, static_cast<TObject*>(&Owner));
+    }
+
+    void keyPressEvent(QKeyEvent* Event) override {
+        const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        TButton* Button = Enter                            ? Owner.DefaultButton
+                          : Event->key() == Qt::Key_Escape ? Owner.CancelButton
+                                                           : nullptr;
+        if (Button == nullptr || !Button->Enabled() || Event->modifiers() != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        Button->Click();
     }
 
     void closeEvent(QCloseEvent* Event) override {

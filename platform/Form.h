@@ -18,6 +18,8 @@ enum class TPosition { poDesigned, poScreenCenter };
 // its components. Controls sit in the client area at fixed positions, which they keep when the
 // window is resized; bars (a menu bar, a tool bar) sit above the client area and footers (a status
 // bar) below it, and the window grows by their height.
+class TButton;
+
 class TForm : public TObject {
 public:
     TForm();
@@ -43,6 +45,10 @@ public:
     // The window became the active one: the user came back to it.
     TNotifyEvent OnActivate;
 
+    // Enter presses DefaultButton and Escape CancelButton, as a dialog's keys do, wherever the
+    // control with the focus leaves the key to the window; a disabled button is not pressed.
+    TButton* DefaultButton = nullptr;
+    TButton* CancelButton = nullptr;
     // Runs OnCreate; the application object calls it once the form is built.
     void DoCreate();
     // Shows the window, places it, and gives the keyboard focus to the first control in tab order.

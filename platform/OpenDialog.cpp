@@ -12,12 +12,18 @@
 
 namespace {
 
-// "Description|*.a;*.b|..." as the toolkit's filters, "Description (*.a *.b)".
+// "Description|*.a;*.b|..." as the toolkit's filters, "Description (*.a *.b)". A description that
+// shows its patterns already, as "FF_1 font (*.ff1)" does, shows them once.
 QStringList NameFilters(const std::string& Filter) {
     QStringList Filters;
     const QStringList Parts = AnsiToQString(Filter).split('|');
-    for (qsizetype Index = 0; Index + 1 < Parts.size(); Index += 2)
-        Filters.append(Parts[Index] + " (" + QString(Parts[Index + 1]).replace(';', ' ') + ")");
+    for (qsizetype Index = 0; Index + 1 < Parts.size(); Index += 2) {
+        QString Description = Parts[Index];
+        if (const qsizetype Open = Description.lastIndexOf(" (");
+            Open > 0 && Description.endsWith(')'))
+            Description.truncate(Open);
+        Filters.append(Description + " (" + QString(Parts[Index + 1]).replace(';', ' ') + ")");
+    }
     return Filters;
 }
 

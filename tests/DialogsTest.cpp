@@ -1,10 +1,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Application.h"
+#include "platform/OpenDialog.h"
 #include "tests/support/NamedCases.h"
+#include "tests/support/TestForm.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,5 +164,37 @@ TEST_P(MessageKeys, EnterAndEscapeGiveTheAnswersThatKeepTheWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, MessageKeys, ::testing::ValuesIn(KeyCases), CaseName);
+
+} // namespace
+
+namespace {
+
+// The real file dialog of a second application object, closed once it shows, with what it
+// offered.
+class FileDialogFilters : public QueryDialog {
+protected:
+    QStringList Offered(const std::string& Filter) {
+        TTestForm Form;
+        TOpenDialog Dialog(Form);
+        Dialog.Filter = Filter;
+        QStringList Filters;
+        QTimer::singleShot(0, [&] {
+            auto* Shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Shown, nullptr);
+            Filters = Shown->nameFilters();
+            Shown->reject();
+        });
+        EXPECT_FALSE(Dialog.Execute());
+        return Filters;
+    }
+};
+
+// A kind whose description shows its patterns names them once.
+TEST_F(FileDialogFilters, EachKindShowsItsPatternsOnce) {
+    EXPECT_EQ(Offered("FF_1 font (*.ff1)|*.ff1|All files|*"),
+              (QStringList{"FF_1 font (*.ff1)", "All files (*)"}));
+    EXPECT_EQ(Offered("BDF or text font (*.bdf, *.txt)|*.bdf;*.txt"),
+              (QStringList{"BDF or text font (*.bdf *.txt)"}));
+}
 
 } // namespace

@@ -84,6 +84,23 @@ TEST_F(ExportWindow, CancelWritesNothing) {
               1);
 }
 
+// Enter exports and Escape cancels, wherever the focus is in the dialog.
+TEST_F(ExportWindow, EnterExportsAndEscapeCancels) {
+    for (const Qt::Key Key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Application->ModalRunner = [Key](TForm& Form) {
+            Form.Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+            auto& Dialog = static_cast<TExportForm&>(Form);
+            Dialog.cbFormat->Handle()->setFocus();
+            QTest::keyClick(Dialog.cbFormat->Handle(), Key);
+            EXPECT_FALSE(Dialog.Visible());
+        };
+        AnswerSaveWith(*Commands().TargetDialog, "keyed");
+        Item("File", "Export...")->Click();
+        EXPECT_EQ(std::filesystem::exists(Folder.PathOf("keyed.c")), Key == Qt::Key_Return);
+    }
+}
+
 TEST_F(ExportWindow, TheSelectionGoesToAnOpenTypeFontAtTheLevelsItHolds) {
     RunExportDialogWith([](TExportForm& Dialog) {
         EXPECT_EQ(Dialog.Format(), TTargetFormat::Otb);

@@ -118,6 +118,21 @@ TEST_F(FontCommands, CancellingTheImportDialogCopiesNothing) {
     EXPECT_FALSE(EditHistory.CanUndo());
 }
 
+// Enter imports and Escape cancels, wherever the focus is in the dialog.
+TEST_F(FontCommands, TheImportDialogTakesEnterAndEscape) {
+    OpenMain();
+    const Ttipofont1 Opened = MainFont;
+    for (const Qt::Key Key : {Qt::Key_Escape, Qt::Key_Return}) {
+        RunImportDialogWith([Key](TImportGlyphsForm& Dialog) {
+            Dialog.cbCopy->Handle()->setFocus();
+            QTest::keyClick(Dialog.cbCopy->Handle(), Key);
+            EXPECT_FALSE(Dialog.Visible());
+        });
+        ImportFrom(TallerBdf());
+        EXPECT_EQ(MainFont == Opened, Key == Qt::Key_Escape);
+    }
+}
+
 TEST_F(FontCommands, TheImportDialogShowsTheOtherFontAndItsHeight) {
     OpenMain();
     RunImportDialogWith([](TImportGlyphsForm& Dialog) {

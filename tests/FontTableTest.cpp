@@ -295,11 +295,17 @@ TEST_P(FontTableBatch, ChangesEverySelectedSlotAsOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, FontTableBatch, ::testing::ValuesIn(BatchCases), CaseName);
 
-// The items say how many glyphs they will change, and the width dialog too.
+// The items say how many glyphs they will change, and the width dialog too; an item that would
+// change nothing is disabled.
 TEST_F(FontTable, TheCommandsSayHowManyGlyphsTheyChange) {
     OpenAndShow();
     EXPECT_EQ(Item("Glyph", "Clear")->Caption(), "C&lear");
+    SelectRange(2, 3);
+    EXPECT_EQ(Item("Glyph", "New glyph...")->Caption(), "&New glyph... (0 empty slots)");
+    EXPECT_FALSE(Item("Glyph", "New glyph...")->Enabled());
+    EXPECT_TRUE(Item("Glyph", "Clear")->Enabled());
     SelectRange(2, 5);
+    EXPECT_TRUE(Item("Glyph", "New glyph...")->Enabled());
     EXPECT_EQ(Item("Glyph", "Clear")->Caption(), "C&lear (3 glyphs)");
     EXPECT_EQ(Item("Glyph", "New glyph...")->Caption(), "&New glyph... (1 empty slot)");
     EXPECT_EQ(Item("Glyph", "Copy")->Caption(), "&Copy (3 glyphs)");
@@ -310,20 +316,24 @@ TEST_F(FontTable, TheCommandsSayHowManyGlyphsTheyChange) {
     EXPECT_EQ(Answers.Asked[0].Caption, "Set width of 3 glyphs");
     Item("Glyph", "Delete glyph")->Click();
     EXPECT_EQ(Item("Glyph", "Clear")->Caption(), "C&lear (0 glyphs)");
+    EXPECT_FALSE(Item("Glyph", "Clear")->Enabled());
     EXPECT_EQ(Item("Glyph", "New glyph...")->Caption(), "&New glyph... (4 empty slots)");
     ClickSlot(9);
     EXPECT_EQ(Item("Glyph", "Clear")->Caption(), "C&lear");
+    EXPECT_TRUE(Item("Glyph", "Clear")->Enabled());
 }
 
-// A range of nothing but empty slots is refused with a reason, and nothing changes.
+// Over a range of nothing but empty slots the commands that change glyphs are disabled, and
+// nothing changes.
 TEST_F(FontTable, ARangeWithNoGlyphsSaysSo) {
     OpenAndShow();
     SelectRange(6, 9);
     const Ttipofont1 Opened = MainFont;
     TMessageCatcher Catcher;
+    EXPECT_EQ(Item("Glyph", "Flip horizontally")->Caption(), "Flip &horizontally (0 glyphs)");
+    EXPECT_FALSE(Item("Glyph", "Flip horizontally")->Enabled());
     Item("Glyph", "Flip horizontally")->Click();
-    EXPECT_EQ(Catcher.Messages,
-              std::vector<std::string>{"None of the 4 slots selected holds a glyph."});
+    EXPECT_TRUE(Catcher.Messages.empty());
     EXPECT_EQ(MainFont, Opened);
     EXPECT_FALSE(EditHistory.CanUndo());
 }

@@ -391,6 +391,20 @@ TEST_F(GlyphWindow, ZoomKeepsThePointUnderThePointerOrTheCursorInView) {
     EXPECT_EQ(Glyphs().Status->Text(TStatusLine::Cell), "Cell 3,2: empty");
 }
 
+// An empty slot says how to make a glyph in it, in the picture and to assistive technology.
+TEST_F(GlyphWindow, AnEmptySlotSaysHowToMakeAGlyph) {
+    OpenAndShow();
+    Window->SelectSlot(2);
+    EXPECT_EQ(Glyphs().Grid->AccessibleDescription(),
+              "Slot 2 is empty: Glyph > New glyph... makes one.");
+    Glyphs().Grid->Repaint();
+    int Written = 0;
+    for (int Y = 0; Y < 30; ++Y)
+        for (int X = 0; X < 200; ++X)
+            Written += Glyphs().Grid->Canvas->Pixels(X, Y) != clBlack;
+    EXPECT_GT(Written, 20) << "the hint is written";
+}
+
 TEST_F(GlyphWindow, TheCursorsCellIsToldToAssistiveTechnology) {
     OpenAndShow();
     Key(Qt::Key_Down);
