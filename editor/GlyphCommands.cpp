@@ -3,6 +3,7 @@
 
 #include "edit/FontChanges.h"
 #include "editor/EditorCommands.h"
+#include "editor/StatusLine.h"
 #include "editor/Unit1.h"
 #include "interchange/TextFormat.h"
 #include "platform/Clipboard.h"
@@ -102,25 +103,35 @@ void CopyClick(TEditorCommands& Commands) {
 // One glyph goes into the selected slot; several go into the slots they name, or, when one names
 // none, into the slots from the selected one on. A glyph of another height, from another font, is
 // padded or cut at the bottom to the font's.
+// Pastes the glyphs from the selected slot on: one after another, or, when their texts name
+// slots, as far apart as those slots are, the first named at the selected one.
 void PasteClick(TEditorCommands& Commands) {
     const int Slot = Commands.SelectedSlot(false);
     std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(ClipboardText());
     const bool Named =
         Pasted.size() > 1 && std::all_of(Pasted.begin(), Pasted.end(),
                                          [](const auto& Glyph) { return Glyph.Slot >= 0; });
+    const int First =
+        Named ? std::min_element(Pasted.begin(), Pasted.end(),
+                                 [](const auto& A, const auto& B) { return A.Slot < B.Slot; })
+                    ->Slot
+              : 0;
     std::vector<int> Slots;
-    for (std::size_t Index = 0; Index < Pasted.size(); ++Index) {
-        const int To = Named ? Pasted[Index].Slot : Slot + static_cast<int>(Index);
-        if (To >= GlyphSlots)
-            throw Exception("The clipboard holds " + Glyphs(Pasted.size()) + ", more than the " +
-                            std::to_string(GlyphSlots - Slot) + " slots from slot " +
-                            std::to_string(Slot) + " on.");
-        Slots.push_back(To);
-    }
+    for (std::size_t Index = 0; Index < Pasted.size(); ++Index)
+        Slots.push_back(Slot + (Named ? Pasted[Index].Slot - First : static_cast<int>(Index)));
+    const int Last = *std::max_element(Slots.begin(), Slots.end());
+    if (Last >= GlyphSlots)
+        throw Exception("The clipboard holds " + Glyphs(Pasted.size()) + " over " +
+                        std::to_string(Last - Slot + 1) + " slots, more than the " +
+                        std::to_string(GlyphSlots - Slot) + " from slot " + std::to_string(Slot) +
+                        " on.");
     std::size_t Next = 0;
     ChangeGlyphs(Commands, Slots, [&](int) {
         return WithHeight(Pasted[Next++].Letter, RowsOf(MainFont), TRowEdge::Bottom);
     });
+    if (Slots.size() > 1)
+        Commands.Status->SetNote("Pasted " + Glyphs(Slots.size()) + " at slots " +
+                                 std::to_string(Slot) + " to " + std::to_string(Last));
 }
 
 // Selects the slot Step slots from the selected one, the first or the last when none is.

@@ -338,9 +338,9 @@ TEST_F(FontTable, ARangeWithNoGlyphsSaysSo) {
     EXPECT_FALSE(EditHistory.CanUndo());
 }
 
-// Copy takes every glyph of the range, in the text form; pasting it elsewhere puts each back in
-// the slot its text names.
-TEST_F(FontTable, CopyTakesTheRangeAndPasteGoesToTheSlotsNamed) {
+// Copy takes every glyph of the range, in the text form; pasting it starts at the selected slot,
+// the glyphs as far apart as the slots their texts name.
+TEST_F(FontTable, CopyTakesTheRangeAndPasteStartsAtTheSelectedSlot) {
     OpenAndShow();
     SelectRange(2, 5);
     Item("Glyph", "Copy")->Click();
@@ -351,10 +351,16 @@ TEST_F(FontTable, CopyTakesTheRangeAndPasteGoesToTheSlotsNamed) {
     Item("Glyph", "Delete glyph")->Click();
     ClickSlot(40);
     Item("Glyph", "Paste")->Click();
-    EXPECT_EQ(MainFont, Copied);
-    Item("Edit", "Undo")->Click();
     for (const int Slot : {2, 3, 5})
+        EXPECT_EQ(MainFont.Letters[Slot + 38], Copied.Letters[Slot]) << Slot;
+    EXPECT_FALSE(MainFont.Letters[42].Present);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note), "Pasted 3 glyphs at slots 40 to 43");
+    Item("Edit", "Undo")->Click();
+    for (const int Slot : {40, 41, 43})
         EXPECT_FALSE(MainFont.Letters[Slot].Present) << "the paste was one step";
+    ClickSlot(2);
+    Item("Glyph", "Paste")->Click();
+    EXPECT_EQ(MainFont, Copied) << "pasted where they were copied from";
 }
 
 // Glyphs whose text names no slot go to the slots from the selected one on, padded or cut to
@@ -371,8 +377,9 @@ TEST_F(FontTable, PastedGlyphsThatNameNoSlotGoOneAfterAnother) {
     const Ttipofont1 Pasted = MainFont;
     TMessageCatcher Catcher;
     Item("Glyph", "Paste")->Click();
-    EXPECT_EQ(Catcher.Messages, std::vector<std::string>{"The clipboard holds 2 glyphs, more than "
-                                                         "the 1 slots from slot 127 on."});
+    EXPECT_EQ(Catcher.Messages, std::vector<std::string>{"The clipboard holds 2 glyphs over 2 "
+                                                         "slots, more than the 1 from slot 127 "
+                                                         "on."});
     EXPECT_EQ(MainFont, Pasted);
 }
 
