@@ -1,10 +1,12 @@
 // The File menu: new, open, import, save, save as, export, revert and quit.
 
 #include "editor/EditorCommands.h"
+#include "editor/StatusLine.h"
 #include "editor/TargetExport.h"
 #include "editor/Unit1.h"
 #include "font/FontError.h"
 #include "font/FontReader.h"
+#include "font/FontWriter.h"
 #include "interchange/FontFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FileStream.h"
@@ -38,9 +40,28 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
          {"Size in pixels", 14, 1, LargestTypefaceSize, {}}}};
     if (Families.empty() || !InputQuery(Query))
         return;
+    const std::string& Family = Families[Query.Fields[0].Value];
+    const int Size = Query.Fields[1].Value;
+    Ttipofont1 Font = FontFromTypeface(Family, Size);
+    const bool Fits = FitsFf1(Font);
+    const int Largest = Fits ? Size : LargestFf1Size(Family, Size);
+    const std::string Sizes = Family + " at " + std::to_string(Size) +
+                              " pixels is more than an FF_1 file holds; it holds this typeface " +
+                              "up to " + std::to_string(Largest) + " pixels.";
+    const bool Smaller =
+        !Fits && Largest > 0 &&
+        MessageDlg(Sizes + " Make the font at " + std::to_string(Largest) + " pixels? No keeps " +
+                       std::to_string(Size) + " pixels, to be saved as BDF.",
+                   TMsgDlgType::mtConfirmation,
+                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TMsgDlgBtn::mbYes;
+    if (Smaller)
+        Font = FontFromTypeface(Family, Largest);
     // The new font has no FF_1 file until it is saved as one.
-    Commands.ReplaceFont(FontFromTypeface(Families[Query.Fields[0].Value], Query.Fields[1].Value),
-                         {}, true);
+    Commands.ReplaceFont(std::move(Font), {}, true);
+    if (!Fits && !Smaller) {
+        Commands.SaveDialog->FilterIndex = 2;
+        Commands.Status->SetNote(Sizes + " Save it as BDF.");
+    }
 }
 
 void ImportClick(TEditorCommands& Commands) {

@@ -102,11 +102,22 @@ std::vector<std::uint8_t> FontBytes(const Ttipofont1& Font, const TSameGlyphs& S
     }
     if (Over > 0)
         Refuse(FileName, "Its bitmaps do not fit: the last would start " + std::to_string(Over) +
-                             " bytes past offset 65,535, the last offset an FF_1 header can name.");
+                             " bytes past offset 65535, the last offset an FF_1 header can name. "
+                             "A BDF file holds the font whole (Save As, BDF font); an FF_1 file "
+                             "needs fewer or smaller glyphs.");
     return Bytes;
 }
 
 } // namespace
+
+bool FitsFf1(const Ttipofont1& Font) {
+    try {
+        FontBytes(Font, FindSameGlyphs(Font), {});
+        return true;
+    } catch (const EFontError&) {
+        return false;
+    }
+}
 
 void SaveFont(const std::string& FileName, const Ttipofont1& Font) {
     const TSameGlyphs Same = FindSameGlyphs(Font);

@@ -1,8 +1,11 @@
-#include "font/FontReader.h"
-#include "interchange/FontFiles.h"
 #include "editor/StatusLine.h"
+#include "font/FontReader.h"
+#include "font/FontWriter.h"
+#include "interchange/FontFiles.h"
+#include "platform/Typeface.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
+#include "typeface/FontFromTypeface.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
@@ -430,7 +433,7 @@ TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     TMessageCatcher Catcher;
     Press(Qt::Key_S);
     ASSERT_EQ(Catcher.Messages.size(), 1u);
-    EXPECT_NE(Catcher.Messages[0].find("past offset 65,535"), std::string::npos)
+    EXPECT_NE(Catcher.Messages[0].find("past offset 65535"), std::string::npos)
         << Catcher.Messages[0];
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("big.ff1")));
     EXPECT_TRUE(EditHistory.Modified());
@@ -438,6 +441,35 @@ TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     Item("File", "Save As...")->Click();
     EXPECT_EQ(ReadFontFile(Folder.PathOf("big.bdf"), TFontFormat::Bdf).Letters, MainFont.Letters);
     EXPECT_FALSE(EditHistory.Modified());
+}
+
+// New from a typeface at a size an FF_1 file cannot hold asks before the font is made: Yes makes
+// it at the largest size that fits, No keeps the size and offers BDF to save it.
+TEST_F(FileCommands, NewFromATypefaceTooLargeForFf1OffersTheLargestSizeThatFits) {
+    const std::vector<std::string> Families = InstalledTypefaces();
+    const auto DejaVu = std::find(Families.begin(), Families.end(), "DejaVu Sans");
+    ASSERT_NE(DejaVu, Families.end());
+    const int Largest = LargestFf1Size("DejaVu Sans", 100);
+    ASSERT_GT(Largest, 20);
+    EXPECT_TRUE(FitsFf1(FontFromTypeface("DejaVu Sans", Largest)));
+    EXPECT_FALSE(FitsFf1(FontFromTypeface("DejaVu Sans", Largest + 1)));
+    for (const TMsgDlgBtn Answer : {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) {
+        EditHistory.MarkSaved();
+        TQueryAnswerer Query({static_cast<int>(DejaVu - Families.begin()), 100});
+        TQuestionAnswerer Answers(Answer);
+        Item("File", "New from a typeface...")->Click();
+        const std::string Sizes = "DejaVu Sans at 100 pixels is more than an FF_1 file holds; it "
+                                  "holds this typeface up to " +
+                                  std::to_string(Largest) + " pixels.";
+        ASSERT_EQ(Answers.Questions.size(), 1u);
+        EXPECT_EQ(Answers.Questions[0].rfind(Sizes, 0), 0u) << Answers.Questions[0];
+        EXPECT_EQ(FitsFf1(MainFont), Answer == TMsgDlgBtn::mbYes);
+        EXPECT_TRUE(EditHistory.Modified());
+        if (Answer == TMsgDlgBtn::mbNo) {
+            EXPECT_EQ(Commands().Status->Text(TStatusLine::Note), Sizes + " Save it as BDF.");
+            EXPECT_EQ(Commands().SaveDialog->FilterIndex, 2);
+        }
+    }
 }
 
 TEST_F(FileCommands, NewAsksForTheHeightAndStartsAnEmptyFont) {

@@ -184,8 +184,9 @@ TEST_F(SaveFontTest, BitmapsPastTheLastOffsetAreRefusedAndTheTargetKept) {
         // The last of the 128 bitmaps would start at 386 + 127 x 16,320 = 2,073,026.
         EXPECT_EQ(Error.Message, "Cannot save font \"" + Target +
                                      "\". Its bitmaps do not fit: the last would start 2007491 "
-                                     "bytes past offset 65,535, the last offset an FF_1 header can "
-                                     "name.");
+                                     "bytes past offset 65535, the last offset an FF_1 header can "
+                                     "name. A BDF file holds the font whole (Save As, BDF font); "
+                                     "an FF_1 file needs fewer or smaller glyphs.");
     }
     EXPECT_EQ(Folder.Read("target.ff1"), (TBytes{1, 2, 3}));
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"source.ff1", "target.ff1"}));

@@ -1,5 +1,6 @@
 #include "typeface/FontFromTypeface.h"
 
+#include "font/FontWriter.h"
 #include "platform/CodePages.h"
 #include "platform/Typeface.h"
 
@@ -24,4 +25,15 @@ Ttipofont1 FontFromTypeface(const std::string& Family, int PixelSize) {
         PlaceGlyph(Font, SlotOfCode(Code), std::move(Letter));
     }
     return Font;
+}
+
+int LargestFf1Size(const std::string& Family, int Below) {
+    int Fits = 0;
+    int Fails = Below;
+    // The bytes a font needs grow with its size, so the sizes that fit end at one.
+    while (Fails - Fits > 1) {
+        const int Size = Fits + (Fails - Fits) / 2;
+        (FitsFf1(FontFromTypeface(Family, Size)) ? Fits : Fails) = Size;
+    }
+    return Fits;
 }

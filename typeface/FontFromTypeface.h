@@ -22,3 +22,7 @@ std::uint8_t CodeOfGrey(int Grey);
 // The font; glyphs are as high as a line of the typeface, at most 254 rows. Raises Exception when
 // the system has no such typeface.
 Ttipofont1 FontFromTypeface(const std::string& Family, int PixelSize);
+
+// The largest size below Below at which an FF_1 file holds the typeface drawn, or 0 when none
+// does; a larger size draws more bitmap bytes than the header's offsets reach.
+int LargestFf1Size(const std::string& Family, int Below);
