@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int StartWidth = 480;
+constexpr int StartWidth = 560;
 constexpr int StartHeight = 480;
 
 // What the window says when it has no glyph to show: how to get one.

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -80,10 +82,36 @@ QMessageBox::Icon ToIcon(TMsgDlgType Type) {
     return QMessageBox::NoIcon;
 }
 
+// A text too long for a message box, such as the list of shortcuts, in a box of its own size that
+// scrolls, with one OK button.
+constexpr int LongTextLines = 24;
+
+void ShowLongText(const std::string& Title, const std::string& Text) {
+    QDialog Dialog(QApplication::activeWindow());
+    Dialog.setWindowTitle(AnsiToQString(Title));
+    auto* Layout = new QVBoxLayout(&Dialog);
+    auto* View = new QPlainTextEdit(AnsiToQString(Text));
+    View->setReadOnly(true);
+    View->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Layout->addWidget(View);
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    Layout->addWidget(Buttons);
+    Buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    Buttons->button(QDialogButtonBox::Ok)->setFocus();
+    Dialog.resize(640, 480);
+    Dialog.exec();
+}
+
 } // namespace
 
 TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, TMsgDlgType Type,
                              const std::vector<TMsgDlgBtn>& Buttons) {
+    if (Buttons == std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbOK} &&
+        std::count(Text.begin(), Text.end(), '\n') >= LongTextLines) {
+        ShowLongText(Title, Text);
+        return TMsgDlgBtn::mbOK;
+    }
     QMessageBox Box(ToIcon(Type), AnsiToQString(Title), AnsiToQString(Text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton*, TMsgDlgBtn>> Added;

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 
@@ -12,8 +13,9 @@ namespace {
 // the bar never makes its window wider than the window was made.
 class TPanelLabel : public QLabel {
 public:
+    // A text wider than the longest given, in another typeface's glyphs, still shows whole.
     QSize sizeHint() const override {
-        return Width > 0 ? QSize(Width, Height()) : QLabel::sizeHint();
+        return {std::max(Width, QLabel::sizeHint().width()), Height()};
     }
     QSize minimumSizeHint() const override { return {0, Height()}; }
 
@@ -50,8 +52,11 @@ TStatusBar::TStatusBar(TForm& Owner, const std::vector<TPanel>& Panels) : Bar(ne
 
 void TStatusBar::SetText(int Panel, const std::string& Text) {
     const QString Shown = QString::fromUtf8(Text);
-    if (Labels[Panel]->text() != Shown)
-        Labels[Panel]->setText(Shown);
+    if (Labels[Panel]->text() == Shown)
+        return;
+    Labels[Panel]->setText(Shown);
+    // An empty panel takes no room from the others.
+    Labels[Panel]->setVisible(!Shown.isEmpty());
 }
 
 std::string TStatusBar::Text(int Panel) const {

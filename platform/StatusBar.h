@@ -11,7 +11,8 @@ class QStatusBar;
 // A bar of text panels below a form's client area; the form grows by its height, never by its
 // width. A panel given its longest text keeps the width that text needs when there is room, so
 // that a new text repaints only that panel; the others size themselves to their text, and the last
-// takes the room that is left. Where the room runs out, panels are cut short.
+// takes the room that is left. An empty panel takes no room. Where the room runs out, panels are
+// cut short.
 class TStatusBar : public TComponent {
 public:
     struct TPanel {

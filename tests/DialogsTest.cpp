@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -195,6 +197,32 @@ TEST_F(FileDialogFilters, EachKindShowsItsPatternsOnce) {
               (QStringList{"FF_1 font (*.ff1)", "All files (*)"}));
     EXPECT_EQ(Offered("BDF or text font (*.bdf, *.txt)|*.bdf;*.txt"),
               (QStringList{"BDF or text font (*.bdf *.txt)"}));
+}
+
+} // namespace
+
+namespace {
+
+// A text too long for a message box, as the list of shortcuts, scrolls in a box that fits the
+// screen, and Enter closes it.
+TEST_F(QueryDialog, ALongTextScrollsInABoxThatFitsTheScreen) {
+    std::string Text;
+    for (int Line = 0; Line < 80; ++Line)
+        Text += "Menu > Item " + std::to_string(Line) + ": Ctrl+" + std::to_string(Line) + "\n";
+    bool Scrolls = false;
+    int Height = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* Box = QApplication::activeModalWidget();
+        ASSERT_NE(Box, nullptr);
+        const auto* View = Box->findChild<QPlainTextEdit*>();
+        ASSERT_NE(View, nullptr);
+        Scrolls = View->verticalScrollBar()->maximum() > 0;
+        Height = Box->height();
+        QTest::keyClick(Box, Qt::Key_Return);
+    });
+    EXPECT_EQ(MessageDlg(Text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}), TMsgDlgBtn::mbOK);
+    EXPECT_TRUE(Scrolls);
+    EXPECT_LE(Height, 600);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/StatusLine.h"
 #include "tests/support/EditorFixture.h"
 
+#include <QLabel>
 #include <filesystem>
 
 namespace {
@@ -54,6 +55,10 @@ TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     RunExportDialogWith([](TExportForm& Dialog) {
         Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Gfx));
         Dialog.cbInk->SetItemIndex(1);
+        // The note shows whole at the dialog's size.
+        const auto* Note = static_cast<const QLabel*>(Dialog.lblAbout->Handle());
+        EXPECT_NE(Note->text().indexOf("left out"), -1);
+        EXPECT_LE(Note->heightForWidth(Note->width()), Note->height()) << Note->width();
     });
     AnswerSaveWith(*Commands().TargetDialog, "tiny");
     Item("File", "Export...")->Click();

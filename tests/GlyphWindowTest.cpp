@@ -10,6 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 namespace {
@@ -433,6 +435,30 @@ TEST_F(GlyphWindow, TheStatusBarNamesTheCharacterAndTheFindings) {
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "ff1 check: 2 findings");
     OpenFont(TFontBuilder().Height(1).Glyph(66, {{1}}), "clean.ff1");
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "");
+}
+
+} // namespace
+
+namespace {
+
+// Every panel of a status bar shows its whole text at the window's default size.
+void ExpectNoPanelCut(QWidget* Window) {
+    const auto* Bar = Window->findChild<QStatusBar*>();
+    ASSERT_NE(Bar, nullptr);
+    for (const QLabel* Panel : Bar->findChildren<QLabel*>())
+        if (!Panel->text().isEmpty())
+            EXPECT_GE(Panel->width(), Panel->fontMetrics().horizontalAdvance(Panel->text()))
+                << Panel->accessibleName().toStdString() << ": " << Panel->text().toStdString();
+}
+
+TEST_F(GlyphWindow, NoPanelOfTheStatusBarsIsCutAtTheDefaultSizes) {
+    OpenAndShow();
+    Window->SelectSlot(127);
+    Glyphs().SetZoom(64);
+    QTest::mouseMove(Grid(), QPoint(5, 5));
+    QApplication::processEvents();
+    ExpectNoPanelCut(Glyphs().Handle());
+    ExpectNoPanelCut(Window->Handle());
 }
 
 } // namespace
