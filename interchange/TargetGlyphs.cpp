@@ -19,7 +19,8 @@ int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
         if (Options.BaseLine >= std::max(Rows, 1))
             throw EFontError("The base line, " + std::to_string(Options.BaseLine) +
                              " rows from the bottom, is not within the glyphs' " +
-                             std::to_string(Rows) + " rows.");
+                             std::to_string(Rows) + " rows: it takes 0 to " +
+                             std::to_string(std::max(Rows, 1) - 1) + ".");
         return Options.BaseLine;
     }
     const TLetter* H = GlyphOfCode(Font, 'H');

@@ -528,7 +528,9 @@ const TRefusal Refusals[] = {
     {"NoLevelForInk", {"--ink", "black"}, "--ink takes levels joined by commas"},
     {"EmptyIsNeverInk", {"--ink", "empty"}, "--ink takes levels joined by commas"},
     {"NoCName", {"--name", "9lives"}, "\"9lives\" is no C name"},
-    {"BaseLineOutsideTheGlyphs", {"--base-line", "5"}, "not within the glyphs' 5 rows"},
+    {"BaseLineOutsideTheGlyphs",
+     {"--base-line", "5"},
+     "not within the glyphs' 5 rows: it takes 0 to 4."},
     {"UnknownFormat", {"--format", "png"}, "--format takes lvgl, gfx, otb, bdf or text"},
 };
 

@@ -40,7 +40,9 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
         {"--base-line",
          [&](const std::string& Value) {
              Request.Options.BaseLine =
-                 WholeNumber(Value, 0, TallestGlyph, "--base-line takes a number of rows");
+                 WholeNumber(Value, 0, TallestGlyph - 1,
+                             "--base-line takes a whole number of rows from 0 to " +
+                                 std::to_string(TallestGlyph - 1));
          }},
         {"--bits",
          [&](const std::string& Value) {
