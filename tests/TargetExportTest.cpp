@@ -19,6 +19,7 @@
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -622,6 +623,37 @@ TEST_P(TargetCName, MadeFromTheFilesNameItGainsASuffixAndCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TargetCName, ::testing::ValuesIn(CNameCases), CaseName);
+
+// The README's section on the places a font goes shows ff1 export as a user types it: each of its
+// lines runs, on the samples, and writes its file.
+TEST(TargetExportReadme, EveryLineShownRuns) {
+    std::ifstream Readme(TESSOLVANE_README);
+    std::string Line;
+    while (std::getline(Readme, Line) && Line != "## Taking a font where it is used") {
+    }
+    std::vector<std::vector<std::string>> Commands;
+    while (std::getline(Readme, Line) && !Line.starts_with("## ")) {
+        if (!Line.starts_with("$ ff1 "))
+            continue;
+        std::istringstream Words(Line.substr(6));
+        std::vector<std::string>& Command = Commands.emplace_back();
+        for (std::string Word; Words >> Word;)
+            Command.push_back(Word.starts_with("samples/")
+                                  ? std::string(TESSOLVANE_SAMPLES) + Word.substr(7)
+                                  : Word);
+    }
+    ASSERT_GE(Commands.size(), 5u);
+    TTempFolder Folder;
+    const auto Here = std::filesystem::current_path();
+    std::filesystem::current_path(Folder.PathOf(""));
+    for (const std::vector<std::string>& Command : Commands) {
+        const TRun Run = Ff1(Command);
+        EXPECT_EQ(Run.Exit, 0) << Command.back() << ": " << Run.Err;
+        EXPECT_EQ(Run.Err, "");
+        EXPECT_TRUE(std::filesystem::exists(Command.back())) << Command.back();
+    }
+    std::filesystem::current_path(Here);
+}
 
 TEST(TargetExportWarning, CountsTheControlCharactersLeftOut) {
     TTempFolder Folder;
