@@ -25,6 +25,7 @@ public:
     using EditorTest::Commands;
     using EditorTest::Folder;
     using EditorTest::Item;
+    using EditorTest::Window;
 
     // A font opened from font.ff1 with slot 2 selected and flipped: an unsaved edit.
     void OpenAndEdit() {
@@ -124,6 +125,15 @@ const TQuestionCase QuestionCases[] = {
          std::filesystem::permissions(T.Path("font.ff1"), std::filesystem::perms::owner_read);
      },
      [](EnterKeepsWork& T) { T.Item("File", "Save")->Click(); }, TMsgDlgBtn::mbNo,
+     [](EnterKeepsWork& T) { return T.EditsKept() && T.Folder.Read("font.ff1") == T.Theirs; }},
+    {"WriteGlyphCodesIntoAReadOnlyFile",
+     [](EnterKeepsWork& T) {
+         T.OpenAndEdit();
+         T.Theirs = T.Folder.Read("font.ff1");
+         std::filesystem::permissions(T.Path("font.ff1"), std::filesystem::perms::owner_read);
+     },
+     [](EnterKeepsWork& T) { Dispatch([&] { T.Window->btnSaveLFLClick(nullptr); }); },
+     TMsgDlgBtn::mbNo,
      [](EnterKeepsWork& T) { return T.EditsKept() && T.Folder.Read("font.ff1") == T.Theirs; }},
     {"SaveAsOverAReadOnlyFile",
      [](EnterKeepsWork& T) {
