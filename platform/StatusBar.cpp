@@ -45,6 +45,8 @@ TStatusBar::TStatusBar(TForm& Owner, const std::vector<TPanel>& Panels) : Bar(ne
             Label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         }
         Bar->addWidget(Label, Last ? 1 : 0);
+        // Empty, as every panel starts, it takes no room.
+        Label->hide();
         Labels.push_back(Label);
     }
     Owner.AddFooter(Bar);

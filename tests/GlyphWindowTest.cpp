@@ -456,6 +456,7 @@ TEST_F(GlyphWindow, NoPanelOfTheStatusBarsIsCutAtTheDefaultSizes) {
     Window->SelectSlot(127);
     Glyphs().SetZoom(64);
     QTest::mouseMove(Grid(), QPoint(5, 5));
+    Commands().Status->SetNote("Saved a copy as font_copy.bdf; font.ff1 still has unsaved edits");
     QApplication::processEvents();
     ExpectNoPanelCut(Glyphs().Handle());
     ExpectNoPanelCut(Window->Handle());
