@@ -48,6 +48,7 @@ void TExportForm::CreateComponents() {
     CreateOptions(Left);
     lblAbout = Make<TLabel>();
     lblAbout->SetBounds(Left, 288, 260, 80);
+    lblAbout->SetWordWrap(true);
     const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
     btnExport = Make<TButton>();
     btnExport->SetBounds(Left, ButtonTop, 124, 32);

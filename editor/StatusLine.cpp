@@ -31,7 +31,7 @@ std::string SlotText() {
 std::string SizeText() {
     const TLetter* Letter = SelectedLetter();
     if (Letter == nullptr)
-        return MainFont.GlyphCount == 0 ? "" : "empty";
+        return MainFont.GlyphCount == 0 || SelectedGlyph < 0 ? "" : "empty";
     return std::to_string(Letter->Width) + " x " + std::to_string(Letter->Height);
 }
 

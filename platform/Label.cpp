@@ -37,8 +37,17 @@ void TLabel::SetFont(const TFont& Font) {
     RenderCaption();
 }
 
+void TLabel::SetWordWrap(bool Wrap) {
+    Wraps = Wrap;
+    Text->setWordWrap(Wrap);
+    RenderCaption();
+}
+
 void TLabel::RenderCaption() {
     const std::string Shown = ShownText();
     Text->setText(Font().Charset == TFontCharset::Oem ? OemToQString(Shown) : AnsiToQString(Shown));
-    Text->adjustSize();
+    if (Wraps)
+        Text->resize(Text->width(), Text->heightForWidth(Text->width()));
+    else
+        Text->adjustSize();
 }

@@ -18,6 +18,8 @@ public:
     // The text the label shows, after the accelerator marks are taken out.
     std::string ShownText() const;
     void SetFont(const TFont& Font);
+    // A label that wraps keeps the width it was given and grows down to hold its caption.
+    void SetWordWrap(bool Wrap);
 
 private:
     // Puts the caption, without its accelerator marks, into the widget in the font's character
@@ -26,6 +28,7 @@ private:
 
     QLabel* Text;
     std::string CurrentCaption;
+    bool Wraps = false;
 };
 
 // The caption without its accelerator marks.

@@ -55,10 +55,12 @@ TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     RunExportDialogWith([](TExportForm& Dialog) {
         Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Gfx));
         Dialog.cbInk->SetItemIndex(1);
-        // The note shows whole at the dialog's size.
+        // The note shows whole at the dialog's size, wrapped within it, clear of the buttons.
         const auto* Note = static_cast<const QLabel*>(Dialog.lblAbout->Handle());
         EXPECT_NE(Note->text().indexOf("left out"), -1);
-        EXPECT_LE(Note->heightForWidth(Note->width()), Note->height()) << Note->width();
+        EXPECT_TRUE(Note->parentWidget()->rect().contains(Note->geometry()));
+        EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
+        EXPECT_LE(Note->geometry().bottom(), Dialog.btnExport->Handle()->geometry().top());
     });
     AnswerSaveWith(*Commands().TargetDialog, "tiny");
     Item("File", "Export...")->Click();

@@ -413,8 +413,9 @@ TEST_F(Ff1Render, TextIsSetFromTheSlotsPastTheOemCodes) {
         ASSERT_EQ(Image.height(), 2);
         EXPECT_EQ(Image.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_EQ(Image.pixel(2 + Spacing, 0) & 0xFFFFFF, 0x808080u);
-        if (Spacing > 0)
+        if (Spacing > 0) {
             EXPECT_EQ(Image.pixel(2, 0) & 0xFFFFFF, 0u);
+        }
     }
 }
 

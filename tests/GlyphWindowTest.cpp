@@ -463,3 +463,18 @@ TEST_F(GlyphWindow, NoPanelOfTheStatusBarsIsCutAtTheDefaultSizes) {
 }
 
 } // namespace
+
+namespace {
+
+// With no slot selected the size panel is empty; an empty slot's says so.
+TEST_F(GlyphWindow, TheSizePanelSaysEmptyOnlyOfASelectedSlot) {
+    OpenAndShow();
+    Window->SelectSlot(2);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Size), "empty");
+    SelectedGlyph = -1;
+    FontViews.FontChanged();
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Size), "");
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Slot), "No slot selected");
+}
+
+} // namespace
