@@ -445,10 +445,12 @@ namespace {
 void ExpectNoPanelCut(QWidget* Window) {
     const auto* Bar = Window->findChild<QStatusBar*>();
     ASSERT_NE(Bar, nullptr);
-    for (const QLabel* Panel : Bar->findChildren<QLabel*>())
-        if (!Panel->text().isEmpty())
-            EXPECT_GE(Panel->width(), Panel->fontMetrics().horizontalAdvance(Panel->text()))
-                << Panel->accessibleName().toStdString() << ": " << Panel->text().toStdString();
+    for (const QLabel* Panel : Bar->findChildren<QLabel*>()) {
+        if (Panel->text().isEmpty())
+            continue;
+        EXPECT_GE(Panel->width(), Panel->fontMetrics().horizontalAdvance(Panel->text()))
+            << Panel->accessibleName().toStdString() << ": " << Panel->text().toStdString();
+    }
 }
 
 TEST_F(GlyphWindow, NoPanelOfTheStatusBarsIsCutAtTheDefaultSizes) {
