@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -340,9 +341,14 @@ TEST(Ff1New, DrawsAFontFromAnInstalledTypeface) {
 // the typeface says nothing of its own set-up.
 TEST(Ff1New, WritesNothingOfTheToolkitsOwnOnStandardError) {
     TTempFolder Folder;
+    // Under the sanitizers, the leak checker's own summary of what it was told to ignore is not the
+    // toolkit's.
+    const char* Lsan = std::getenv("LSAN_OPTIONS");
+    const std::string Quiet = "LSAN_OPTIONS=" + std::string(Lsan ? Lsan : "") + (Lsan ? ":" : "") +
+                              "print_suppressions=0";
     const TChildRun Run = RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", "DejaVu Sans",
                                     "--size", "9", Folder.PathOf("new")},
-                                   {.Environment = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}});
+                                   {.Environment = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", Quiet}});
     EXPECT_EQ(Run.Exit, 0);
     EXPECT_EQ(Run.Err, "");
 }
