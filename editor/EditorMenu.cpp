@@ -55,6 +55,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
             UpdateCaptions();
     });
     UpdateCommands();
+    UpdateCaptions();
 }
 
 TEditorCommands::~TEditorCommands() {
@@ -112,10 +113,12 @@ void TEditorCommands::UpdateCommands() {
     Followers.Revert->SetEnabled(!FontFileName.empty());
     Followers.Undo->SetEnabled(EditHistory.CanUndo());
     Followers.Redo->SetEnabled(EditHistory.CanRedo());
+    // The items that act on a range are enabled by UpdateCaptions, which counts what they change.
     for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
         for (const auto& Item : Menu->Items())
-            Item->SetEnabled(HasFont);
-    UpdateCaptions();
+            if (std::none_of(RangeItems.begin(), RangeItems.end(),
+                             [&](const auto& Range) { return Range.first == Item.get(); }))
+                Item->SetEnabled(HasFont);
 }
 
 void TEditorCommands::UpdateCaptions() {
