@@ -85,10 +85,7 @@ void TExportForm::CreateOptions(int Left) {
     Choice(lblBits, cbBits, 120, "Bits a pixel", {"2: every grey level", "1: ink or not"}, 2);
     Choice(lblInk, cbInk, 176, "Ink at one bit",
            {"Silver and white", "White only", "Grey, silver and white"}, 3);
-    std::vector<std::string> Spacings;
-    for (int Spacing = 0; Spacing <= LargestLetterSpacing; ++Spacing)
-        Spacings.push_back(std::to_string(Spacing));
-    Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", Spacings, 4);
+    Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", LetterSpacingChoices(), 4);
     cbSpacing->SetItemIndex(LetterSpacing);
 }
 

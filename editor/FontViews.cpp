@@ -1,5 +1,7 @@
 #include "editor/FontViews.h"
 
+#include "editor/ProgramState.h"
+
 TFontViews FontViews;
 
 TFontViews::THandle TFontViews::Add(TListener Listener) {
@@ -46,4 +48,11 @@ void TFontViews::HistoryChanged() const {
 void TFontViews::RangeChanged(int Count) {
     Range = Count;
     Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
+}
+
+void SetLetterSpacing(int Spacing) {
+    if (LetterSpacing == Spacing)
+        return;
+    LetterSpacing = Spacing;
+    FontViews.FontChanged();
 }

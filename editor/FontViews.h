@@ -70,3 +70,6 @@ private:
 
 // The views of the edited font and the selection.
 extern TFontViews FontViews;
+
+// Makes Spacing the font's letter spacing and, when that changes it, tells every view.
+void SetLetterSpacing(int Spacing);

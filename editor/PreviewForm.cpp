@@ -49,10 +49,7 @@ void TPreviewForm::CreateComponents() {
     lblSpacing->SetCaption("Spacing");
     cbSpacing = Make<TComboBox>();
     cbSpacing->SetBounds(328, 8, 52, 24);
-    std::vector<std::string> Spacings;
-    for (int Spacing = 0; Spacing <= LargestLetterSpacing; ++Spacing)
-        Spacings.push_back(std::to_string(Spacing));
-    cbSpacing->SetItems(Spacings);
+    cbSpacing->SetItems(LetterSpacingChoices());
     cbSpacing->SetItemIndex(LetterSpacing);
     cbSpacing->SetTabOrder(1);
     cbSpacing->OnChange = std::bind_front(&TPreviewForm::cbSpacingChange, this);
@@ -92,10 +89,7 @@ void TPreviewForm::ChoiceChange(TObject*) {
 }
 
 void TPreviewForm::cbSpacingChange(TObject*) {
-    if (LetterSpacing == cbSpacing->ItemIndex())
-        return;
-    LetterSpacing = cbSpacing->ItemIndex();
-    FontViews.FontChanged();
+    SetLetterSpacing(cbSpacing->ItemIndex());
 }
 
 // The text box keeps its place; the picture takes the rest of the window.

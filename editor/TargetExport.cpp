@@ -17,10 +17,7 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFo
     if (!Dialog.Execute())
         return;
     // The spacing chosen is the font's: the text preview shows it from now on.
-    if (LetterSpacing != Dialog.Options().Spacing) {
-        LetterSpacing = Dialog.Options().Spacing;
-        FontViews.FontChanged();
-    }
+    SetLetterSpacing(Dialog.Options().Spacing);
     if (FileName.empty() || TargetFormatOfName(FileName) != Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
         Save.Filter = TargetFilter;

@@ -48,6 +48,13 @@ std::vector<int> SlotsOfCharacters(const std::u32string& Text) {
     return Slots;
 }
 
+std::vector<std::string> LetterSpacingChoices() {
+    std::vector<std::string> Choices;
+    for (int Spacing = 0; Spacing <= LargestLetterSpacing; ++Spacing)
+        Choices.push_back(std::to_string(Spacing));
+    return Choices;
+}
+
 int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Spacing, int Scale) {
     int Width = 0;
     for (const int Slot : Slots)
