@@ -42,14 +42,6 @@ protected:
         LoadFont(Path(), Font);
         return Font.Letters[2];
     }
-
-    // The user comes back to the window.
-    void Activate() {
-        Window->Handle()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
-        QEvent Change(QEvent::ActivationChange);
-        QApplication::sendEvent(Window->Handle(), &Change);
-    }
 };
 
 struct TSaveCase {

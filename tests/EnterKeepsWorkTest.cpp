@@ -22,6 +22,7 @@ const TRows TheirGlyph = {{3, 3, 3}, {1, 1, 1}};
 
 class EnterKeepsWork : public EditorTest {
 public:
+    using EditorTest::Activate;
     using EditorTest::Commands;
     using EditorTest::Folder;
     using EditorTest::Item;
@@ -41,13 +42,6 @@ public:
         Folder.Write("font.ff1", TFontBuilder().Height(2).Glyph(2, TheirGlyph).Build());
         std::filesystem::last_write_time(Path("font.ff1"), Written);
         Theirs = Folder.Read("font.ff1");
-    }
-
-    void Activate() {
-        Window->Handle()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
-        QEvent Change(QEvent::ActivationChange);
-        QApplication::sendEvent(Window->Handle(), &Change);
     }
 
     void SaveAsOver(const std::string& Name) {

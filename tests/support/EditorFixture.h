@@ -7,6 +7,7 @@
 #include "tests/support/FontBuilder.h"
 #include "tests/support/TestForm.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
@@ -81,6 +82,14 @@ protected:
     }
 
     TEditorCommands& Commands() { return *Menus; }
+
+    // The user comes back to the window, as from another program: it becomes the active one.
+    void Activate() {
+        Window->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
+        QEvent Change(QEvent::ActivationChange);
+        QApplication::sendEvent(Window->Handle(), &Change);
+    }
 
     // The item of a menu of the menu bar, by their captions without the access key marks.
     TMenuItem* Item(const std::string& Menu, const std::string& Caption) {
