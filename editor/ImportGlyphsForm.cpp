@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr TColor ChosenMarkColor = 0x40A0FF;
-
 std::string Glyphs(int Count) {
     return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
 }
@@ -97,7 +95,7 @@ void TImportGlyphsForm::PaintBoxPaint(TObject*) {
 void TImportGlyphsForm::MarkChosenCells() {
     TCanvas& Canvas = *PaintBox->Canvas;
     const std::bitset<GlyphSlots> Chosen = SlotsToImport(Font, Other, Import);
-    Canvas.Pen.Color = ChosenMarkColor;
+    Canvas.Pen.Color = ThemeChosen;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         if (!Chosen[Slot])
             continue;

@@ -1,51 +1,31 @@
 #include "platform/PaintBox.h"
 
+#include "platform/BoxPicture.h"
 #include "platform/QtInput.h"
-#include "platform/RasterText.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 class TPaintBoxWidget : public QWidget {
 public:
-    explicit TPaintBoxWidget(TPaintBox& Owner) : Owner(Owner) {
+    explicit TPaintBoxWidget(TPaintBox& Owner)
+        : Picture([&Owner] { Fire(Owner.OnPaint, static_cast<TObject*>(&Owner)); }), Owner(Owner) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    TCanvas Canvas;
+    TBoxPicture Picture;
 
     // Runs the paint handler into the raster now; the screen shows it at the next paint event.
-    void PaintNow() {
-        PrepareRaster();
-        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Fresh = true;
-        Painted = true;
-    }
-
+    void PaintNow() { Picture.PaintNow(size(), Ground()); }
     // Runs the paint handler with the canvas clipped to Part, over what the raster holds.
-    void PaintPart(const TRect& Part) {
-        if (!Painted || Raster.size() != size()) {
-            PaintNow();
-            return;
-        }
-        PrepareRaster();
-        Canvas.SetClipRect(Part);
-        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
-        Fresh = true;
-    }
+    void PaintPart(const TRect& Part) { Picture.PaintPart(Part, size(), Ground()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!Fresh)
-            PaintNow();
-        Fresh = false;
         QPainter Painter(this);
-        Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        Painter.drawImage(rect(), Raster);
+        Picture.Show(Painter, rect(), size(), Ground());
     }
 
     void mousePressEvent(QMouseEvent* Event) override { MouseDown(*Event, 0); }
@@ -73,24 +53,15 @@ private:
              ToShiftState(Event) | Extra, Floor(Point.x()), Floor(Point.y()));
     }
 
-    // The raster follows the box's size; a new one starts in the box's colour.
-    void PrepareRaster() {
-        if (FitRaster(Raster, size(), QColor::fromRgb(Owner.Color()), Canvas, Text))
-            Painted = false;
-    }
+    // A new raster starts in the box's colour.
+    QColor Ground() const { return QColor::fromRgb(Owner.Color()); }
 
     TPaintBox& Owner;
-    QImage Raster;
-    TRasterTextWriter Text{Raster};
-    // The raster already holds the latest paint, so showing it needs no second run of the handler.
-    bool Fresh = false;
-    // The raster holds a whole paint at its size, which a paint of a part can build on.
-    bool Painted = false;
 };
 
 TPaintBox::TPaintBox(TForm& Owner)
     : TControl(Owner, new TPaintBoxWidget(*this)), Box(static_cast<TPaintBoxWidget*>(Handle())),
-      Canvas(&Box->Canvas) {}
+      Canvas(&Box->Picture.Canvas) {}
 
 void TPaintBox::Repaint() {
     if (!Box->isVisible())

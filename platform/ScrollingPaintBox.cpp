@@ -1,11 +1,10 @@
 #include "platform/ScrollingPaintBox.h"
 
+#include "platform/BoxPicture.h"
 #include "platform/QtInput.h"
 #include "platform/QtText.h"
-#include "platform/RasterText.h"
 
 #include <QAbstractScrollArea>
-#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -16,13 +15,14 @@
 
 class TScrollingPaintBoxWidget : public QAbstractScrollArea {
 public:
-    explicit TScrollingPaintBoxWidget(TScrollingPaintBox& Owner) : Owner(Owner) {
+    explicit TScrollingPaintBoxWidget(TScrollingPaintBox& Owner)
+        : Picture([&Owner] { Fire(Owner.OnPaint, static_cast<TObject*>(&Owner)); }), Owner(Owner) {
         setFrameShape(QFrame::NoFrame);
         viewport()->setMouseTracking(true);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    TCanvas Canvas;
+    TBoxPicture Picture;
     QSize Content{0, 0};
 
     QPoint Scroll() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
@@ -37,30 +37,13 @@ public:
     }
 
     // Runs the paint handler into the raster now; the screen shows it at the next paint event.
-    void PaintNow() {
-        PrepareRaster();
-        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Fresh = true;
-        Painted = true;
-    }
-
+    void PaintNow() { Picture.PaintNow(viewport()->size(), Qt::black); }
     // Runs the paint handler with the canvas clipped to Part of the view.
-    void PaintPart(const TRect& Part) {
-        if (!Painted || Raster.size() != viewport()->size()) {
-            PaintNow();
-            return;
-        }
-        PrepareRaster();
-        Canvas.SetClipRect(Part);
-        Fire(Owner.OnPaint, static_cast<TObject*>(&Owner));
-        Canvas.SetClipRect({0, 0, Raster.width(), Raster.height()});
-        Fresh = true;
-    }
+    void PaintPart(const TRect& Part) { Picture.PaintPart(Part, viewport()->size(), Qt::black); }
 
     // Drawn whole at the next paint event.
     void Invalidate() {
-        Fresh = false;
-        Painted = false;
+        Picture.Invalidate();
         viewport()->update();
     }
 
@@ -74,12 +57,8 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
-        if (!Fresh)
-            PaintNow();
-        Fresh = false;
         QPainter Painter(viewport());
-        Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        Painter.drawImage(viewport()->rect(), Raster);
+        Picture.Show(Painter, viewport()->rect(), viewport()->size(), Qt::black);
     }
 
     void resizeEvent(QResizeEvent* Event) override {
@@ -156,23 +135,13 @@ private:
                            });
     }
 
-    // The raster follows the size of the part in view.
-    void PrepareRaster() {
-        if (FitRaster(Raster, viewport()->size(), Qt::black, Canvas, Text))
-            Painted = false;
-    }
-
     TScrollingPaintBox& Owner;
-    QImage Raster;
-    TRasterTextWriter Text{Raster};
-    bool Fresh = false;
-    bool Painted = false;
     int WheelRest = 0;
 };
 
 TScrollingPaintBox::TScrollingPaintBox(TForm& Owner)
     : TControl(Owner, new TScrollingPaintBoxWidget(*this)),
-      Box(static_cast<TScrollingPaintBoxWidget*>(Handle())), Canvas(&Box->Canvas) {
+      Box(static_cast<TScrollingPaintBoxWidget*>(Handle())), Canvas(&Box->Picture.Canvas) {
     Box->setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -14,10 +14,7 @@ constexpr int LineHeight = 13;
 // Room for "127 ~" and "126 0x7E" beside the glyphs.
 constexpr int TextWidth = 56;
 
-constexpr TColor Background = 0x2A2A2A;
-constexpr TColor GridLine = 0x505050;
 constexpr TColor SelectedBackground = 0x1E3A5F;
-constexpr TColor CurrentFrame = 0x40A0FF;
 constexpr TColor Caption = 0xC8C8C8;
 constexpr TColor EmptyMark = 0x808080;
 
@@ -55,7 +52,7 @@ void DrawCell(TCanvas& Canvas, const Ttipofont1& Font, int Slot, const TRect& Ce
         Canvas.TextOut(Left, Cell.Top + GlyphTop, "empty");
     }
     if (Slot == Look.Current) {
-        Canvas.Brush.Color = CurrentFrame;
+        Canvas.Brush.Color = ThemeChosen;
         Canvas.FillRect({Inside.Left, Inside.Top, Inside.Right, Inside.Top + 2});
         Canvas.FillRect({Inside.Left, Inside.Bottom - 2, Inside.Right, Inside.Bottom});
         Canvas.FillRect({Inside.Left, Inside.Top, Inside.Left + 2, Inside.Bottom});
@@ -100,10 +97,10 @@ void DrawFontTable(TCanvas& Canvas, int ScrollX, int ScrollY, const Ttipofont1& 
     // Each pixel is filled once: past the table, its grid lines, and the cells inside them.
     const int Right = Layout.Width() - ScrollX;
     const int Bottom = Layout.Height() - ScrollY;
-    Canvas.Brush.Color = Background;
+    Canvas.Brush.Color = ThemeBackground;
     Canvas.FillRect({std::max(Right, 0), 0, Canvas.Width(), Canvas.Height()});
     Canvas.FillRect({0, std::max(Bottom, 0), std::max(Right, 0), Canvas.Height()});
-    Canvas.Brush.Color = GridLine;
+    Canvas.Brush.Color = ThemeGridLine;
     for (int Column = 0; Column <= TableColumns; ++Column) {
         const int X = Column * Layout.CellWidth - ScrollX;
         Canvas.FillRect({X, -ScrollY, X + 1, Bottom});

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr TColor Background = 0x2A2A2A;
-constexpr TColor GridLine = 0x505050;
 constexpr TColor BaselineColor = 0x3399FF;
 constexpr TColor XHeightColor = 0x33CC66;
 constexpr TColor BoundsColor = 0xFF9900;
@@ -112,8 +110,8 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
     const int Zoom = Look.Zoom;
     const TRect Picture = Shifted(
         {0, 0, GridSpan(Letter.Width, Zoom), GridSpan(Letter.Height, Zoom)}, ScrollX, ScrollY);
-    Fill(Canvas, {0, 0, Canvas.Width(), Canvas.Height()}, Background);
-    Fill(Canvas, Picture, Look.Grid ? GridLine : Palette[0]);
+    Fill(Canvas, {0, 0, Canvas.Width(), Canvas.Height()}, ThemeBackground);
+    Fill(Canvas, Picture, Look.Grid ? ThemeGridLine : Palette[0]);
     // Only the cells the clip rectangle reaches are drawn.
     const TRect Clip = Canvas.ClipRect();
     const int Inset = Look.Grid ? 1 : 0;
