@@ -1,6 +1,6 @@
 #include "CommandLine.h"
-#include "editor/EditorProgram.h"
-#include "editor/Unit1.h"
+#include "editor/program/EditorProgram.h"
+#include "editor/window/Unit1.h"
 #include "platform/Application.h"
 #include "recovery/RecoveryFolder.h"
 

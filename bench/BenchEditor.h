@@ -4,8 +4,8 @@
 // opened and a slot selected. Each benchmark makes its own and it is gone at the benchmark's end,
 // so that no window of one case listens to, and repaints for, the edits of another.
 
-#include "editor/EditorCommands.h"
-#include "editor/Unit1.h"
+#include "editor/commands/EditorCommands.h"
+#include "editor/window/Unit1.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
-#include "editor/FontTableForm.h"
+#include "editor/views/FontTableForm.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

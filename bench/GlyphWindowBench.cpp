@@ -4,7 +4,7 @@
 
 #include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
-#include "editor/GlyphForm.h"
+#include "editor/views/GlyphForm.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

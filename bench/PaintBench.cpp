@@ -2,8 +2,8 @@
 
 #include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
-#include "editor/RecoveryKeeper.h"
-#include "editor/StatusLine.h"
+#include "editor/program/RecoveryKeeper.h"
+#include "editor/views/StatusLine.h"
 
 #include <QCoreApplication>
 #include <algorithm>

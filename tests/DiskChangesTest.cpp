@@ -1,7 +1,7 @@
 // The font's file changed on disk by another program while it is open: Save asks before it
 // replaces that version, and coming back to the window reloads it or asks.
 
-#include "editor/StatusLine.h"
+#include "editor/views/StatusLine.h"
 #include "font/FontReader.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"

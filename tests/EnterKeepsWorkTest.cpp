@@ -1,8 +1,8 @@
 // Every question that can drop work answers Enter with the answer that keeps it: a key pressed in
 // haste loses nothing.
 
-#include "editor/RecoveryKeeper.h"
-#include "editor/RecoveryOffer.h"
+#include "editor/program/RecoveryKeeper.h"
+#include "editor/program/RecoveryOffer.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "recovery/RecoveryFile.h"

@@ -1,9 +1,9 @@
 // File > Export... and Export selection... in the window: the options dialog shows the glyphs as
 // the target will hold them, and writes what ff1 export writes with the same options.
 
-#include "editor/ExportForm.h"
-#include "editor/PreviewForm.h"
-#include "editor/StatusLine.h"
+#include "editor/dialogs/ExportForm.h"
+#include "editor/views/PreviewForm.h"
+#include "editor/views/StatusLine.h"
 #include "tests/support/EditorFixture.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "editor/StatusLine.h"
+#include "editor/views/StatusLine.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FontFiles.h"

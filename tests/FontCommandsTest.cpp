@@ -1,6 +1,6 @@
 #include "edit/FontChanges.h"
-#include "editor/ImportGlyphsForm.h"
-#include "editor/PreviewForm.h"
+#include "editor/dialogs/ImportGlyphsForm.h"
+#include "editor/views/PreviewForm.h"
 #include "font/FontReader.h"
 #include "interchange/FontFiles.h"
 #include "platform/CodePages.h"

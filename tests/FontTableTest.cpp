@@ -2,10 +2,10 @@
 // of slots that the Glyph menu's commands change as one step, and fonts dropped onto the windows.
 
 #include "edit/FontChanges.h"
-#include "editor/FontTableForm.h"
-#include "editor/GlyphForm.h"
-#include "editor/ImportGlyphsForm.h"
-#include "editor/StatusLine.h"
+#include "editor/dialogs/ImportGlyphsForm.h"
+#include "editor/views/FontTableForm.h"
+#include "editor/views/GlyphForm.h"
+#include "editor/views/StatusLine.h"
 #include "interchange/FontFiles.h"
 #include "interchange/TextFormat.h"
 #include "tests/support/EditorFixture.h"

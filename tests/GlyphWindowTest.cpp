@@ -2,8 +2,8 @@
 // cursor, and the same font, selection and history as the window's glyph editor.
 
 #include "edit/FontChanges.h"
-#include "editor/GlyphForm.h"
-#include "editor/StatusLine.h"
+#include "editor/views/GlyphForm.h"
+#include "editor/views/StatusLine.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 

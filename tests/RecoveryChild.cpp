@@ -10,8 +10,8 @@
 // glyphs and fields apart; "save" writes "saving" first; a question with no answer queued writes
 // "question TEXT".
 
-#include "editor/EditorProgram.h"
-#include "editor/Unit1.h"
+#include "editor/program/EditorProgram.h"
+#include "editor/window/Unit1.h"
 #include "platform/Application.h"
 #include "recovery/RecoveryFile.h"
 #include "recovery/RecoveryFolder.h"

@@ -1,9 +1,9 @@
 // At start, the unsaved edits of runs that ended without warning are offered back; while the
 // editor runs, its recovery file follows the edits and goes once nothing is unsaved.
 
-#include "editor/RecoveryOffer.h"
-#include "editor/RecoveryKeeper.h"
-#include "editor/StatusLine.h"
+#include "editor/program/RecoveryOffer.h"
+#include "editor/program/RecoveryKeeper.h"
+#include "editor/views/StatusLine.h"
 #include "font/FontReader.h"
 #include "tests/support/EditorFixture.h"
 

@@ -3,8 +3,8 @@
 // edits taken back and made again, imported from, and written back to. Any broken invariant
 // aborts.
 
-#include "editor/EditorCommands.h"
-#include "editor/Unit1.h"
+#include "editor/commands/EditorCommands.h"
+#include "editor/window/Unit1.h"
 #include "font/FontReader.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"

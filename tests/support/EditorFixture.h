@@ -2,8 +2,8 @@
 
 // The editor's window, created fresh for each test with the program's state as at start.
 
-#include "editor/EditorCommands.h"
-#include "editor/Unit1.h"
+#include "editor/commands/EditorCommands.h"
+#include "editor/window/Unit1.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/TestForm.h"
 

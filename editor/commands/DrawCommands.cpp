@@ -1,0 +1,18 @@
+// The Draw menu: which pen a press in the glyph editor paints with.
+
+#include "editor/commands/EditorCommands.h"
+#include "editor/window/Unit1.h"
+
+void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
+    const auto AddPen = [&](const char* Caption, TPenKind Kind, const char* Key) {
+        TMenuItem* Item = Draw.Add(
+            Caption, [&Commands, Kind](TObject*) { Commands.Form.Pen.Kind = Kind; }, {Key});
+        Item->SetRadioGroup(1);
+        Item->SetChecked(Kind == Commands.Form.Pen.Kind);
+    };
+    AddPen("&Toggle", TPenKind::Toggle, "Ctrl+T");
+    AddPen("&White", TPenKind::White, "Ctrl+1");
+    AddPen("&Grey", TPenKind::Grey, "Ctrl+2");
+    AddPen("&Silver", TPenKind::Silver, "Ctrl+3");
+    AddPen("&Empty", TPenKind::Empty, "Ctrl+Shift+E");
+}

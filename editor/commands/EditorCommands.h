@@ -1,0 +1,136 @@
+#pragma once
+
+// What the window offers beyond its design: a menu bar and a tool bar above the 771 x 490 area
+// with the file commands, undo and redo, the pens, the glyph and font commands, the text preview
+// and help, and the guard that asks before unsaved edits are dropped. The commands act on the
+// window; the window knows nothing of them.
+//
+// Each menu's file holds its handlers and the items that call them. A handler that changes the
+// font does it through ChangeFont (or ReplaceFont, for a whole new font), with an operation of
+// edit/ that makes the change.
+
+#include "editor/document/FontViews.h"
+#include "editor/window/ProgramState.h"
+#include "platform/Menus.h"
+#include "platform/OpenDialog.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TForm1;
+class TFontTableForm;
+class TGlyphForm;
+class TPreviewForm;
+class TStatusLine;
+class TEditorCommands;
+
+// A menu item's OnClick that runs a handler of a menu's file.
+TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Commands));
+
+// The menus, each filled by its file, in the order of the menu bar.
+void CreateFileMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateEditMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
+void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
+
+// The one file of a drop; raises when more than one was dropped.
+const std::string& OneDroppedFile(const std::vector<std::string>& Files);
+
+class TEditorCommands {
+public:
+    // Adds the bars to Form, which must outlive the commands, and binds the events of the window
+    // that the commands answer: closing, "Save FF_1" and the guard of "Open FF_1...".
+    explicit TEditorCommands(TForm1& Form);
+    ~TEditorCommands();
+
+    TForm1& Form;
+    std::unique_ptr<TMainMenu> MainMenu;
+    std::unique_ptr<TToolBar> ToolBar;
+    std::unique_ptr<TOpenDialog> ImportDialog;
+    std::unique_ptr<TOpenDialog> GlyphSourceDialog;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TSaveDialog> ExportDialog;
+    // Where File > Export... writes a font for LVGL, Adafruit GFX or the desktop.
+    std::unique_ptr<TSaveDialog> TargetDialog;
+    // The status bar below the window's designed area.
+    std::unique_ptr<TStatusLine> Status;
+    // The glyph window, the font table and the text preview, each made when it is first shown.
+    std::unique_ptr<TGlyphForm> GlyphWindow;
+    std::unique_ptr<TFontTableForm> FontTable;
+    std::unique_ptr<TPreviewForm> Preview;
+
+    // The one way a command changes the edited font: any stroke ends, Change makes its change
+    // through the history, the step closes (undoing it selects Slot again), and the window and
+    // every view show the result, Slot selected (-1: the selection stays).
+    void ChangeFont(int Slot, const std::function<void(TEditHistory& History)>& Change);
+    // The same for a command that replaces the whole font (New, Import, Revert): it starts a new
+    // history, Modified when the font differs from FileName (or has no file).
+    void ReplaceFont(Ttipofont1 Font, const std::string& FileName, bool Modified);
+    // Shows a font that changed: Slot selected as a pick selects it (-1: the selection stays), and
+    // every view told.
+    void ShowFont(int Slot);
+
+    // True when nothing unsaved would be lost: there are no unsaved edits, or the user saved them
+    // or chose to drop them. False when the user cancelled or the save did not happen.
+    bool ConfirmDiscard();
+    // Saves the font to its file, or asks for one; false when nothing was saved.
+    // Save asks first when the font's file changed on disk since it was opened or saved, or is
+    // read-only. Save As in FF_1 makes the file chosen the font's file; in BDF or text it writes a
+    // copy and leaves the font unsaved against its own file. True when a file was written.
+    bool Save();
+    bool SaveAs();
+    // When the window becomes active again and the font's file changed on disk: the font is
+    // reloaded, or, with unsaved edits, the user chooses between them and the file. A version
+    // the user chose to keep edits over is not asked about again.
+    void CheckFileOnDisk();
+    // The font's file name without its folder, or "Untitled".
+    std::string DisplayName() const;
+    // The selected slot; raises for the glyph commands when no slot is selected, or, when
+    // MustHoldGlyph, when the slot holds none.
+    int SelectedSlot(bool MustHoldGlyph) const;
+    // The slots a Glyph command acts on, ascending: the font table's range when it holds more than
+    // one slot, or else the selected slot. Raises when no slot is selected.
+    std::vector<int> SlotsToChange() const;
+    // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a BDF or text
+    // font as File > Import does, after the guard; anything else is refused with a message.
+    void DropFiles(const std::vector<std::string>& Files);
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    // What can be used as the history and the font stand: the items of the Glyph and Font menus
+    // need a font, Save needs one, Revert a file, Undo and Redo a step.
+    void UpdateCommands();
+    // The Glyph menu's items say how many glyphs they change when a range is selected.
+    void UpdateCaptions();
+
+    // The items whose state follows the history, found once.
+    struct TFollowers {
+        TMenuItem* Save;
+        TMenuItem* SaveAs;
+        TMenuItem* Export;
+        TMenuItem* ExportSelection;
+        TMenuItem* Revert;
+        TMenuItem* Undo;
+        TMenuItem* Redo;
+        TMenuItem* GlyphMenu;
+        TMenuItem* FontMenu;
+    };
+    TFollowers Followers{};
+    // Where the commands hear of the font's changes, for the captions.
+    TFontViews::THandle View;
+    // The font's file as it is on disk when that differs from the version the font came from or
+    // was saved to.
+    std::optional<TFileIdentity> ChangedOnDisk() const;
+    std::optional<TFileIdentity> VersionKept;
+    bool Checking = false;
+    // The Glyph menu's items that act on a range, with the captions they were added with.
+    std::vector<std::pair<TMenuItem*, std::string>> RangeItems;
+};

@@ -1,0 +1,165 @@
+// The Glyph menu: commands on the selected slot, or on each slot of the font table's range, each
+// command one step of the history.
+
+#include "edit/FontChanges.h"
+#include "editor/commands/EditorCommands.h"
+#include "editor/views/StatusLine.h"
+#include "editor/window/Unit1.h"
+#include "interchange/TextFormat.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+// Asks for a glyph width, starting from Width; nothing when the user cancels.
+std::optional<int> AskWidth(const std::string& Caption, int Width) {
+    TQuery Query{Caption,
+                 {{"Width in pixels", std::clamp(Width, 1, WidestGlyph), 1, WidestGlyph, {}}}};
+    if (!InputQuery(Query))
+        return std::nullopt;
+    return Query.Fields[0].Value;
+}
+
+std::string Glyphs(std::size_t Count) {
+    return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
+}
+
+// The slots to change that hold a glyph: the range's, or the selected slot, which must hold one.
+std::vector<int> GlyphsToChange(const TEditorCommands& Commands) {
+    const std::vector<int> Slots = Commands.SlotsToChange();
+    if (Slots.size() == 1)
+        return {Commands.SelectedSlot(true)};
+    std::vector<int> Present;
+    std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Present),
+                 [](int Slot) { return MainFont.Letters[Slot].Present; });
+    if (Present.empty())
+        throw Exception("None of the " + std::to_string(Slots.size()) +
+                        " slots selected holds a glyph.");
+    return Present;
+}
+
+// Puts a glyph made for each slot into it, all as one step of the history; undoing it selects the
+// selected slot again, and a range stays selected.
+void ChangeGlyphs(TEditorCommands& Commands, const std::vector<int>& Slots,
+                  const std::function<TLetter(int Slot)>& Make) {
+    Commands.ChangeFont(SelectedGlyph,
+                        [&](TEditHistory& History) { PutGlyphs(History, MainFont, Slots, Make); });
+}
+
+// A command that makes each glyph selected into another.
+template <TLetter (*Make)(const TLetter&)> void Reshape(TEditorCommands& Commands) {
+    ChangeGlyphs(Commands, GlyphsToChange(Commands),
+                 [](int Slot) { return Make(MainFont.Letters[Slot]); });
+}
+
+void NewGlyphClick(TEditorCommands& Commands) {
+    const std::vector<int> Slots = Commands.SlotsToChange();
+    std::vector<int> Empty;
+    std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Empty),
+                 [](int Slot) { return !MainFont.Letters[Slot].Present; });
+    if (Slots.size() == 1 && Empty.empty())
+        throw Exception("Slot " + std::to_string(Slots.front()) +
+                        " holds a glyph already; Glyph > Delete glyph empties it first.");
+    if (Empty.empty())
+        throw Exception("None of the " + std::to_string(Slots.size()) +
+                        " slots selected is empty; Glyph > Delete glyph empties them first.");
+    const std::string Caption =
+        Empty.size() == 1 ? "New glyph" : "New glyph in " + std::to_string(Empty.size()) + " slots";
+    if (const auto Width = AskWidth(Caption, MainFont.MaxWidth))
+        ChangeGlyphs(Commands, Empty, [&](int) { return NewGlyph(*Width, RowsOf(MainFont)); });
+}
+
+void DeleteGlyphClick(TEditorCommands& Commands) {
+    ChangeGlyphs(Commands, GlyphsToChange(Commands), [](int) { return TLetter{}; });
+}
+
+void SetWidthClick(TEditorCommands& Commands) {
+    const std::vector<int> Slots = GlyphsToChange(Commands);
+    const std::string Caption =
+        Slots.size() == 1 ? "Set width" : "Set width of " + Glyphs(Slots.size());
+    if (const auto Width = AskWidth(Caption, MainFont.Letters[Slots.front()].Width))
+        ChangeGlyphs(Commands, Slots,
+                     [&](int Slot) { return WithWidth(MainFont.Letters[Slot], *Width); });
+}
+
+template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
+    return Shifted(Letter, DeltaX, DeltaY);
+}
+
+// Every glyph selected as the text form, one after another.
+void CopyClick(TEditorCommands& Commands) {
+    std::string Text;
+    for (const int Slot : GlyphsToChange(Commands))
+        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, MainFont.Letters[Slot]);
+    SetClipboardText(Text);
+}
+
+// One glyph goes into the selected slot; several go into the slots they name, or, when one names
+// none, into the slots from the selected one on. A glyph of another height, from another font, is
+// padded or cut at the bottom to the font's.
+// Pastes the glyphs from the selected slot on: one after another, or, when their texts name
+// slots, as far apart as those slots are, the first named at the selected one.
+void PasteClick(TEditorCommands& Commands) {
+    const int Slot = Commands.SelectedSlot(false);
+    std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(ClipboardText());
+    const bool Named =
+        Pasted.size() > 1 && std::all_of(Pasted.begin(), Pasted.end(),
+                                         [](const auto& Glyph) { return Glyph.Slot >= 0; });
+    const int First =
+        Named ? std::min_element(Pasted.begin(), Pasted.end(),
+                                 [](const auto& A, const auto& B) { return A.Slot < B.Slot; })
+                    ->Slot
+              : 0;
+    std::vector<int> Slots;
+    for (std::size_t Index = 0; Index < Pasted.size(); ++Index)
+        Slots.push_back(Slot + (Named ? Pasted[Index].Slot - First : static_cast<int>(Index)));
+    const int Last = *std::max_element(Slots.begin(), Slots.end());
+    if (Last >= GlyphSlots)
+        throw Exception("The clipboard holds " + Glyphs(Pasted.size()) + " over " +
+                        std::to_string(Last - Slot + 1) + " slots, more than the " +
+                        std::to_string(GlyphSlots - Slot) + " from slot " + std::to_string(Slot) +
+                        " on.");
+    std::size_t Next = 0;
+    ChangeGlyphs(Commands, Slots, [&](int) {
+        return WithHeight(Pasted[Next++].Letter, RowsOf(MainFont), TRowEdge::Bottom);
+    });
+    if (Slots.size() > 1)
+        Commands.Status->SetNote("Pasted " + Glyphs(Slots.size()) + " at slots " +
+                                 std::to_string(Slot) + " to " + std::to_string(Last));
+}
+
+// Selects the slot Step slots from the selected one, the first or the last when none is.
+template <int Step> void StepClick(TEditorCommands& Commands) {
+    if (MainFont.GlyphCount == 0)
+        return;
+    const int From = SelectedGlyph < 0 ? (Step > 0 ? -1 : GlyphSlots) : SelectedGlyph;
+    Commands.Form.SelectSlot(std::clamp(From + Step, 0, GlyphSlots - 1));
+}
+
+} // namespace
+
+void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Glyph) {
+    Glyph.Add("&New glyph...", Run(Commands, NewGlyphClick), {"Ctrl+Shift+N"});
+    Glyph.Add("&Delete glyph", Run(Commands, DeleteGlyphClick), {"Ctrl+Shift+Del"});
+    Glyph.Add("C&lear", Run(Commands, Reshape<Cleared>), {"Ctrl+Del"});
+    Glyph.Add("Set &width...", Run(Commands, SetWidthClick), {"Ctrl+Shift+W"});
+    Glyph.Add("-");
+    Glyph.Add("Shift le&ft", Run(Commands, Reshape<ShiftedBy<-1, 0>>), {"Ctrl+Left"});
+    Glyph.Add("Shift &right", Run(Commands, Reshape<ShiftedBy<1, 0>>), {"Ctrl+Right"});
+    Glyph.Add("Shift &up", Run(Commands, Reshape<ShiftedBy<0, -1>>), {"Ctrl+Up"});
+    Glyph.Add("Shift d&own", Run(Commands, Reshape<ShiftedBy<0, 1>>), {"Ctrl+Down"});
+    Glyph.Add("Flip &horizontally", Run(Commands, Reshape<FlippedHorizontally>), {"Ctrl+Shift+H"});
+    Glyph.Add("Flip &vertically", Run(Commands, Reshape<FlippedVertically>), {"Ctrl+Shift+V"});
+    Glyph.Add("-");
+    Glyph.Add("&Copy", Run(Commands, CopyClick), {"Ctrl+C"});
+    Glyph.Add("&Paste", Run(Commands, PasteClick), {"Ctrl+V"});
+    Glyph.Add("-");
+    Glyph.Add("Pre&vious slot", Run(Commands, StepClick<-1>), {"PgUp"});
+    Glyph.Add("Ne&xt slot", Run(Commands, StepClick<1>), {"PgDown"});
+}

@@ -1,0 +1,55 @@
+// The View menu: the glyph window, the font table and the text preview, which follow every change
+// of the font and of the selection.
+
+#include "editor/commands/EditorCommands.h"
+#include "editor/views/FontTableForm.h"
+#include "editor/views/GlyphForm.h"
+#include "editor/views/PreviewForm.h"
+#include "editor/window/Unit1.h"
+
+namespace {
+
+// Files dropped onto a window of the editor open as they do on the main window, and coming back to
+// it looks at the font's file on disk as coming back to the main window does.
+void BindFileEvents(TEditorCommands& Commands, TForm& Window) {
+    Window.OnDropFiles = [&Commands](TObject*, const std::vector<std::string>& Files) {
+        Commands.DropFiles(Files);
+    };
+    Window.OnActivate = [&Commands](TObject*) { Commands.CheckFileOnDisk(); };
+}
+
+void GlyphWindowClick(TEditorCommands& Commands) {
+    if (!Commands.GlyphWindow) {
+        Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Form);
+        BindFileEvents(Commands, *Commands.GlyphWindow);
+    }
+    Commands.GlyphWindow->Show();
+    Commands.GlyphWindow->Grid->SetFocus();
+}
+
+void FontTableClick(TEditorCommands& Commands) {
+    if (!Commands.FontTable) {
+        Commands.FontTable = std::make_unique<TFontTableForm>(Commands.Form);
+        BindFileEvents(Commands, *Commands.FontTable);
+        Commands.FontTable->OnDblClick = Run(Commands, GlyphWindowClick);
+    }
+    Commands.FontTable->Show();
+    Commands.FontTable->Table->SetFocus();
+}
+
+void PreviewClick(TEditorCommands& Commands) {
+    if (!Commands.Preview)
+        Commands.Preview = std::make_unique<TPreviewForm>(MainFont);
+    Commands.Preview->Show();
+    Commands.Preview->PaintBox->Repaint();
+}
+
+} // namespace
+
+void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
+    View.Add("&Glyph window", Run(Commands, GlyphWindowClick), {"Ctrl+E"});
+    View.Add("&Font table", Run(Commands, FontTableClick), {"Ctrl+Shift+T"});
+    View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
+    // A double click on a glyph of the overview opens it in the glyph window.
+    Commands.Form.PaintBox->OnDblClick = Run(Commands, GlyphWindowClick);
+}

@@ -1,0 +1,165 @@
+#include "editor/dialogs/ExportForm.h"
+
+#include "editor/window/ProgramState.h"
+#include "platform/Application.h"
+#include "render/OverviewDrawing.h"
+#include "render/TextDrawing.h"
+#include "render/WindowSizes.h"
+
+#include <functional>
+
+namespace {
+
+// Room below the picture for the letter spacing and the note.
+constexpr int ExtraHeight = 72;
+
+// The ink rules offered, by brightness: empty, grey, silver, white.
+const std::array<std::array<bool, 4>, 3> InkChoices = {{
+    {false, false, true, true},
+    {false, false, false, true},
+    {false, true, true, true},
+}};
+
+std::string Glyphs(int Count) {
+    return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
+}
+
+} // namespace
+
+TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format) : Font(Font) {
+    SetOwnerForm(Owner);
+    SetCaption("Export");
+    SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16 + ExtraHeight);
+    SetColor(clBtnFace);
+    CreateComponents();
+    cbFormat->SetItemIndex(static_cast<int>(Format));
+    // Bound once every control is made: setting the first choices must not reach the others.
+    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing})
+        Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
+    OptionChange(nullptr);
+}
+
+void TExportForm::CreateComponents() {
+    PaintBox = Make<TPaintBox>();
+    PaintBox->SetBounds(8, 8, OverviewBoxWidth, OverviewBoxHeight);
+    PaintBox->SetColor(clBlack);
+    PaintBox->OnPaint = std::bind_front(&TExportForm::PaintBoxPaint, this);
+    const int Left = OverviewBoxWidth + 24;
+    CreateOptions(Left);
+    lblAbout = Make<TLabel>();
+    lblAbout->SetBounds(Left, 288, 260, 80);
+    lblAbout->SetWordWrap(true);
+    const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
+    btnExport = Make<TButton>();
+    btnExport->SetBounds(Left, ButtonTop, 124, 32);
+    btnExport->SetCaption("Export...");
+    btnExport->SetTabOrder(5);
+    btnExport->OnClick = std::bind_front(&TExportForm::btnExportClick, this);
+    btnCancel = Make<TButton>();
+    btnCancel->SetBounds(Left + 136, ButtonTop, 124, 32);
+    btnCancel->SetCaption("Cancel");
+    btnCancel->SetTabOrder(6);
+    btnCancel->OnClick = std::bind_front(&TExportForm::btnCancelClick, this);
+    DefaultButton = btnExport;
+    CancelButton = btnCancel;
+}
+
+void TExportForm::CreateOptions(int Left) {
+    const auto Choice = [&](TLabel*& Label, TComboBox*& Box, int Top, const std::string& Caption,
+                            const std::vector<std::string>& Items, int TabOrder) {
+        Label = Make<TLabel>();
+        Label->SetBounds(Left, Top, 260, 16);
+        Label->SetCaption(Caption);
+        Box = Make<TComboBox>();
+        Box->SetBounds(Left, Top + 20, 260, 24);
+        Box->SetItems(Items);
+        Box->SetTabOrder(TabOrder);
+    };
+    Choice(lblFormat, cbFormat, 8, "Format",
+           {"LVGL C source (.c)", "Adafruit GFX header (.h)", "OpenType bitmap font (.otb)"}, 0);
+    std::vector<std::string> Rows;
+    for (int Row = 0; Row < std::max(RowsOf(Font), 1); ++Row)
+        Rows.push_back(std::to_string(Row));
+    Choice(lblBaseLine, cbBaseLine, 64, "Rows below the baseline", Rows, 1);
+    cbBaseLine->SetItemIndex(BaseLineOf(Font, {}));
+    Choice(lblBits, cbBits, 120, "Bits a pixel", {"2: every grey level", "1: ink or not"}, 2);
+    Choice(lblInk, cbInk, 176, "Ink at one bit",
+           {"Silver and white", "White only", "Grey, silver and white"}, 3);
+    Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", LetterSpacingChoices(), 4);
+    cbSpacing->SetItemIndex(LetterSpacing);
+}
+
+bool TExportForm::Execute() {
+    Accepted = false;
+    Application->ModalRunner(*this);
+    return Accepted;
+}
+
+TTargetFormat TExportForm::Format() const {
+    return static_cast<TTargetFormat>(cbFormat->ItemIndex());
+}
+
+int TExportForm::Bits() const {
+    // LVGL holds 2 bits a pixel, Adafruit GFX 1; an OpenType strike either.
+    return Format() == TTargetFormat::Lvgl  ? 2
+           : Format() == TTargetFormat::Gfx ? 1
+                                            : 2 - cbBits->ItemIndex();
+}
+
+TTargetOptions TExportForm::Options() const {
+    TTargetOptions Options;
+    Options.BaseLine = cbBaseLine->ItemIndex();
+    Options.Ink = InkChoices[static_cast<std::size_t>(cbInk->ItemIndex())];
+    Options.Bits = Bits();
+    Options.Spacing = cbSpacing->ItemIndex();
+    return Options;
+}
+
+Ttipofont1 TExportForm::AsExported() const {
+    const TInkRule Rule = InkRuleOf(Options(), Bits());
+    Ttipofont1 Shown = Font;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        TLetter& Letter = Shown.Letters[Slot];
+        if (Slot < SlotOfCode(FirstTargetCode)) {
+            PlaceGlyph(Shown, Slot, TLetter{});
+            continue;
+        }
+        // At one bit, ink shows white (code 1) and the rest empty.
+        if (Rule.Bits == 1)
+            for (std::uint8_t& Code : Letter.Data)
+                Code = Rule.Inked(Code) ? 1 : 0;
+    }
+    return Shown;
+}
+
+void TExportForm::PaintBoxPaint(TObject*) {
+    DrawOverview(*PaintBox->Canvas, AsExported(), PaintBox->Width(), CodeColors);
+}
+
+void TExportForm::OptionChange(TObject*) {
+    cbBits->SetItemIndex(Bits() == 2 ? 0 : 1);
+    cbBits->SetEnabled(Format() == TTargetFormat::Otb);
+    cbInk->SetEnabled(Bits() == 1);
+    ShowAbout();
+    PaintBox->Repaint();
+}
+
+void TExportForm::ShowAbout() {
+    int Exported = 0;
+    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+        Exported += GlyphOfCode(Font, Code) != nullptr;
+    const int LeftOut = ControlGlyphsLeftOut(Font);
+    lblAbout->SetCaption(
+        Glyphs(Exported) + " of codes 32 to 126" +
+        (LeftOut ? "; " + Glyphs(LeftOut) + " of control characters left out" : std::string()) +
+        ". The font is named after its file.");
+}
+
+void TExportForm::btnExportClick(TObject*) {
+    Accepted = true;
+    Close();
+}
+
+void TExportForm::btnCancelClick(TObject*) {
+    Close();
+}

@@ -1,0 +1,58 @@
+#include "editor/document/FontViews.h"
+
+#include "editor/window/ProgramState.h"
+
+TFontViews FontViews;
+
+TFontViews::THandle TFontViews::Add(TListener Listener) {
+    Listeners.push_back(std::move(Listener));
+    return std::prev(Listeners.end());
+}
+
+void TFontViews::Remove(THandle Handle) {
+    Listeners.erase(Handle);
+}
+
+void TFontViews::Changed(const TFontChange& Change) const {
+    for (const TListener& Listener : Listeners)
+        Listener(Change);
+}
+
+void TFontViews::SelectionChanged(int Slot) const {
+    Changed({.Kind = TFontChange::TKind::Selection, .Slot = Slot});
+}
+
+void TFontViews::CellsChanged(int Slot, const TRect& Cells) const {
+    Changed({.Kind = TFontChange::TKind::Cells, .Slot = Slot, .Cells = Cells});
+}
+
+void TFontViews::FontChanged() const {
+    Changed({.Kind = TFontChange::TKind::Font});
+}
+
+void TFontViews::PointerMoved(const TForm* From, int Slot, TCell Cell) const {
+    Changed({.Kind = TFontChange::TKind::Pointer,
+             .Slot = Slot,
+             .Cells = {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1},
+             .From = From});
+}
+
+void TFontViews::ZoomChanged(int Zoom) const {
+    Changed({.Kind = TFontChange::TKind::Zoom, .Zoom = Zoom});
+}
+
+void TFontViews::HistoryChanged() const {
+    Changed({.Kind = TFontChange::TKind::History});
+}
+
+void TFontViews::RangeChanged(int Count) {
+    Range = Count;
+    Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
+}
+
+void SetLetterSpacing(int Spacing) {
+    if (LetterSpacing == Spacing)
+        return;
+    LetterSpacing = Spacing;
+    FontViews.FontChanged();
+}

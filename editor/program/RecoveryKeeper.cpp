@@ -1,0 +1,58 @@
+#include "editor/program/RecoveryKeeper.h"
+
+#include "editor/views/StatusLine.h"
+#include "editor/window/ProgramState.h"
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
+
+#include <chrono>
+
+namespace {
+
+std::int64_t SecondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+TRecoveryKeeper::TRecoveryKeeper(const std::string& Folder, TStatusLine& Status)
+    : FolderName(Folder), Status(Status), OwnFile(Folder) {
+    Timer.Interval = Delay;
+    Timer.OnTimer = [this](TObject*) { KeepNow(); };
+    View = FontViews.Add([this](const TFontChange& Change) { Follow(Change); });
+    Follow({});
+}
+
+TRecoveryKeeper::~TRecoveryKeeper() {
+    FontViews.Remove(View);
+}
+
+void TRecoveryKeeper::Follow(const TFontChange& Change) {
+    using TKind = TFontChange::TKind;
+    if (Change.Kind != TKind::Cells && Change.Kind != TKind::Font && Change.Kind != TKind::History)
+        return;
+    if (Change.Kind != TKind::History)
+        ChangedAt = SecondsNow();
+    if (EditHistory.Modified()) {
+        Timer.Start();
+        return;
+    }
+    Timer.Stop();
+    OwnFile.Forget();
+}
+
+void TRecoveryKeeper::KeepNow() {
+    Timer.Stop();
+    if (!EditHistory.Modified()) {
+        OwnFile.Forget();
+        return;
+    }
+    try {
+        OwnFile.Keep({MainFont, FontFileName.empty() ? "" : ExpandFileName(FontFileName),
+                      FontFileIdentity, ChangedAt});
+    } catch (const Exception& Failure) {
+        Status.SetNote(Failure.Message);
+    }
+}

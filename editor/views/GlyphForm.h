@@ -1,0 +1,87 @@
+#pragma once
+
+// The glyph window: the selected glyph in a window of its own, resizable, as square cells at a zoom
+// of 2 to 64, with grid lines, the font's guides and a pixel cursor that the keyboard drives. It
+// shows the edited font and changes it through the same history and pen as the window's glyph
+// editor, and follows the selection whatever changes it.
+
+#include "editor/document/FontViews.h"
+#include "editor/views/StatusLine.h"
+#include "platform/Form.h"
+#include "platform/Menus.h"
+#include "platform/ScrollingPaintBox.h"
+#include "render/GlyphGrid.h"
+
+#include <memory>
+#include <optional>
+
+class TForm1;
+
+class TGlyphForm : public TForm {
+public:
+    // Main is the editor's window, whose pen it uses and whose views it keeps up to date; it must
+    // outlive the glyph window.
+    explicit TGlyphForm(TForm1& Main);
+    ~TGlyphForm() override;
+
+    TScrollingPaintBox* Grid;
+    std::unique_ptr<TMainMenu> Menu;
+    std::unique_ptr<TStatusLine> Status;
+
+    int Zoom() const { return Look.Zoom; }
+    TCell Cursor() const { return *Look.Cursor; }
+    // Zooms around the cursor, which stays where it was in view, or is brought into view.
+    void SetZoom(int Zoom);
+    // The largest zoom at which the whole glyph is in view.
+    void FitZoom();
+
+    void GridPaint(TObject* Sender);
+    void GridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void GridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void GridMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Zooms around the point under the pointer, which stays under it.
+    void GridMouseWheel(TObject* Sender, TShiftState Shift, int Steps, int X, int Y);
+    void GridScroll(TObject* Sender);
+    void GridKeyDown(TObject* Sender, int Key, TShiftState Shift);
+    void GridKeyUp(TObject* Sender, int Key, TShiftState Shift);
+    void FormResize(TObject* Sender);
+
+private:
+    // A point of the part in view, from its top-left corner.
+    struct TViewPoint {
+        int X;
+        int Y;
+    };
+
+    void CreateMenu();
+    // Sets the zoom so that the glyph's point under Anchor stays under it.
+    void ZoomAround(int NewZoom, TViewPoint Anchor);
+    // Follows what the views hear of: another slot, changed cells, another font.
+    void Follow(const TFontChange& Change);
+    // The picture's size and its cursor for the selected glyph, painted whole.
+    void ShowGlyph();
+    // Moves the cursor by a cell, within the glyph; false when it is at the glyph's edge already.
+    bool MoveCursor(int DeltaX, int DeltaY);
+    void PlaceCursor(TCell Cell);
+    // Sets the pixel under the cursor as one step of the history; Toggle toggles it.
+    void SetPixel(std::uint8_t Code, bool Toggle = false);
+    // Shift with an arrow: moves, and paints the pixel moved onto with the Draw menu's pen; a run
+    // of them is one step, which ends when Shift is let go or another key comes.
+    void MoveAndPaint(int DeltaX, int DeltaY);
+    void EndRun();
+    // The picture's rectangle of a cell, grid lines on both sides included.
+    TRect CellRect(TCell Cell) const;
+    // Tells assistive technology and the status bars where the cursor is.
+    void AnnounceCursor();
+    // Tells the status bars of the cell now under the pointer, once the view moved under it.
+    void AnnouncePointer();
+
+    TForm1& Main;
+    TGridLook Look;
+    TFontViews::THandle View;
+    // The slot the picture and the cursor belong to.
+    int ShownSlot = -1;
+    bool RunOpen = false;
+    // Where the pointer last moved over the grid.
+    std::optional<TViewPoint> Pointer;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The text preview: a window of its own in which a line of text the user types is set in the edited
+// font with its letter spacing, 1 to 8 times its size, in the editor's colours or dark on light.
+// It follows every edit; a character whose slot holds no glyph shows as a marked gap.
+
+#include "editor/document/FontViews.h"
+#include "font/FontRecord.h"
+#include "platform/Choices.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+
+class TPreviewForm : public TForm {
+public:
+    // Font is the font set, which must outlive the window.
+    explicit TPreviewForm(const Ttipofont1& Font);
+    ~TPreviewForm() override;
+
+    TLabel* lblText;
+    TEdit* edText;
+    TLabel* lblSpacing;
+    TComboBox* cbSpacing;
+    TLabel* lblSize;
+    TComboBox* cbSize;
+    TCheckBox* cbDarkOnLight;
+    TPaintBox* PaintBox;
+
+    void PaintBoxPaint(TObject* Sender);
+    void edTextChange(TObject* Sender);
+    void ChoiceChange(TObject* Sender);
+    // The font's letter spacing, which the exports take too.
+    void cbSpacingChange(TObject* Sender);
+    void FormResize(TObject* Sender);
+
+private:
+    void CreateComponents();
+
+    const Ttipofont1& Font;
+    // Where the window listens to the changes of the font.
+    TFontViews::THandle View;
+    // The slots of the text's characters, found when the text changes.
+    std::vector<int> Slots;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// The status bar of a window of the editor: the font's file (a "*" while it has unsaved edits),
+// the selected slot with its character and code, its size, the cell pointed at and its level, the
+// glyph window's zoom, how many slots the font table has selected, how many findings ff1 check has
+// for the file opened, and a note of what the editor did unasked. It follows every change the
+// views hear of.
+
+#include "editor/document/FontViews.h"
+#include "platform/StatusBar.h"
+
+#include <optional>
+#include <string>
+
+class TForm;
+
+class TStatusLine {
+public:
+    explicit TStatusLine(TForm& Owner);
+    ~TStatusLine();
+    TStatusLine(const TStatusLine&) = delete;
+    TStatusLine& operator=(const TStatusLine&) = delete;
+
+    enum TPanel { File, Slot, Size, Range, Cell, Zoom, Findings, Note };
+    std::string Text(TPanel Panel) const { return Bar.Text(Panel); }
+    // Tells the user of something that happened without asking, until the next edit.
+    void SetNote(const std::string& Text) { Bar.SetText(Note, Text); }
+
+private:
+    void Show(const TFontChange& Change);
+    void ShowFont();
+    void ShowRange(int Count);
+    // The cell last pointed at in this window, read again after every change: its level, or that
+    // it lies outside the glyph; nothing once another slot is shown.
+    void ShowCell();
+
+    const TForm& Owner;
+    TStatusBar Bar;
+    TFontViews::THandle View;
+    // The file whose findings the bar shows.
+    std::string CheckedFile;
+    struct TPointed {
+        int Slot;
+        int Column;
+        int Row;
+    };
+    std::optional<TPointed> Pointed;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "editor/document/GlyphPen.h"
+#include "editor/window/ProgramState.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/OpenDialog.h"
+#include "platform/PaintBox.h"
+#include "platform/UpDown.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The editor's one window: the font overview, the glyph editor, the character code lookup, and the
+// commands that open, import and write fonts.
+class TForm1 : public TForm {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    TPaintBox* PaintBox;
+    TOpenDialog* OpenDialog;
+    TPaintBox* PaintBox_editchar;
+    TLabel* Label2;
+    TEdit* Edit1;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TButton* btnOpenChar;
+    TButton* btnSaveChar;
+    TEdit* edWidth;
+    TUpDown* udWidth;
+    TEdit* edHeight;
+    TUpDown* udHeight;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label1;
+
+    void FormCreate(TObject* Sender);
+    void PaintBoxPaint(TObject* Sender);
+    void PaintBox_editcharPaint(TObject* Sender);
+    void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PaintBox_editcharMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                    int Y);
+    void PaintBox_editcharMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Edit1Change(TObject* Sender);
+    // btnOpenCharClick is the "Open FF_1..." button's; the other four are bound to no control:
+    // the glyph code writer overwrites bytes inside a font file, and the imports leave the
+    // font's header as it was.
+    void btnSaveLFLClick(TObject* Sender);
+    void btnOpenCharClick(TObject* Sender);
+    void btnImportClick(TObject* Sender);
+    void btnLoadSecondCharClick(TObject* Sender);
+    void btnImportRangeClick(TObject* Sender);
+
+    void DrawEditorGrid();
+    void DrawEditorCells(std::uint8_t Slot);
+
+    // The release of a button pressed in the glyph editor: the pen's stroke ends.
+    void PaintBox_editcharMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                  int Y);
+
+    // What a press in the glyph editor does: the Draw menu chooses it.
+    TGlyphPen Pen;
+    // Asked before "Open FF_1..." replaces the font; CanDiscard stays true when nothing unsaved
+    // would be lost.
+    TCloseQueryEvent OnDiscardQuery;
+
+    // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
+    void RepaintEditorAndOverview();
+    // After the selected glyph's cells from (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom),
+    // right and bottom left out, changed: repaints only their part of both views when the editor
+    // showed that glyph as it was before, at the cell size it has now, and both views whole
+    // otherwise (another font was opened since the editor's last paint, say). A stroke changes a
+    // few cells at a time.
+    void RepaintCells(const TRect& Cells);
+    // Selects a slot as a pick in the overview does: the size boxes show its size, both views are
+    // repainted, and the other views hear of it.
+    void SelectSlot(int Slot);
+    // Loads the named FF_1 file as the edited font, as "Open FF_1..." does once a file is chosen.
+    void OpenFontFile(const std::string& FileName);
+
+private:
+    // What the glyph editor's last paint showed: the slot, the cell size and the glyph as it was.
+    struct TEditorPicture {
+        int Slot = -1;
+        int CellWidth = 0;
+        int CellHeight = 0;
+        TLetter Letter;
+    };
+
+    void CreateComponents();
+    void BindEvents();
+    // The cell of the selected glyph under a point of the editor, or nothing while the editor shows
+    // no cells.
+    std::optional<TCell> EditorCellAt(int X, int Y) const;
+    void RememberEditorPicture(const TLetter* Letter);
+    // Whether the editor shows the selected glyph as it stands but for the cells given.
+    bool EditorShowsAllBut(const TRect& Cells) const;
+
+    TEditorPicture EditorPicture;
+};
+
+extern TForm1* Form1;
+
+// The OEM code of an ANSI character code.
+std::uint8_t AnsiToOemCode(std::uint8_t Code);
