@@ -44,11 +44,9 @@ TEditorCommands::TEditorCommands(TForm1& Form)
         DropFiles(Files);
     };
     Form.OnActivate = [this](TObject*) { CheckFileOnDisk(); };
-    EditHistory.OnChange = [this] {
-        UpdateCommands();
-        FontViews.HistoryChanged();
-    };
     View = FontViews.Add([this](const TFontChange& Change) {
+        if (Change.Kind == TFontChange::TKind::History)
+            UpdateCommands();
         // Only another range, another slot or another font can change what the captions count.
         if (Change.Kind == TFontChange::TKind::Range ||
             Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
@@ -60,7 +58,6 @@ TEditorCommands::TEditorCommands(TForm1& Form)
 
 TEditorCommands::~TEditorCommands() {
     FontViews.Remove(View);
-    EditHistory.OnChange = nullptr;
     Form.OnDropFiles = nullptr;
     Form.OnActivate = nullptr;
     Form.PaintBox->OnDblClick = nullptr;

@@ -17,7 +17,7 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFo
     if (!Dialog.Execute())
         return;
     // The spacing chosen is the font's: the text preview shows it from now on.
-    SetLetterSpacing(Dialog.Options().Spacing);
+    MainDocument.SetLetterSpacing(Dialog.Options().Spacing);
     if (FileName.empty() || TargetFormatOfName(FileName) != Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
         Save.Filter = TargetFilter;

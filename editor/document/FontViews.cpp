@@ -1,8 +1,5 @@
 #include "editor/document/FontViews.h"
 
-#include "editor/window/ProgramState.h"
-
-TFontViews FontViews;
 
 TFontViews::THandle TFontViews::Add(TListener Listener) {
     Listeners.push_back(std::move(Listener));
@@ -48,11 +45,4 @@ void TFontViews::HistoryChanged() const {
 void TFontViews::RangeChanged(int Count) {
     Range = Count;
     Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
-}
-
-void SetLetterSpacing(int Spacing) {
-    if (LetterSpacing == Spacing)
-        return;
-    LetterSpacing = Spacing;
-    FontViews.FontChanged();
 }

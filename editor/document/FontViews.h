@@ -68,8 +68,5 @@ private:
     int Range = 1;
 };
 
-// The views of the edited font and the selection.
-extern TFontViews FontViews;
-
-// Makes Spacing the font's letter spacing and, when that changes it, tells every view.
-void SetLetterSpacing(int Spacing);
+// The views of the main document.
+extern TFontViews& FontViews;

@@ -89,7 +89,7 @@ void TPreviewForm::ChoiceChange(TObject*) {
 }
 
 void TPreviewForm::cbSpacingChange(TObject*) {
-    SetLetterSpacing(cbSpacing->ItemIndex());
+    MainDocument.SetLetterSpacing(cbSpacing->ItemIndex());
 }
 
 // The text box keeps its place; the picture takes the rest of the window.

@@ -1,36 +1,31 @@
 #include "editor/window/ProgramState.h"
 
-Ttipofont1 MainFont;
+TFontDocument MainDocument;
+
+Ttipofont1& MainFont = MainDocument.Font;
 Ttipofont1 SecondFont;
-std::int32_t SelectedGlyph = 0;
+std::int32_t& SelectedGlyph = MainDocument.SelectedSlot;
 std::int32_t CellWidth = 0;
 std::int32_t CellHeight = 0;
-std::string FontFileName;
-std::optional<TFileIdentity> FontFileIdentity;
+std::string& FontFileName = MainDocument.FileName;
+std::optional<TFileIdentity>& FontFileIdentity = MainDocument.FileIdentity;
 bool SecondFontLoaded = false;
-TEditHistory EditHistory(MainFont);
-int LetterSpacing = 0;
+TEditHistory& EditHistory = MainDocument.History;
+int& LetterSpacing = MainDocument.LetterSpacing;
+TFontViews& FontViews = MainDocument.Views;
 
 void RememberFontFile() {
-    FontFileIdentity = FontFileName.empty() ? std::nullopt : FileIdentityOf(FontFileName);
+    MainDocument.RememberFile();
 }
 
 TLetter* SelectedLetter() {
-    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
-        return nullptr;
-    TLetter& Letter = MainFont.Letters[SelectedGlyph];
-    return Letter.Present ? &Letter : nullptr;
+    return MainDocument.SelectedLetter();
 }
 
 void ResetProgramState() {
-    MainFont = {};
+    MainDocument.Reset();
     SecondFont = {};
-    SelectedGlyph = 0;
     CellWidth = 0;
     CellHeight = 0;
-    FontFileName.clear();
-    FontFileIdentity.reset();
     SecondFontLoaded = false;
-    EditHistory.Clear();
-    LetterSpacing = 0;
 }

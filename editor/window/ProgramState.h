@@ -1,33 +1,34 @@
 #pragma once
 
-// The program's state, shared by every handler of the window and by the views beside it.
+// The program's state as the window's design names it. The edited font, its history, its file and
+// the selected slot are the main document's, which every other window is given; the names here
+// are the design's own and read into it. The second font, the editor's cell size and the flag of
+// the second font are the designed window's alone.
 
-#include "edit/EditHistory.h"
-#include "font/FileIdentity.h"
-#include "font/FontRecord.h"
+#include "editor/document/FontDocument.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-extern Ttipofont1 MainFont;
+// The document of the font the window edits.
+extern TFontDocument MainDocument;
+
+extern Ttipofont1& MainFont;
 extern Ttipofont1 SecondFont;
 // The slot shown in the glyph editor; -1 when none is selected.
-extern std::int32_t SelectedGlyph;
+extern std::int32_t& SelectedGlyph;
 // The size of one glyph editor cell, worked out by the editor's paint.
 extern std::int32_t CellWidth;
 extern std::int32_t CellHeight;
 // The file MainFont was last loaded from.
-extern std::string FontFileName;
+extern std::string& FontFileName;
 // That file as it was when the font was loaded from it or last saved to it; none without a file.
-extern std::optional<TFileIdentity> FontFileIdentity;
+extern std::optional<TFileIdentity>& FontFileIdentity;
 extern bool SecondFontLoaded;
 // Every change the window makes to MainFont, to take back and make again.
-extern TEditHistory EditHistory;
-// The empty columns after each glyph when the font sets a line of text: in the text preview and
-// in every export, so that the preview shows what the device will. 0 by default: each glyph
-// advances by its width.
-extern int LetterSpacing;
+extern TEditHistory& EditHistory;
+extern int& LetterSpacing;
 
 // Notes FontFileName's identity as it is now: the font stands as that file holds it.
 void RememberFontFile();
