@@ -2,19 +2,15 @@
 // selects the slot it changed and shows the font.
 
 #include "editor/commands/EditorCommands.h"
-#include "editor/window/Unit1.h"
 
 namespace {
 
 void UndoClick(TEditorCommands& Commands) {
-    Commands.Form.Pen.Release();
-    if (EditHistory.CanUndo())
-        Commands.ShowFont(EditHistory.Undo());
+    Commands.Document.Undo();
 }
 
 void RedoClick(TEditorCommands& Commands) {
-    if (EditHistory.CanRedo())
-        Commands.ShowFont(EditHistory.Redo());
+    Commands.Document.Redo();
 }
 
 } // namespace

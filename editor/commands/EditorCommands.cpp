@@ -29,31 +29,6 @@ TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
 
 } // namespace
 
-void TEditorCommands::ChangeFont(int Slot,
-                                 const std::function<void(TEditHistory& History)>& Change) {
-    Form.Pen.Release();
-    Change(EditHistory);
-    EditHistory.EndStep(Slot);
-    ShowFont(Slot);
-}
-
-void TEditorCommands::ReplaceFont(Ttipofont1 Font, const std::string& FileName, bool Modified) {
-    Form.Pen.Release();
-    MainFont = std::move(Font);
-    FontFileName = FileName;
-    RememberFontFile();
-    EditHistory.Clear(Modified);
-    ShowFont(SelectedGlyph);
-}
-
-void TEditorCommands::ShowFont(int Slot) {
-    if (Slot >= 0 && Slot < GlyphSlots)
-        Form.SelectSlot(Slot);
-    else
-        Form.RepaintEditorAndOverview();
-    FontViews.FontChanged();
-}
-
 std::string TEditorCommands::DisplayName() const {
     return FontFileName.empty() ? "Untitled"
                                 : std::filesystem::path(FontFileName).filename().string();
@@ -118,7 +93,7 @@ void TEditorCommands::CheckFileOnDisk() {
         return;
     Ttipofont1 Font;
     LoadFont(FontFileName, Font);
-    ReplaceFont(std::move(Font), FontFileName, false);
+    Document.ReplaceFont(std::move(Font), FontFileName, false, SelectedGlyph);
     Status->SetNote(DisplayName() + " changed on disk and was reloaded");
 }
 
@@ -176,12 +151,11 @@ void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
     if (!ConfirmDiscard())
         return;
     if (*Format == TFontFormat::Ff1) {
-        Form.Pen.Release();
         Form.OpenFontFile(FileName);
         return;
     }
     // An imported font has no FF_1 file until it is saved as one.
-    ReplaceFont(ReadFontFile(FileName, *Format), {}, true);
+    Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, SelectedGlyph);
 }
 
 int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {

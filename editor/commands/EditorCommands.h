@@ -6,10 +6,10 @@
 // window; the window knows nothing of them.
 //
 // Each menu's file holds its handlers and the items that call them. A handler that changes the
-// font does it through ChangeFont (or ReplaceFont, for a whole new font), with an operation of
-// edit/ that makes the change.
+// font does it through the document's Change (or ReplaceFont, for a whole new font), with an
+// operation of edit/ that makes the change.
 
-#include "editor/document/FontViews.h"
+#include "editor/document/FontDocument.h"
 #include "editor/window/ProgramState.h"
 #include "platform/Menus.h"
 #include "platform/OpenDialog.h"
@@ -51,6 +51,8 @@ public:
     ~TEditorCommands();
 
     TForm1& Form;
+    // The document the window shows, which the commands act on.
+    TFontDocument& Document;
     std::unique_ptr<TMainMenu> MainMenu;
     std::unique_ptr<TToolBar> ToolBar;
     std::unique_ptr<TOpenDialog> ImportDialog;
@@ -65,17 +67,6 @@ public:
     std::unique_ptr<TGlyphForm> GlyphWindow;
     std::unique_ptr<TFontTableForm> FontTable;
     std::unique_ptr<TPreviewForm> Preview;
-
-    // The one way a command changes the edited font: any stroke ends, Change makes its change
-    // through the history, the step closes (undoing it selects Slot again), and the window and
-    // every view show the result, Slot selected (-1: the selection stays).
-    void ChangeFont(int Slot, const std::function<void(TEditHistory& History)>& Change);
-    // The same for a command that replaces the whole font (New, Import, Revert): it starts a new
-    // history, Modified when the font differs from FileName (or has no file).
-    void ReplaceFont(Ttipofont1 Font, const std::string& FileName, bool Modified);
-    // Shows a font that changed: Slot selected as a pick selects it (-1: the selection stays), and
-    // every view told.
-    void ShowFont(int Slot);
 
     // True when nothing unsaved would be lost: there are no unsaved edits, or the user saved them
     // or chose to drop them. False when the user cancelled or the save did not happen.

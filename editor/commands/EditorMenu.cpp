@@ -17,7 +17,7 @@ TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Com
 }
 
 TEditorCommands::TEditorCommands(TForm1& Form)
-    : Form(Form), ImportDialog(std::make_unique<TOpenDialog>(Form)),
+    : Form(Form), Document(Form.Document), ImportDialog(std::make_unique<TOpenDialog>(Form)),
       GlyphSourceDialog(std::make_unique<TOpenDialog>(Form)),
       SaveDialog(std::make_unique<TSaveDialog>(Form)),
       ExportDialog(std::make_unique<TSaveDialog>(Form)),

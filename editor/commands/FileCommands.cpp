@@ -25,7 +25,7 @@ void NewClick(TEditorCommands& Commands) {
     TQuery Query{"New font", {{"Glyph height in pixels", 12, 1, TallestGlyph, {}}}};
     if (!InputQuery(Query))
         return;
-    Commands.ReplaceFont(EmptyFont(Query.Fields[0].Value), {}, false);
+    Commands.Document.ReplaceFont(EmptyFont(Query.Fields[0].Value), {}, false, SelectedGlyph);
 }
 
 void NewFromTypefaceClick(TEditorCommands& Commands) {
@@ -57,7 +57,7 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
     if (Smaller)
         Font = FontFromTypeface(Family, Largest);
     // The new font has no FF_1 file until it is saved as one.
-    Commands.ReplaceFont(std::move(Font), {}, true);
+    Commands.Document.ReplaceFont(std::move(Font), {}, true, SelectedGlyph);
     if (!Fits && !Smaller) {
         Commands.SaveDialog->FilterIndex = 2;
         Commands.Status->SetNote(Sizes + " Save it as BDF.");
@@ -74,7 +74,7 @@ void ImportClick(TEditorCommands& Commands) {
                          "\". Only BDF fonts (.bdf) and the text form (.txt) are imported; an "
                          "FF_1 font is opened with \"Open FF_1...\".");
     // The imported font has no FF_1 file until it is saved as one.
-    Commands.ReplaceFont(ReadFontFile(FileName, *Format), {}, true);
+    Commands.Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, SelectedGlyph);
 }
 
 void SaveClick(TEditorCommands& Commands) {
@@ -115,7 +115,7 @@ void RevertClick(TEditorCommands& Commands) {
         return;
     Ttipofont1 Font;
     LoadFont(FontFileName, Font);
-    Commands.ReplaceFont(std::move(Font), FontFileName, false);
+    Commands.Document.ReplaceFont(std::move(Font), FontFileName, false, SelectedGlyph);
 }
 
 void QuitClick(TEditorCommands& Commands) {

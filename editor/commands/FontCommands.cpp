@@ -22,7 +22,7 @@ void SetHeightClick(TEditorCommands& Commands) {
          {"Rows are added or removed", 0, 0, 0, {"at the bottom", "at the top"}}}};
     if (!InputQuery(Query))
         return;
-    Commands.ChangeFont(SelectedGlyph, [&](TEditHistory& History) {
+    Commands.Document.Change(SelectedGlyph, [&](TEditHistory& History) {
         SetGlyphHeight(History, MainFont, Query.Fields[0].Value,
                        Query.Fields[1].Value == 1 ? TRowEdge::Top : TRowEdge::Bottom);
     });
@@ -46,7 +46,7 @@ void ImportGlyphsClick(TEditorCommands& Commands) {
     };
     if (!Dialog.Execute())
         return;
-    Commands.ChangeFont(SelectedGlyph, [&](TEditHistory& History) {
+    Commands.Document.Change(SelectedGlyph, [&](TEditHistory& History) {
         ImportGlyphs(History, MainFont, Dialog.Source(), Dialog.Import);
     });
 }

@@ -48,8 +48,8 @@ std::vector<int> GlyphsToChange(const TEditorCommands& Commands) {
 // selected slot again, and a range stays selected.
 void ChangeGlyphs(TEditorCommands& Commands, const std::vector<int>& Slots,
                   const std::function<TLetter(int Slot)>& Make) {
-    Commands.ChangeFont(SelectedGlyph,
-                        [&](TEditHistory& History) { PutGlyphs(History, MainFont, Slots, Make); });
+    Commands.Document.Change(
+        SelectedGlyph, [&](TEditHistory& History) { PutGlyphs(History, MainFont, Slots, Make); });
 }
 
 // A command that makes each glyph selected into another.

@@ -1,10 +1,13 @@
 #include "editor/document/FontDocument.h"
 
+#include "editor/document/GlyphPen.h"
+
 TFontDocument::TFontDocument() : History(Font) {
     History.OnChange = [this] { Views.HistoryChanged(); };
 }
 
 void TFontDocument::Reset() {
+    EndStroke();
     Font = {};
     History.Clear();
     FileName.clear();
@@ -33,4 +36,45 @@ void TFontDocument::SetLetterSpacing(int Spacing) {
         return;
     LetterSpacing = Spacing;
     Views.FontChanged();
+}
+
+void TFontDocument::Change(int Slot, const std::function<void(TEditHistory& History)>& Make) {
+    EndStroke();
+    Make(History);
+    History.EndStep(Slot);
+    ShowFont(Slot);
+}
+
+void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileName, bool Modified,
+                                int Slot) {
+    EndStroke();
+    Font = std::move(NewFont);
+    FileName = NewFileName;
+    RememberFile();
+    History.Clear(Modified);
+    ShowFont(Slot);
+}
+
+void TFontDocument::ShowFont(int Slot) {
+    const bool Selects = Slot >= 0 && Slot < GlyphSlots;
+    if (Selects)
+        SelectedSlot = Slot;
+    Views.FontChanged(Selects ? Slot : -1);
+}
+
+void TFontDocument::Undo() {
+    EndStroke();
+    if (History.CanUndo())
+        ShowFont(History.Undo());
+}
+
+void TFontDocument::Redo() {
+    EndStroke();
+    if (History.CanRedo())
+        ShowFont(History.Redo());
+}
+
+void TFontDocument::EndStroke() {
+    if (StrokePen != nullptr)
+        StrokePen->Release();
 }

@@ -11,8 +11,11 @@
 #include "font/FontRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+class TGlyphPen;
 
 class TFontDocument {
 public:
@@ -47,4 +50,29 @@ public:
     const TLetter* SelectedLetter() const;
     // Makes Spacing the font's letter spacing and, when that changes it, tells every view.
     void SetLetterSpacing(int Spacing);
+
+    // The one way a command changes the font: any stroke ends, Make makes its change through the
+    // history, the step closes (undoing it selects Slot again), and every view shows the result,
+    // Slot selected (-1: the selection stays).
+    void Change(int Slot, const std::function<void(TEditHistory& History)>& Make);
+    // The one way the whole font is replaced (a file opened, New, Import, Revert, a recovery): any
+    // stroke ends, FileName becomes the font's file and a new history starts, Modified when the
+    // font differs from that file (or has no file); every view shows it, Slot selected (-1: the
+    // selection stays).
+    void ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileName, bool Modified, int Slot);
+    // Shows a font that changed: Slot selected (-1: the selection stays), and every view told.
+    void ShowFont(int Slot);
+    // Take the last step back or make the next one again, any stroke ended first, and show the
+    // font with the step's slot selected.
+    void Undo();
+    void Redo();
+
+    // Ends the stroke that a pen of the document has under way, so that what comes next is a step
+    // of its own.
+    void EndStroke();
+
+private:
+    friend class TGlyphPen;
+    // The pen whose stroke holds the history's open step, or nullptr.
+    TGlyphPen* StrokePen = nullptr;
 };

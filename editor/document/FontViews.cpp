@@ -1,9 +1,13 @@
 #include "editor/document/FontViews.h"
 
-
 TFontViews::THandle TFontViews::Add(TListener Listener) {
     Listeners.push_back(std::move(Listener));
     return std::prev(Listeners.end());
+}
+
+TFontViews::THandle TFontViews::AddFirst(TListener Listener) {
+    Listeners.push_front(std::move(Listener));
+    return Listeners.begin();
 }
 
 void TFontViews::Remove(THandle Handle) {
@@ -15,16 +19,16 @@ void TFontViews::Changed(const TFontChange& Change) const {
         Listener(Change);
 }
 
-void TFontViews::SelectionChanged(int Slot) const {
-    Changed({.Kind = TFontChange::TKind::Selection, .Slot = Slot});
+void TFontViews::SelectionChanged(int Slot, const TForm* From) const {
+    Changed({.Kind = TFontChange::TKind::Selection, .Slot = Slot, .From = From});
 }
 
 void TFontViews::CellsChanged(int Slot, const TRect& Cells) const {
     Changed({.Kind = TFontChange::TKind::Cells, .Slot = Slot, .Cells = Cells});
 }
 
-void TFontViews::FontChanged() const {
-    Changed({.Kind = TFontChange::TKind::Font});
+void TFontViews::FontChanged(int Slot, const TForm* From) const {
+    Changed({.Kind = TFontChange::TKind::Font, .Slot = Slot, .From = From});
 }
 
 void TFontViews::PointerMoved(const TForm* From, int Slot, TCell Cell) const {

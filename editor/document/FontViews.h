@@ -1,9 +1,7 @@
 #pragma once
 
-// One selection, many views: whoever changes the selection or the edited font tells every view
-// that shows them what changed, and each view repaints only what it shows of that. The glyph
-// editor and the overview of the window repaint as its handlers say; the views beside them (the
-// glyph window, the text preview, the status bars) listen here. Besides the font and the
+// One document, many views: whoever changes the selection or the font tells every view that shows
+// them what changed, and each view repaints only what it shows of that. Besides the font and the
 // selection, the views share what the user points at (the cell under the mouse or the glyph
 // window's cursor), the glyph window's zoom, and the state of the history.
 
@@ -19,9 +17,10 @@ struct TFontChange {
     enum class TKind {
         // Another slot is selected; the font is as it was.
         Selection,
-        // Cells of the selected slot changed.
+        // Cells of Slot changed.
         Cells,
-        // Anything of the font may have changed, or the font was replaced.
+        // Anything of the font may have changed, or the font was replaced; Slot, unless -1, was
+        // selected with it.
         Font,
         // The cell pointed at in a window, Cells.Left and Cells.Top, moved.
         Pointer,
@@ -38,7 +37,8 @@ struct TFontChange {
     TRect Cells = {};
     int Zoom = 0;
     int Count = 0;
-    // For Pointer: the window pointed in.
+    // The window whose own handler made the change and showed it there already (for Pointer: the
+    // window pointed in); nullptr for a change that every window is to show.
     const TForm* From = nullptr;
 };
 
@@ -48,12 +48,15 @@ public:
     using THandle = std::list<TListener>::iterator;
 
     THandle Add(TListener Listener);
+    // Adds the view that hears of every change before the others: the designed window, whose
+    // editor and overview repaint first.
+    THandle AddFirst(TListener Listener);
     void Remove(THandle Handle);
-    // Tells every view, in the order they were added, that another slot is selected, that cells
-    // of the selected slot changed, or that anything of the font may have changed.
-    void SelectionChanged(int Slot) const;
+    // Tells every view, in order, that another slot is selected, that cells of a slot changed, or
+    // that anything of the font may have changed.
+    void SelectionChanged(int Slot, const TForm* From = nullptr) const;
     void CellsChanged(int Slot, const TRect& Cells) const;
-    void FontChanged() const;
+    void FontChanged(int Slot = -1, const TForm* From = nullptr) const;
     void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;

@@ -1,18 +1,19 @@
 #pragma once
 
-// The glyph editor's input tool: what a press, a move and a release on the cells of the selected
-// glyph do. The Toggle pen toggles a pixel as the window always did; the others paint strokes in
-// a pixel code, every cell the mouse crosses while the button is held, the right button painting
-// empty, and a whole stroke is one step of the history. Every view that shows the glyph as cells
-// (the glyph editor of the window, the glyph window) works out the cell under the mouse and hands
-// it here, so the pens draw the same wherever they are used.
+// A glyph view's input tool over its document: what a press, a move and a release on the cells of
+// the selected glyph do. The Toggle pen toggles a pixel as the window always did; the others paint
+// strokes in a pixel code, every cell the mouse crosses while the button is held, the right button
+// painting empty, and a whole stroke is one step of the history. Each view that shows the glyph as
+// cells (the glyph editor of the window, the glyph window) has a pen of its own, works out the cell
+// under the mouse and hands it here, so the pens draw the same wherever they are used. Every change
+// goes through the document's history, and the document tells every view which cells changed.
 
 #include "platform/Events.h"
-#include "platform/Graphics.h"
 #include "render/GlyphGrid.h"
 
 #include <cstdint>
-#include <functional>
+
+class TFontDocument;
 
 enum class TPenKind { Toggle, White, Grey, Silver, Empty };
 
@@ -21,9 +22,11 @@ std::uint8_t CodeOfPen(TPenKind Kind);
 
 class TGlyphPen {
 public:
-    // Changed runs after the pen changed cells of the selected glyph, with the cells from
-    // (Left, Top) to (Right, Bottom), right and bottom left out.
-    explicit TGlyphPen(std::function<void(const TRect& Cells)> Changed);
+    // Document must outlive the pen.
+    explicit TGlyphPen(TFontDocument& Document);
+    ~TGlyphPen();
+    TGlyphPen(const TGlyphPen&) = delete;
+    TGlyphPen& operator=(const TGlyphPen&) = delete;
 
     TPenKind Kind = TPenKind::Toggle;
 
@@ -38,10 +41,12 @@ public:
     void Release();
 
 private:
+    // Starts a stroke in the selected slot, ending whatever stroke of the document is under way.
+    void StartStroke(std::uint8_t StrokeCode, TCell Cell);
     // Sets the cells of the line from one cell to another, both included, to the stroke's code.
     void PaintLine(TCell From, TCell To);
 
-    std::function<void(const TRect&)> Changed;
+    TFontDocument& Document;
     // The stroke under way: its slot, its code and the cell the mouse was last in.
     bool Stroking = false;
     int Slot = -1;

@@ -70,10 +70,11 @@ void Recover(TEditorCommands& Commands, TRecoveryKeeper& Keeper, TLeftRecovery& 
              const std::optional<Ttipofont1>& OnDisk) {
     TRecoveryRecord& Record = *Left.Record;
     const int Edited = FirstEditedSlot(Record.Font, OnDisk);
-    Commands.ReplaceFont(std::move(Record.Font), Record.FontFileName, true);
+    TFontDocument& Document = Commands.Document;
+    Document.ReplaceFont(std::move(Record.Font), Record.FontFileName, true, Document.SelectedSlot);
     // The edits were made over the file as it was then; Save asks if it changed since.
-    FontFileIdentity = Record.FontFileIdentity;
-    Commands.ShowFont(Edited);
+    Document.FileIdentity = Record.FontFileIdentity;
+    Document.ShowFont(Edited);
     // This run's own file holds the edits before the left one goes, so no moment is without one.
     Keeper.KeepNow();
     if (Keeper.Session().Keeps())

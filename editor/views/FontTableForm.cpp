@@ -163,6 +163,9 @@ void TFontTableForm::MakeCurrent(int Slot) {
 
 void TFontTableForm::Follow(const TFontChange& Change) {
     switch (Change.Kind) {
+    case TFontChange::TKind::Font:
+        Layout = TableLayoutOf(MainFont, Layout.Zoom);
+        [[fallthrough]];
     case TFontChange::TKind::Selection:
         // Any other way of selecting another slot selects it alone; a command that changed the
         // range shows its current slot again, and the range stays for the next command.
@@ -174,10 +177,6 @@ void TFontTableForm::Follow(const TFontChange& Change) {
             Anchor = std::max(SelectedGlyph, 0);
             FontViews.RangeChanged(static_cast<int>(Look.Selected.count()));
         }
-        ShowLayout();
-        break;
-    case TFontChange::TKind::Font:
-        Layout = TableLayoutOf(MainFont, Layout.Zoom);
         ShowLayout();
         break;
     case TFontChange::TKind::Cells:

@@ -296,7 +296,7 @@ void TGlyphForm::SetPixel(std::uint8_t Code, bool Toggle) {
     const std::uint8_t Was = Letter->Code(Cell.Column, Cell.Row);
     EditHistory.SetCode(SelectedGlyph, Cell.Column, Cell.Row, Toggle ? (Was == 0 ? 1 : 0) : Code);
     EditHistory.EndStep(SelectedGlyph);
-    Main.RepaintCells({Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
+    FontViews.CellsChanged(SelectedGlyph, {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
     AnnounceCursor();
 }
 
@@ -311,7 +311,7 @@ void TGlyphForm::MoveAndPaint(int DeltaX, int DeltaY) {
         Main.Pen.Kind == TPenKind::Toggle ? (Was == 0 ? 1 : 0) : CodeOfPen(Main.Pen.Kind);
     RunOpen = true;
     EditHistory.SetCode(SelectedGlyph, Cell.Column, Cell.Row, Code);
-    Main.RepaintCells({Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
+    FontViews.CellsChanged(SelectedGlyph, {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
     AnnounceCursor();
 }
 

@@ -3,7 +3,6 @@
 
 #include "editor/window/Unit1.h"
 
-#include "editor/document/FontViews.h"
 #include "platform/CodePages.h"
 
 std::uint8_t AnsiToOemCode(std::uint8_t Code) {
@@ -25,6 +24,6 @@ void TForm1::Edit1Change(TObject*) {
     if (Slot < MainFont.GlyphCount) {
         SelectedGlyph = Slot;
         PaintBox_editchar->Repaint();
-        FontViews.SelectionChanged(Slot);
+        Document.Views.SelectionChanged(Slot, this);
     }
 }

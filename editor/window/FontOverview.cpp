@@ -3,7 +3,6 @@
 
 #include "editor/window/Unit1.h"
 
-#include "editor/document/FontViews.h"
 #include "render/OverviewDrawing.h"
 
 void TForm1::PaintBoxPaint(TObject*) {
@@ -22,5 +21,13 @@ void TForm1::SelectSlot(int Slot) {
     udHeight->SetPosition(Letter.Height);
     SelectedGlyph = Slot;
     RepaintEditorAndOverview();
-    FontViews.SelectionChanged(Slot);
+    Document.Views.SelectionChanged(Slot, this);
+}
+
+void TForm1::ShowSelectedSize() {
+    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+        return;
+    const TLetter& Letter = MainFont.Letters[SelectedGlyph];
+    udWidth->SetPosition(Letter.Width);
+    udHeight->SetPosition(Letter.Height);
 }

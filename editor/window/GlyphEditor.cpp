@@ -3,7 +3,6 @@
 
 #include "editor/window/Unit1.h"
 
-#include "editor/document/FontViews.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -118,7 +117,7 @@ void TForm1::PaintBox_editcharMouseMove(TObject*, TShiftState Shift, int X, int 
     std::snprintf(Text, sizeof Text, "%d,%d", X / CellWidth, Y / CellHeight);
     Label2->SetCaption(Text);
     if (const auto Cell = EditorCellAt(X, Y)) {
-        FontViews.PointerMoved(this, SelectedGlyph, *Cell);
+        Document.Views.PointerMoved(this, SelectedGlyph, *Cell);
         Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, *Cell);
     }
 }

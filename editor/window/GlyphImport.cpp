@@ -3,7 +3,6 @@
 
 #include "editor/window/Unit1.h"
 
-#include "editor/document/FontViews.h"
 #include "font/FontReader.h"
 
 namespace {
@@ -35,7 +34,7 @@ void TForm1::btnImportClick(TObject*) {
         return;
     CopySlot(SelectedGlyph);
     RepaintEditorAndOverview();
-    FontViews.FontChanged();
+    Document.Views.FontChanged(-1, this);
 }
 
 void TForm1::btnImportRangeClick(TObject*) {
@@ -45,5 +44,5 @@ void TForm1::btnImportRangeClick(TObject*) {
         if (!MainFont.Letters[Slot].Present && SecondFont.Letters[Slot].Present)
             CopySlot(Slot);
     RepaintEditorAndOverview();
-    FontViews.FontChanged();
+    Document.Views.FontChanged(-1, this);
 }

@@ -1,6 +1,5 @@
 #include "editor/window/Unit1.h"
 
-#include "editor/document/FontViews.h"
 #include "font/FontReader.h"
 #include "font/GlyphCodeWriter.h"
 #include "platform/Dialogs.h"
@@ -26,14 +25,34 @@ void TForm1::btnOpenCharClick(TObject*) {
 
 void TForm1::OpenFontFile(const std::string& FileName) {
     OpenDialog->FileName = FileName;
-    LoadFont(FileName, MainFont);
-    // Only a font that loaded names the file, so FontFileName always matches MainFont.
-    FontFileName = FileName;
-    RememberFontFile();
-    EditHistory.Clear();
-    // The editor shows the new font's glyph at once, so a click lands on the cell under it.
-    RepaintEditorAndOverview();
-    FontViews.FontChanged();
+    Ttipofont1 Font;
+    LoadFont(FileName, Font);
+    // Only a font that loaded names the file, so FontFileName always matches MainFont. The editor
+    // shows the new font's glyph at once, so a click lands on the cell under it; the selection and
+    // the size boxes stay.
+    Document.ReplaceFont(std::move(Font), FileName, false, -1);
+}
+
+void TForm1::FollowDocument(const TFontChange& Change) {
+    // The window's own handlers repaint as its design says.
+    if (Change.From == this)
+        return;
+    switch (Change.Kind) {
+    case TFontChange::TKind::Selection:
+        ShowSelectedSize();
+        RepaintEditorAndOverview();
+        break;
+    case TFontChange::TKind::Font:
+        if (Change.Slot >= 0)
+            ShowSelectedSize();
+        RepaintEditorAndOverview();
+        break;
+    case TFontChange::TKind::Cells:
+        RepaintCells(Change.Cells);
+        break;
+    default:
+        break;
+    }
 }
 
 void TForm1::RepaintEditorAndOverview() {
@@ -44,7 +63,6 @@ void TForm1::RepaintEditorAndOverview() {
 void TForm1::RepaintCells(const TRect& Cells) {
     if (!EditorShowsAllBut(Cells)) {
         RepaintEditorAndOverview();
-        FontViews.FontChanged();
         return;
     }
     PaintBox_editchar->Repaint({Cells.Left * CellWidth, Cells.Top * CellHeight,
@@ -52,7 +70,6 @@ void TForm1::RepaintCells(const TRect& Cells) {
     const TRect Cell = OverviewCellOf(MainFont, PaintBox->Width(), SelectedGlyph);
     PaintBox->Repaint({Cell.Left + Cells.Left, Cell.Top + Cells.Top, Cell.Left + Cells.Right,
                        Cell.Top + Cells.Bottom});
-    FontViews.CellsChanged(SelectedGlyph, Cells);
 }
 
 void TForm1::btnSaveLFLClick(TObject*) {

@@ -66,6 +66,8 @@ public:
     void PaintBox_editcharMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
                                   int Y);
 
+    // The document the window shows: the main one, whose fields the design's names are.
+    TFontDocument& Document;
     // What a press in the glyph editor does: the Draw menu chooses it.
     TGlyphPen Pen;
     // Asked before "Open FF_1..." replaces the font; CanDiscard stays true when nothing unsaved
@@ -74,12 +76,6 @@ public:
 
     // After a pick, an edit or an import: the editor first, then the overview, as everywhere.
     void RepaintEditorAndOverview();
-    // After the selected glyph's cells from (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom),
-    // right and bottom left out, changed: repaints only their part of both views when the editor
-    // showed that glyph as it was before, at the cell size it has now, and both views whole
-    // otherwise (another font was opened since the editor's last paint, say). A stroke changes a
-    // few cells at a time.
-    void RepaintCells(const TRect& Cells);
     // Selects a slot as a pick in the overview does: the size boxes show its size, both views are
     // repainted, and the other views hear of it.
     void SelectSlot(int Slot);
@@ -97,6 +93,17 @@ private:
 
     void CreateComponents();
     void BindEvents();
+    // Shows what the views hear of that the window's own handlers did not show already: another
+    // slot or font, the editor first and the overview second, and changed cells.
+    void FollowDocument(const TFontChange& Change);
+    // The size boxes show the selected slot's size.
+    void ShowSelectedSize();
+    // After the selected glyph's cells from (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom),
+    // right and bottom left out, changed: repaints only their part of both views when the editor
+    // showed that glyph as it was before, at the cell size it has now, and both views whole
+    // otherwise (another font was opened since the editor's last paint, say). A stroke changes a
+    // few cells at a time.
+    void RepaintCells(const TRect& Cells);
     // The cell of the selected glyph under a point of the editor, or nothing while the editor shows
     // no cells.
     std::optional<TCell> EditorCellAt(int X, int Y) const;
@@ -105,6 +112,7 @@ private:
     bool EditorShowsAllBut(const TRect& Cells) const;
 
     TEditorPicture EditorPicture;
+    TFontViews::THandle View;
 };
 
 extern TForm1* Form1;

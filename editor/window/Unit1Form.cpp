@@ -36,7 +36,7 @@ void PlaceSpinBox(TEdit* Edit, TUpDown* UpDown, int Top, int EditTabOrder) {
 
 } // namespace
 
-TForm1::TForm1() : Pen([this](const TRect& Cells) { RepaintCells(Cells); }) {
+TForm1::TForm1() : Document(MainDocument), Pen(MainDocument) {
     SetCaption("Tessolvane by Velmorix & QZ");
     SetClientSize(771, 490);
     SetColor(clBtnFace);
@@ -44,9 +44,12 @@ TForm1::TForm1() : Pen([this](const TRect& Cells) { RepaintCells(Cells); }) {
     Position = TPosition::poScreenCenter;
     CreateComponents();
     BindEvents();
+    View = Document.Views.AddFirst([this](const TFontChange& Change) { FollowDocument(Change); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    Document.Views.Remove(View);
+}
 
 void TForm1::CreateComponents() {
     PaintBox = Make<TPaintBox>();
