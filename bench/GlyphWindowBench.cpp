@@ -14,7 +14,7 @@ namespace {
 
 // A glyph window of 480 x 480 on slot 0, shown.
 std::unique_ptr<TGlyphForm> ShownGlyphWindow(TForm1& Main) {
-    auto Glyphs = std::make_unique<TGlyphForm>(Main);
+    auto Glyphs = std::make_unique<TGlyphForm>(Main.Document);
     Glyphs->Show();
     QCoreApplication::processEvents();
     return Glyphs;

@@ -120,7 +120,7 @@ void EditorStrokeMove(benchmark::State& State, bool KeepRecovery) {
     int Step = 0;
     int X = 0;
     int Y = 0;
-    Window.Pen.Kind = TPenKind::Grey;
+    MainDocument.PenKind = TPenKind::Grey;
     Point(Step, X, Y);
     Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
     for (auto _ : State) {
@@ -129,12 +129,12 @@ void EditorStrokeMove(benchmark::State& State, bool KeepRecovery) {
         QCoreApplication::processEvents();
         if (Step % 1000 == 0) {
             Window.Pen.Release();
-            Window.Pen.Kind = Step / 1000 % 2 == 0 ? TPenKind::Grey : TPenKind::Silver;
+            MainDocument.PenKind = Step / 1000 % 2 == 0 ? TPenKind::Grey : TPenKind::Silver;
             Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, X, Y);
         }
     }
     Window.Pen.Release();
-    Window.Pen.Kind = TPenKind::Toggle;
+    MainDocument.PenKind = TPenKind::Toggle;
 }
 
 void FillBothBoxes(benchmark::State& State) {

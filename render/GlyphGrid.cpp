@@ -145,7 +145,7 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
         if (Look.GuideRows.XHeight)
             Line(*Look.GuideRows.XHeight, XHeightColor);
     }
-    if (Look.Cursor && Look.Cursor->Column < Letter.Width && Look.Cursor->Row < Letter.Height) {
+    if (Look.Cursor && IsCellOf(Letter, *Look.Cursor)) {
         const int Left = Picture.Left + Look.Cursor->Column * Zoom;
         const int Top = Picture.Top + Look.Cursor->Row * Zoom;
         Frame(Canvas, {Left, Top, Left + Zoom + 1, Top + Zoom + 1}, Zoom >= 4 ? 2 : 1, CursorColor);

@@ -19,6 +19,12 @@ struct TCell {
     bool operator==(const TCell&) const = default;
 };
 
+// Whether a cell is one of the glyph's pixels: cells right of, below, left of or above it are not.
+inline bool IsCellOf(const TLetter& Letter, TCell Cell) {
+    return Cell.Column >= 0 && Cell.Column < Letter.Width && Cell.Row >= 0 &&
+           Cell.Row < Letter.Height;
+}
+
 // The cell under a point of a view whose cells are CellWidth x CellHeight from its origin; a point
 // left of or above the origin is in a negative cell, not in cell 0.
 TCell CellAt(int X, int Y, int CellWidth, int CellHeight);

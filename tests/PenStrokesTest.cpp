@@ -138,7 +138,7 @@ TEST_F(PenStrokes, TheChosenPenIsCheckedInTheMenu) {
     Press(Qt::Key_3);
     EXPECT_TRUE(Item("Draw", "Silver")->Checked());
     EXPECT_FALSE(Item("Draw", "Toggle")->Checked());
-    EXPECT_EQ(Window->Pen.Kind, TPenKind::Silver);
+    EXPECT_EQ(Window->Pen.Kind(), TPenKind::Silver);
 }
 
 // A stroke that leaves the glyph and the box paints only the glyph's cells, and comes back in.

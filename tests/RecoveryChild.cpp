@@ -79,7 +79,7 @@ private:
         if (Word == "answer")
             Answers.push_back(Words.at(At++));
         else if (Word == "white")
-            Form1->Pen.Kind = TPenKind::White;
+            MainDocument.PenKind = TPenKind::White;
         else if (Word == "pick")
             Form1->SelectSlot(Number());
         else if (Word == "click" || Word == "press" || Word == "move" || Word == "release") {

@@ -1,14 +1,13 @@
-// The Draw menu: which pen a press in the glyph editor paints with.
+// The Draw menu: which pen every glyph view of the document paints with.
 
 #include "editor/commands/EditorCommands.h"
-#include "editor/window/Unit1.h"
 
 void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
     const auto AddPen = [&](const char* Caption, TPenKind Kind, const char* Key) {
         TMenuItem* Item = Draw.Add(
-            Caption, [&Commands, Kind](TObject*) { Commands.Form.Pen.Kind = Kind; }, {Key});
+            Caption, [&Commands, Kind](TObject*) { Commands.Document.PenKind = Kind; }, {Key});
         Item->SetRadioGroup(1);
-        Item->SetChecked(Kind == Commands.Form.Pen.Kind);
+        Item->SetChecked(Kind == Commands.Document.PenKind);
     };
     AddPen("&Toggle", TPenKind::Toggle, "Ctrl+T");
     AddPen("&White", TPenKind::White, "Ctrl+1");

@@ -20,7 +20,7 @@ void BindFileEvents(TEditorCommands& Commands, TForm& Window) {
 
 void GlyphWindowClick(TEditorCommands& Commands) {
     if (!Commands.GlyphWindow) {
-        Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Form);
+        Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Document);
         BindFileEvents(Commands, *Commands.GlyphWindow);
     }
     Commands.GlyphWindow->Show();

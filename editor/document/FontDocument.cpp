@@ -1,7 +1,5 @@
 #include "editor/document/FontDocument.h"
 
-#include "editor/document/GlyphPen.h"
-
 TFontDocument::TFontDocument() : History(Font) {
     History.OnChange = [this] { Views.HistoryChanged(); };
 }
@@ -14,6 +12,7 @@ void TFontDocument::Reset() {
     FileIdentity.reset();
     SelectedSlot = -1;
     LetterSpacing = 0;
+    PenKind = TPenKind::Toggle;
 }
 
 void TFontDocument::RememberFile() {

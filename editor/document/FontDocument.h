@@ -7,6 +7,7 @@
 
 #include "edit/EditHistory.h"
 #include "editor/document/FontViews.h"
+#include "editor/document/GlyphPen.h"
 #include "font/FileIdentity.h"
 #include "font/FontRecord.h"
 
@@ -14,8 +15,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-class TGlyphPen;
 
 class TFontDocument {
 public:
@@ -38,6 +37,8 @@ public:
     // and in every export, so that the preview shows what the device will. 0 by default: each
     // glyph advances by its width.
     int LetterSpacing = 0;
+    // The pen the Draw menu chose, with which every view of the document draws.
+    TPenKind PenKind = TPenKind::Toggle;
     // Every window that shows the document hears here what changed.
     TFontViews Views;
 

@@ -1,7 +1,5 @@
 #include "editor/views/GlyphForm.h"
 
-#include "editor/window/ProgramState.h"
-#include "editor/window/Unit1.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -14,22 +12,18 @@ constexpr int StartWidth = 560;
 constexpr int StartHeight = 480;
 
 // What the window says when it has no glyph to show: how to get one.
-std::string EmptyHint() {
-    if (MainFont.GlyphCount == 0)
+std::string EmptyHint(const TFontDocument& Document) {
+    const int Slot = Document.SelectedSlot;
+    if (Document.Font.GlyphCount == 0)
         return "No font: File > Open FF_1... or File > New...";
-    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+    if (Slot < 0 || Slot >= GlyphSlots)
         return "No slot selected: pick one in the font overview.";
-    return "Slot " + std::to_string(SelectedGlyph) + " is empty: Glyph > New glyph... makes one.";
-}
-
-bool Inside(const TLetter& Letter, TCell Cell) {
-    return Cell.Column >= 0 && Cell.Column < Letter.Width && Cell.Row >= 0 &&
-           Cell.Row < Letter.Height;
+    return "Slot " + std::to_string(Slot) + " is empty: Glyph > New glyph... makes one.";
 }
 
 } // namespace
 
-TGlyphForm::TGlyphForm(TForm1& Main) : Main(Main) {
+TGlyphForm::TGlyphForm(TFontDocument& Document) : Document(Document), Pen(Document) {
     SetCaption("Glyph window");
     SetClientSize(StartWidth, StartHeight);
     SetColor(clBtnFace);
@@ -52,14 +46,14 @@ TGlyphForm::TGlyphForm(TForm1& Main) : Main(Main) {
     Grid->OnKeyUp = std::bind_front(&TGlyphForm::GridKeyUp, this);
     Status = std::make_unique<TStatusLine>(*this);
     OnResize = std::bind_front(&TGlyphForm::FormResize, this);
-    View = FontViews.Add([this](const TFontChange& Change) { Follow(Change); });
+    View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
     Look.Cursor = TCell{0, 0};
     ShowGlyph();
     FitZoom();
 }
 
 TGlyphForm::~TGlyphForm() {
-    FontViews.Remove(View);
+    Document.Views.Remove(View);
 }
 
 void TGlyphForm::CreateMenu() {
@@ -98,7 +92,7 @@ void TGlyphForm::ZoomAround(int NewZoom, TViewPoint Anchor) {
     const int OldX = Grid->ScrollX();
     const int OldY = Grid->ScrollY();
     Look.Zoom = std::clamp(NewZoom, GridZooms.front(), GridZooms.back());
-    const TLetter* Letter = SelectedLetter();
+    const TLetter* Letter = Document.SelectedLetter();
     Grid->SetContentSize(Letter ? GridSpan(Letter->Width, Look.Zoom) : 0,
                          Letter ? GridSpan(Letter->Height, Look.Zoom) : 0);
     const auto Kept = [&](int Scroll, int At) {
@@ -107,49 +101,49 @@ void TGlyphForm::ZoomAround(int NewZoom, TViewPoint Anchor) {
     };
     Grid->ScrollTo(Kept(OldX, Anchor.X), Kept(OldY, Anchor.Y));
     Grid->Repaint();
-    FontViews.ZoomChanged(Look.Zoom);
+    Document.Views.ZoomChanged(Look.Zoom);
 }
 
 void TGlyphForm::FitZoom() {
-    const TLetter* Letter = SelectedLetter();
+    const TLetter* Letter = Document.SelectedLetter();
     SetZoom(Letter ? FittingZoom(Letter->Width, Letter->Height, Grid->Width(), Grid->Height())
                    : Look.Zoom);
 }
 
 void TGlyphForm::GridPaint(TObject*) {
     TCanvas& Canvas = *Grid->Canvas;
-    if (const TLetter* Letter = SelectedLetter()) {
+    if (const TLetter* Letter = Document.SelectedLetter()) {
         DrawGlyphGrid(Canvas, Grid->ScrollX(), Grid->ScrollY(), *Letter, Look, CodeColors);
         return;
     }
     Canvas.Brush.Color = clBlack;
     Canvas.FillRect({0, 0, Canvas.Width(), Canvas.Height()});
     Canvas.Font = {14, false, clSilver};
-    Canvas.TextOut(8, 8, EmptyHint());
+    Canvas.TextOut(8, 8, EmptyHint(Document));
 }
 
 void TGlyphForm::GridMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-    EndRun();
-    const TLetter* Letter = SelectedLetter();
+    Pen.Release();
+    const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr)
         return;
     const TCell Cell = CellAt(X, Y, Look.Zoom, Look.Zoom);
-    if (Inside(*Letter, Cell))
+    if (IsCellOf(*Letter, Cell))
         PlaceCursor(Cell);
-    Main.Pen.Press(Button, Cell);
+    Pen.Press(Button, Cell);
 }
 
 void TGlyphForm::GridMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     Pointer = TViewPoint{X - Grid->ScrollX(), Y - Grid->ScrollY()};
-    if (SelectedLetter() == nullptr)
+    if (Document.SelectedLetter() == nullptr)
         return;
     const TCell Cell = CellAt(X, Y, Look.Zoom, Look.Zoom);
-    FontViews.PointerMoved(this, SelectedGlyph, Cell);
-    Main.Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, Cell);
+    Document.Views.PointerMoved(this, Document.SelectedSlot, Cell);
+    Pen.Move((Shift & (ssLeft | ssRight | ssMiddle)) != 0, Cell);
 }
 
 void TGlyphForm::GridMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-    Main.Pen.Release();
+    Pen.Release();
 }
 
 void TGlyphForm::GridMouseWheel(TObject*, TShiftState, int Steps, int X, int Y) {
@@ -188,13 +182,13 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
         if (Painting)
             MoveAndPaint(DeltaX, DeltaY);
         else {
-            EndRun();
+            Pen.Release();
             MoveCursor(DeltaX, DeltaY);
         }
         return;
     }
-    EndRun();
-    const TLetter* Letter = SelectedLetter();
+    Pen.Release();
+    const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr || (Shift & (ssCtrl | ssAlt)) != 0)
         return;
     switch (Key) {
@@ -207,14 +201,17 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
     case '1':
     case '2':
     case '3':
-        SetPixel(static_cast<std::uint8_t>(Key - '0'));
+        Pen.Set(*Look.Cursor, static_cast<std::uint8_t>(Key - '0'));
+        AnnounceCursor();
         break;
     case '0':
     case vkDelete:
-        SetPixel(0);
+        Pen.Set(*Look.Cursor, 0);
+        AnnounceCursor();
         break;
     case vkSpace:
-        SetPixel(0, true);
+        Pen.Toggle(*Look.Cursor);
+        AnnounceCursor();
         break;
     default:
         break;
@@ -223,7 +220,7 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
 
 void TGlyphForm::GridKeyUp(TObject*, int Key, TShiftState) {
     if (Key == vkShift)
-        EndRun();
+        Pen.Release();
 }
 
 void TGlyphForm::FormResize(TObject*) {
@@ -248,19 +245,19 @@ void TGlyphForm::Follow(const TFontChange& Change) {
 }
 
 void TGlyphForm::ShowGlyph() {
-    const TLetter* Letter = SelectedLetter();
-    if (SelectedGlyph != ShownSlot) {
-        EndRun();
-        ShownSlot = SelectedGlyph;
+    const TLetter* Letter = Document.SelectedLetter();
+    const int Slot = Document.SelectedSlot;
+    if (Slot != ShownSlot) {
+        Pen.Release();
+        ShownSlot = Slot;
         Look.Cursor = TCell{0, 0};
     }
     // A glyph made narrower or lower keeps the cursor on it.
     if (Letter != nullptr)
         Look.Cursor = TCell{std::clamp(Look.Cursor->Column, 0, std::max(Letter->Width - 1, 0)),
                             std::clamp(Look.Cursor->Row, 0, std::max(Letter->Height - 1, 0))};
-    Look.GuideRows = GuideRowsOf(MainFont);
-    SetCaption(SelectedGlyph < 0 ? "Glyph window"
-                                 : "Glyph window: slot " + std::to_string(SelectedGlyph));
+    Look.GuideRows = GuideRowsOf(Document.Font);
+    SetCaption(Slot < 0 ? "Glyph window" : "Glyph window: slot " + std::to_string(Slot));
     Grid->SetContentSize(Letter ? GridSpan(Letter->Width, Look.Zoom) : 0,
                          Letter ? GridSpan(Letter->Height, Look.Zoom) : 0);
     Grid->Repaint();
@@ -268,11 +265,11 @@ void TGlyphForm::ShowGlyph() {
 }
 
 bool TGlyphForm::MoveCursor(int DeltaX, int DeltaY) {
-    const TLetter* Letter = SelectedLetter();
+    const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr)
         return false;
     const TCell To{Look.Cursor->Column + DeltaX, Look.Cursor->Row + DeltaY};
-    if (!Inside(*Letter, To))
+    if (!IsCellOf(*Letter, To))
         return false;
     PlaceCursor(To);
     return true;
@@ -287,39 +284,11 @@ void TGlyphForm::PlaceCursor(TCell Cell) {
     AnnounceCursor();
 }
 
-void TGlyphForm::SetPixel(std::uint8_t Code, bool Toggle) {
-    Main.Pen.Release();
-    const TLetter* Letter = SelectedLetter();
-    const TCell Cell = *Look.Cursor;
-    if (Letter == nullptr || !Inside(*Letter, Cell))
-        return;
-    const std::uint8_t Was = Letter->Code(Cell.Column, Cell.Row);
-    EditHistory.SetCode(SelectedGlyph, Cell.Column, Cell.Row, Toggle ? (Was == 0 ? 1 : 0) : Code);
-    EditHistory.EndStep(SelectedGlyph);
-    FontViews.CellsChanged(SelectedGlyph, {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
-    AnnounceCursor();
-}
-
 void TGlyphForm::MoveAndPaint(int DeltaX, int DeltaY) {
-    Main.Pen.Release();
     if (!MoveCursor(DeltaX, DeltaY))
         return;
-    const TLetter& Letter = *SelectedLetter();
-    const TCell Cell = *Look.Cursor;
-    const std::uint8_t Was = Letter.Code(Cell.Column, Cell.Row);
-    const std::uint8_t Code =
-        Main.Pen.Kind == TPenKind::Toggle ? (Was == 0 ? 1 : 0) : CodeOfPen(Main.Pen.Kind);
-    RunOpen = true;
-    EditHistory.SetCode(SelectedGlyph, Cell.Column, Cell.Row, Code);
-    FontViews.CellsChanged(SelectedGlyph, {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
+    Pen.PaintStep(*Look.Cursor);
     AnnounceCursor();
-}
-
-void TGlyphForm::EndRun() {
-    if (!RunOpen)
-        return;
-    RunOpen = false;
-    EditHistory.EndStep(ShownSlot);
 }
 
 TRect TGlyphForm::CellRect(TCell Cell) const {
@@ -328,22 +297,22 @@ TRect TGlyphForm::CellRect(TCell Cell) const {
 }
 
 void TGlyphForm::AnnounceCursor() {
-    const TLetter* Letter = SelectedLetter();
+    const TLetter* Letter = Document.SelectedLetter();
     const TCell Cell = *Look.Cursor;
-    if (Letter == nullptr || !Inside(*Letter, Cell)) {
-        Grid->SetAccessibleDescription(EmptyHint());
+    if (Letter == nullptr || !IsCellOf(*Letter, Cell)) {
+        Grid->SetAccessibleDescription(EmptyHint(Document));
         return;
     }
     Grid->SetAccessibleDescription("row " + std::to_string(Cell.Row) + ", column " +
                                    std::to_string(Cell.Column) + ", " +
                                    LevelNames[Letter->Code(Cell.Column, Cell.Row) & 3]);
-    FontViews.PointerMoved(this, SelectedGlyph, Cell);
+    Document.Views.PointerMoved(this, Document.SelectedSlot, Cell);
 }
 
 void TGlyphForm::AnnouncePointer() {
-    if (!Pointer || SelectedLetter() == nullptr)
+    if (!Pointer || Document.SelectedLetter() == nullptr)
         return;
-    FontViews.PointerMoved(
-        this, SelectedGlyph,
+    Document.Views.PointerMoved(
+        this, Document.SelectedSlot,
         CellAt(Pointer->X + Grid->ScrollX(), Pointer->Y + Grid->ScrollY(), Look.Zoom, Look.Zoom));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// The glyph window: the selected glyph in a window of its own, resizable, as square cells at a zoom
-// of 2 to 64, with grid lines, the font's guides and a pixel cursor that the keyboard drives. It
-// shows the edited font and changes it through the same history and pen as the window's glyph
-// editor, and follows the selection whatever changes it.
+// The glyph window: the selected glyph of a document in a window of its own, resizable, as square
+// cells at a zoom of 2 to 64, with grid lines, the font's guides and a pixel cursor that the
+// keyboard drives. The mouse and the keys edit through the window's own pen, and the window
+// follows the selection whatever changes it.
 
-#include "editor/document/FontViews.h"
+#include "editor/document/FontDocument.h"
+#include "editor/document/GlyphPen.h"
 #include "editor/views/StatusLine.h"
 #include "platform/Form.h"
 #include "platform/Menus.h"
@@ -15,13 +16,10 @@
 #include <memory>
 #include <optional>
 
-class TForm1;
-
 class TGlyphForm : public TForm {
 public:
-    // Main is the editor's window, whose pen it uses and whose views it keeps up to date; it must
-    // outlive the glyph window.
-    explicit TGlyphForm(TForm1& Main);
+    // Document is the font shown, which must outlive the window.
+    explicit TGlyphForm(TFontDocument& Document);
     ~TGlyphForm() override;
 
     TScrollingPaintBox* Grid;
@@ -63,12 +61,9 @@ private:
     // Moves the cursor by a cell, within the glyph; false when it is at the glyph's edge already.
     bool MoveCursor(int DeltaX, int DeltaY);
     void PlaceCursor(TCell Cell);
-    // Sets the pixel under the cursor as one step of the history; Toggle toggles it.
-    void SetPixel(std::uint8_t Code, bool Toggle = false);
     // Shift with an arrow: moves, and paints the pixel moved onto with the Draw menu's pen; a run
     // of them is one step, which ends when Shift is let go or another key comes.
     void MoveAndPaint(int DeltaX, int DeltaY);
-    void EndRun();
     // The picture's rectangle of a cell, grid lines on both sides included.
     TRect CellRect(TCell Cell) const;
     // Tells assistive technology and the status bars where the cursor is.
@@ -76,12 +71,12 @@ private:
     // Tells the status bars of the cell now under the pointer, once the view moved under it.
     void AnnouncePointer();
 
-    TForm1& Main;
+    TFontDocument& Document;
+    TGlyphPen Pen;
     TGridLook Look;
     TFontViews::THandle View;
     // The slot the picture and the cursor belong to.
     int ShownSlot = -1;
-    bool RunOpen = false;
     // Where the pointer last moved over the grid.
     std::optional<TViewPoint> Pointer;
 };
