@@ -85,7 +85,7 @@ protected:
     std::set<int> Selected() {
         std::set<int> Slots;
         for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-            if (Table().Selected()[Slot])
+            if (MainDocument.Range()[Slot])
                 Slots.insert(Slot);
         return Slots;
     }
@@ -323,6 +323,29 @@ TEST_F(FontTable, TheCommandsSayHowManyGlyphsTheyChange) {
     EXPECT_TRUE(Item("Glyph", "Clear")->Enabled());
 }
 
+// Edit > Select all selects every slot, the table's too, for a command that changes every glyph as
+// one step; the selected slot stays, and a pick selects a slot alone again.
+TEST_F(FontTable, SelectAllTakesEverySlotForTheNextCommand) {
+    EXPECT_FALSE(Item("Edit", "Select all")->Enabled()) << "no font";
+    OpenAndShow();
+    const Ttipofont1 Opened = MainFont;
+    ClickSlot(3);
+    Press(Qt::Key_A);
+    EXPECT_EQ(Selected(), Slots(0, GlyphSlots - 1));
+    EXPECT_EQ(SelectedGlyph, 3);
+    EXPECT_EQ(RangeText(), "128 slots selected");
+    EXPECT_EQ(Item("Glyph", "Clear")->Caption(), "C&lear (4 glyphs)");
+    Item("Glyph", "Flip horizontally")->Click();
+    for (const int Slot : {2, 3, 5, 20})
+        EXPECT_EQ(MainFont.Letters[Slot], FlippedHorizontally(Opened.Letters[Slot]));
+    EXPECT_EQ(Selected(), Slots(0, GlyphSlots - 1)) << "the range stays for the next command";
+    Item("Edit", "Undo")->Click();
+    EXPECT_EQ(MainFont, Opened);
+    Click(Window->PaintBox, 5 * (MainFont.MaxWidth + 1) + 1, 0);
+    EXPECT_EQ(Selected(), std::set<int>{5});
+    EXPECT_EQ(RangeText(), "");
+}
+
 // Over a range of nothing but empty slots the commands that change glyphs are disabled, and
 // nothing changes.
 TEST_F(FontTable, ARangeWithNoGlyphsSaysSo) {
@@ -383,16 +406,19 @@ TEST_F(FontTable, PastedGlyphsThatNameNoSlotGoOneAfterAnother) {
     EXPECT_EQ(MainFont, Pasted);
 }
 
-// A window opened after the range was selected counts it too, and none does once the table is
-// gone.
-TEST_F(FontTable, EveryStatusBarCountsTheRange) {
+// A window opened after the range was selected counts it too, and the range is the document's:
+// it stays when the table is gone, for the next command.
+TEST_F(FontTable, EveryStatusBarCountsTheRangeAndItOutlivesTheTable) {
     OpenAndShow();
     SelectRange(3, 9);
     Item("View", "Glyph window")->Click();
     EXPECT_EQ(Commands().GlyphWindow->Status->Text(TStatusLine::Range), "7 slots selected");
     Commands().FontTable.reset();
-    EXPECT_EQ(Commands().GlyphWindow->Status->Text(TStatusLine::Range), "");
-    EXPECT_EQ(RangeText(), "");
+    EXPECT_EQ(Commands().GlyphWindow->Status->Text(TStatusLine::Range), "7 slots selected");
+    EXPECT_EQ(RangeText(), "7 slots selected");
+    EXPECT_EQ(Commands().SlotsToChange(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
+    Item("View", "Font table")->Click();
+    EXPECT_EQ(Selected(), Slots(3, 9));
     Commands().GlyphWindow.reset();
 }
 

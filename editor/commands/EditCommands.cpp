@@ -1,5 +1,6 @@
 // The Edit menu: undo and redo, each of which takes a step of the history back or makes it again,
-// selects the slot it changed and shows the font.
+// selects the slot it changed and shows the font; and selecting every slot, for the Glyph menu's
+// commands.
 
 #include "editor/commands/EditorCommands.h"
 
@@ -13,9 +14,16 @@ void RedoClick(TEditorCommands& Commands) {
     Commands.Document.Redo();
 }
 
+void SelectAllClick(TEditorCommands& Commands) {
+    if (Commands.Document.Font.GlyphCount > 0)
+        Commands.Document.SelectAll();
+}
+
 } // namespace
 
 void CreateEditMenu(TEditorCommands& Commands, TMenuItem& Edit) {
     Edit.Add("&Undo", Run(Commands, UndoClick), {"Ctrl+Z"});
     Edit.Add("&Redo", Run(Commands, RedoClick), {"Ctrl+Shift+Z", "Ctrl+Y"});
+    Edit.Add("-");
+    Edit.Add("Select &all", Run(Commands, SelectAllClick), {"Ctrl+A"});
 }

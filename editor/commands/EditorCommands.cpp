@@ -4,7 +4,6 @@
 #include "editor/commands/EditorCommands.h"
 
 #include "editor/document/FontViews.h"
-#include "editor/views/FontTableForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 #include "font/FontReader.h"
@@ -124,14 +123,8 @@ bool TEditorCommands::SaveAs() {
 }
 
 std::vector<int> TEditorCommands::SlotsToChange() const {
-    const int Slot = SelectedSlot(false);
-    if (!FontTable || FontTable->Selected().count() < 2)
-        return {Slot};
-    std::vector<int> Slots;
-    for (int Each = 0; Each < GlyphSlots; ++Each)
-        if (FontTable->Selected()[Each])
-            Slots.push_back(Each);
-    return Slots;
+    SelectedSlot(false);
+    return Document.SlotsSelected();
 }
 
 const std::string& OneDroppedFile(const std::vector<std::string>& Files) {

@@ -86,7 +86,7 @@ public:
     // The selected slot; raises for the glyph commands when no slot is selected, or, when
     // MustHoldGlyph, when the slot holds none.
     int SelectedSlot(bool MustHoldGlyph) const;
-    // The slots a Glyph command acts on, ascending: the font table's range when it holds more than
+    // The slots a Glyph command acts on, ascending: the document's range when it holds more than
     // one slot, or else the selected slot. Raises when no slot is selected.
     std::vector<int> SlotsToChange() const;
     // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a BDF or text
@@ -111,6 +111,7 @@ private:
         TMenuItem* Revert;
         TMenuItem* Undo;
         TMenuItem* Redo;
+        TMenuItem* SelectAll;
         TMenuItem* GlyphMenu;
         TMenuItem* FontMenu;
     };

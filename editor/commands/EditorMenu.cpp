@@ -48,8 +48,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
         if (Change.Kind == TFontChange::TKind::History)
             UpdateCommands();
         // Only another range, another slot or another font can change what the captions count.
-        if (Change.Kind == TFontChange::TKind::Range ||
-            Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
+        if (Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
             UpdateCaptions();
     });
     UpdateCommands();
@@ -77,11 +76,11 @@ void TEditorCommands::CreateMenus() {
     CreateHelpMenu(*this, *MainMenu->AddMenu("&Help"));
     const TMenuItem& File = *MainMenu->Find("File");
     const TMenuItem& Edit = *MainMenu->Find("Edit");
-    Followers = {File.Find("Save"),      File.Find("Save As..."),
-                 File.Find("Export..."), File.Find("Export selection..."),
-                 File.Find("Revert"),    Edit.Find("Undo"),
-                 Edit.Find("Redo"),      MainMenu->Find("Glyph"),
-                 MainMenu->Find("Font")};
+    Followers = {File.Find("Save"),       File.Find("Save As..."),
+                 File.Find("Export..."),  File.Find("Export selection..."),
+                 File.Find("Revert"),     Edit.Find("Undo"),
+                 Edit.Find("Redo"),       Edit.Find("Select all"),
+                 MainMenu->Find("Glyph"), MainMenu->Find("Font")};
     // Paste changes as many glyphs as the clipboard holds, and the steps through the slots none.
     for (const auto& Item : Followers.GlyphMenu->Items())
         if (!Item->Name().empty() && Item->Name() != "Paste" && !Item->Name().ends_with(" slot"))
@@ -110,6 +109,7 @@ void TEditorCommands::UpdateCommands() {
     Followers.Revert->SetEnabled(!FontFileName.empty());
     Followers.Undo->SetEnabled(EditHistory.CanUndo());
     Followers.Redo->SetEnabled(EditHistory.CanRedo());
+    Followers.SelectAll->SetEnabled(HasFont);
     // The items that act on a range are enabled by UpdateCaptions, which counts what they change.
     for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
         for (const auto& Item : Menu->Items())
@@ -120,7 +120,7 @@ void TEditorCommands::UpdateCommands() {
 
 void TEditorCommands::UpdateCaptions() {
     std::vector<int> Range;
-    if (FontTable && FontTable->Selected().count() > 1)
+    if (Document.RangeCount() > 1)
         Range = SlotsToChange();
     const auto Present = std::count_if(Range.begin(), Range.end(),
                                        [](int Slot) { return MainFont.Letters[Slot].Present; });

@@ -1,4 +1,4 @@
-// The Glyph menu: commands on the selected slot, or on each slot of the font table's range, each
+// The Glyph menu: commands on the selected slot, or on each slot of the range selected, each
 // command one step of the history.
 
 #include "edit/FontChanges.h"
@@ -139,7 +139,7 @@ template <int Step> void StepClick(TEditorCommands& Commands) {
     if (MainFont.GlyphCount == 0)
         return;
     const int From = SelectedGlyph < 0 ? (Step > 0 ? -1 : GlyphSlots) : SelectedGlyph;
-    Commands.Form.SelectSlot(std::clamp(From + Step, 0, GlyphSlots - 1));
+    Commands.Document.Select(std::clamp(From + Step, 0, GlyphSlots - 1));
 }
 
 } // namespace

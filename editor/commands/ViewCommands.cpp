@@ -29,7 +29,7 @@ void GlyphWindowClick(TEditorCommands& Commands) {
 
 void FontTableClick(TEditorCommands& Commands) {
     if (!Commands.FontTable) {
-        Commands.FontTable = std::make_unique<TFontTableForm>(Commands.Form);
+        Commands.FontTable = std::make_unique<TFontTableForm>(Commands.Document);
         BindFileEvents(Commands, *Commands.FontTable);
         Commands.FontTable->OnDblClick = Run(Commands, GlyphWindowClick);
     }

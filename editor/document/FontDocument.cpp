@@ -1,5 +1,7 @@
 #include "editor/document/FontDocument.h"
 
+#include <algorithm>
+
 TFontDocument::TFontDocument() : History(Font) {
     History.OnChange = [this] { Views.HistoryChanged(); };
 }
@@ -11,6 +13,9 @@ void TFontDocument::Reset() {
     FileName.clear();
     FileIdentity.reset();
     SelectedSlot = -1;
+    RangeSlots.reset();
+    Anchor = 0;
+    RangeOf = -1;
     LetterSpacing = 0;
     PenKind = TPenKind::Toggle;
 }
@@ -28,6 +33,85 @@ TLetter* TFontDocument::SelectedLetter() {
 
 const TLetter* TFontDocument::SelectedLetter() const {
     return const_cast<TFontDocument*>(this)->SelectedLetter();
+}
+
+std::vector<int> TFontDocument::SlotsSelected() const {
+    if (RangeSlots.count() < 2)
+        return {SelectedSlot};
+    std::vector<int> Slots;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (RangeSlots[Slot])
+            Slots.push_back(Slot);
+    return Slots;
+}
+
+void TFontDocument::Select(int Slot, const TForm* From) {
+    SelectedSlot = Slot;
+    SelectionChanged(From);
+}
+
+void TFontDocument::SelectionChanged(const TForm* From) {
+    FollowSelectedSlot();
+    Views.SelectionChanged(SelectedSlot, From);
+}
+
+void TFontDocument::SelectOnly(int Slot) {
+    RangeSlots.reset();
+    RangeSlots[Slot] = true;
+    Anchor = Slot;
+    RangeSelects(Slot);
+}
+
+void TFontDocument::SelectFromAnchor(int Slot) {
+    RangeSlots.reset();
+    for (int Each = std::min(Anchor, Slot); Each <= std::max(Anchor, Slot); ++Each)
+        RangeSlots[Each] = true;
+    RangeSelects(Slot);
+}
+
+void TFontDocument::ToggleInRange(int Slot) {
+    if (!RangeSlots[Slot]) {
+        RangeSlots[Slot] = true;
+        Anchor = Slot;
+        RangeSelects(Slot);
+        return;
+    }
+    if (RangeSlots.count() == 1)
+        return;
+    RangeSlots[Slot] = false;
+    int Next = SelectedSlot;
+    // The selected slot taken out hands the selection to the next slot of the range, or the one
+    // before it at the range's end.
+    if (Next == Slot) {
+        Next = Slot + 1;
+        while (Next < GlyphSlots && !RangeSlots[Next])
+            ++Next;
+        if (Next == GlyphSlots)
+            for (Next = Slot - 1; !RangeSlots[Next];)
+                --Next;
+    }
+    RangeSelects(Next);
+}
+
+void TFontDocument::SelectAll() {
+    RangeSlots.set();
+    RangeSelects(std::max(SelectedSlot, 0));
+}
+
+void TFontDocument::FollowSelectedSlot() {
+    if (SelectedSlot == RangeOf)
+        return;
+    RangeSlots.reset();
+    if (SelectedSlot >= 0 && SelectedSlot < GlyphSlots)
+        RangeSlots[SelectedSlot] = true;
+    Anchor = std::max(SelectedSlot, 0);
+    RangeOf = SelectedSlot;
+}
+
+void TFontDocument::RangeSelects(int Slot) {
+    SelectedSlot = Slot;
+    RangeOf = Slot;
+    Views.SelectionChanged(Slot);
 }
 
 void TFontDocument::SetLetterSpacing(int Spacing) {
@@ -56,8 +140,10 @@ void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileNa
 
 void TFontDocument::ShowFont(int Slot) {
     const bool Selects = Slot >= 0 && Slot < GlyphSlots;
-    if (Selects)
+    if (Selects) {
         SelectedSlot = Slot;
+        FollowSelectedSlot();
+    }
     Views.FontChanged(Selects ? Slot : -1);
 }
 

@@ -2,8 +2,12 @@
 
 // One font as the editor holds it, and what every window that shows it shares: the font record,
 // its history, its file, the slots selected and the views' notifier. A window is given the
-// document it shows and keeps no copy of the font or of the selection; a second font is a second
-// document.
+// document it shows and keeps no copy of the font or of the selection; whoever changes either goes
+// through the document, which tells every view what changed. A second font is a second document.
+//
+// The selection is the selected slot, which the glyph views show, and a range of slots around it
+// that the Glyph menu's commands act on together: the font table selects one, Edit > Select all
+// selects every slot. Any other way of selecting another slot selects it alone.
 
 #include "edit/EditHistory.h"
 #include "editor/document/FontViews.h"
@@ -11,10 +15,12 @@
 #include "font/FileIdentity.h"
 #include "font/FontRecord.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TFontDocument {
 public:
@@ -49,6 +55,30 @@ public:
     // The selected glyph, or nullptr when no slot is selected or the slot is empty.
     TLetter* SelectedLetter();
     const TLetter* SelectedLetter() const;
+
+    // The slots selected, the selected slot among them; none while no slot is selected.
+    const std::bitset<GlyphSlots>& Range() const { return RangeSlots; }
+    int RangeCount() const { return static_cast<int>(RangeSlots.count()); }
+    // The slots a command acts on, ascending: the range when it holds more than one slot, or else
+    // the selected slot alone (-1 when none is).
+    std::vector<int> SlotsSelected() const;
+
+    // A pick: Slot becomes the selected slot. Another slot than the selected one is selected
+    // alone; the selected one keeps the range around it, so that a command that changed the range
+    // shows it again and the range stays for the next command.
+    void Select(int Slot, const TForm* From = nullptr);
+    // After SelectedSlot was set directly, as the window's design sets it: the range follows as a
+    // pick's does, and every view hears of it, From's window excepted, which showed it already.
+    void SelectionChanged(const TForm* From = nullptr);
+    // Slot alone, the anchor of a range there.
+    void SelectOnly(int Slot);
+    // The slots from the anchor to Slot, Slot the selected one.
+    void SelectFromAnchor(int Slot);
+    // Adds Slot to the range and selects it, or takes it out when it is in already; one slot stays
+    // selected, since the glyph views always show one.
+    void ToggleInRange(int Slot);
+    // Every slot; the selected slot stays (slot 0 when none was).
+    void SelectAll();
     // Makes Spacing the font's letter spacing and, when that changes it, tells every view.
     void SetLetterSpacing(int Spacing);
 
@@ -74,6 +104,15 @@ public:
 
 private:
     friend class TGlyphPen;
+    // A range belongs to the selected slot it was made around: once another slot is selected
+    // without it, that slot is selected alone.
+    void FollowSelectedSlot();
+    // Slot becomes the selected slot of the range as it now stands, and every view hears of it.
+    void RangeSelects(int Slot);
+
+    std::bitset<GlyphSlots> RangeSlots;
+    int Anchor = 0;
+    int RangeOf = -1;
     // The pen whose stroke holds the history's open step, or nullptr.
     TGlyphPen* StrokePen = nullptr;
 };

@@ -45,8 +45,3 @@ void TFontViews::ZoomChanged(int Zoom) const {
 void TFontViews::HistoryChanged() const {
     Changed({.Kind = TFontChange::TKind::History});
 }
-
-void TFontViews::RangeChanged(int Count) {
-    Range = Count;
-    Changed({.Kind = TFontChange::TKind::Range, .Count = Count});
-}

@@ -1,7 +1,8 @@
 #pragma once
 
 // One document, many views: whoever changes the selection or the font tells every view that shows
-// them what changed, and each view repaints only what it shows of that. Besides the font and the
+// them what changed, and each view repaints only what it shows of that. Selection covers the range
+// of slots as well as the selected slot. Besides the font and the
 // selection, the views share what the user points at (the cell under the mouse or the glyph
 // window's cursor), the glyph window's zoom, and the state of the history.
 
@@ -15,7 +16,7 @@ class TForm;
 
 struct TFontChange {
     enum class TKind {
-        // Another slot is selected; the font is as it was.
+        // Another slot or range is selected; the font is as it was.
         Selection,
         // Cells of Slot changed.
         Cells,
@@ -28,15 +29,12 @@ struct TFontChange {
         Zoom,
         // What can be undone or made again, or whether the font is saved, changed.
         History,
-        // The font table's range of selected slots holds Count slots now.
-        Range,
     };
     TKind Kind = TKind::Font;
     int Slot = -1;
     // For Cells: the cells from (Left, Top) to (Right, Bottom), right and bottom left out.
     TRect Cells = {};
     int Zoom = 0;
-    int Count = 0;
     // The window whose own handler made the change and showed it there already (for Pointer: the
     // window pointed in); nullptr for a change that every window is to show.
     const TForm* From = nullptr;
@@ -60,15 +58,11 @@ public:
     void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
-    void RangeChanged(int Count);
-    // How many slots the font table's range holds now, for a view made after it changed.
-    int RangeCount() const { return Range; }
 
 private:
     void Changed(const TFontChange& Change) const;
 
     std::list<TListener> Listeners;
-    int Range = 1;
 };
 
 // The views of the main document.

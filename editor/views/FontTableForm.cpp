@@ -1,8 +1,5 @@
 #include "editor/views/FontTableForm.h"
 
-#include "editor/window/ProgramState.h"
-#include "editor/window/Unit1.h"
-
 #include <algorithm>
 #include <functional>
 
@@ -14,8 +11,8 @@ constexpr int StartZoom = 2;
 
 } // namespace
 
-TFontTableForm::TFontTableForm(TForm1& Main)
-    : Main(Main), Layout(TableLayoutOf(MainFont, StartZoom)) {
+TFontTableForm::TFontTableForm(TFontDocument& Document)
+    : Document(Document), Layout(TableLayoutOf(Document.Font, StartZoom)) {
     SetCaption("Font table");
     SetClientSize(StartWidth, StartHeight);
     SetColor(clBtnFace);
@@ -32,18 +29,12 @@ TFontTableForm::TFontTableForm(TForm1& Main)
     Table->OnKeyDown = std::bind_front(&TFontTableForm::TableKeyDown, this);
     Status = std::make_unique<TStatusLine>(*this);
     OnResize = std::bind_front(&TFontTableForm::FormResize, this);
-    View = FontViews.Add([this](const TFontChange& Change) { Follow(Change); });
-    Look.Current = SelectedGlyph;
-    if (SelectedGlyph >= 0)
-        Look.Selected[SelectedGlyph] = true;
-    Anchor = std::max(SelectedGlyph, 0);
+    View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
     ShowLayout();
 }
 
 TFontTableForm::~TFontTableForm() {
-    FontViews.Remove(View);
-    // Without the table there is no range.
-    FontViews.RangeChanged(1);
+    Document.Views.Remove(View);
 }
 
 void TFontTableForm::CreateMenu() {
@@ -55,25 +46,25 @@ void TFontTableForm::CreateMenu() {
 }
 
 void TFontTableForm::SetZoom(int Zoom) {
-    Layout = TableLayoutOf(MainFont, Zoom);
+    Layout = TableLayoutOf(Document.Font, Zoom);
     ShowLayout();
 }
 
 void TFontTableForm::ShowLayout() {
     Table->SetContentSize(Layout.Width(), Layout.Height());
-    if (Look.Current >= 0)
-        Table->ScrollToShow(TableCellOf(Layout, Look.Current));
+    if (Document.SelectedSlot >= 0)
+        Table->ScrollToShow(TableCellOf(Layout, Document.SelectedSlot));
     Table->Repaint();
 }
 
 void TFontTableForm::TablePaint(TObject*) {
-    DrawFontTable(*Table->Canvas, Table->ScrollX(), Table->ScrollY(), MainFont, Layout, Look,
-                  CodeColors);
+    DrawFontTable(*Table->Canvas, Table->ScrollX(), Table->ScrollY(), Document.Font, Layout,
+                  {Document.Range(), Document.SelectedSlot}, CodeColors);
 }
 
 void TFontTableForm::TableMouseDown(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
     const int Slot = TableSlotAt(Layout, X, Y);
-    if (Slot < 0 || MainFont.GlyphCount == 0)
+    if (Slot < 0 || Document.Font.GlyphCount == 0)
         return;
     if (Shift & ssDouble) {
         Fire(OnDblClick, static_cast<TObject*>(this));
@@ -87,9 +78,9 @@ void TFontTableForm::TableMouseWheel(TObject*, TShiftState, int Steps, int, int)
 }
 
 void TFontTableForm::TableKeyDown(TObject*, int Key, TShiftState Shift) {
-    if (MainFont.GlyphCount == 0)
+    if (Document.Font.GlyphCount == 0)
         return;
-    const int From = std::max(Look.Current, 0);
+    const int From = std::max(Document.SelectedSlot, 0);
     int To = From;
     switch (Key) {
     case vkLeft:
@@ -117,66 +108,21 @@ void TFontTableForm::FormResize(TObject*) {
 }
 
 void TFontTableForm::Select(int Slot, bool Extend, bool Toggle) {
-    if (Toggle && !Extend && Look.Selected[Slot]) {
-        Unselect(Slot);
-        return;
-    }
-    if (Extend) {
-        Look.Selected.reset();
-        for (int Each = std::min(Anchor, Slot); Each <= std::max(Anchor, Slot); ++Each)
-            Look.Selected[Each] = true;
-    } else {
-        if (!Toggle)
-            Look.Selected.reset();
-        Look.Selected[Slot] = true;
-        Anchor = Slot;
-    }
-    MakeCurrent(Slot);
-}
-
-void TFontTableForm::Unselect(int Slot) {
-    // One slot stays selected: the editor always shows one.
-    if (Look.Selected.count() == 1)
-        return;
-    Look.Selected[Slot] = false;
-    int Next = Look.Current;
-    if (Next == Slot) {
-        Next = Slot + 1;
-        while (Next < GlyphSlots && !Look.Selected[Next])
-            ++Next;
-        if (Next == GlyphSlots)
-            for (Next = Slot - 1; !Look.Selected[Next];)
-                --Next;
-    }
-    MakeCurrent(Next);
-}
-
-void TFontTableForm::MakeCurrent(int Slot) {
-    Look.Current = Slot;
-    Selecting = true;
-    Main.SelectSlot(Slot);
-    Selecting = false;
-    Table->ScrollToShow(TableCellOf(Layout, Slot));
-    Table->Repaint();
-    FontViews.RangeChanged(static_cast<int>(Look.Selected.count()));
+    if (Extend)
+        Document.SelectFromAnchor(Slot);
+    else if (Toggle)
+        Document.ToggleInRange(Slot);
+    else
+        Document.SelectOnly(Slot);
 }
 
 void TFontTableForm::Follow(const TFontChange& Change) {
     switch (Change.Kind) {
     case TFontChange::TKind::Font:
-        Layout = TableLayoutOf(MainFont, Layout.Zoom);
-        [[fallthrough]];
+        Layout = TableLayoutOf(Document.Font, Layout.Zoom);
+        ShowLayout();
+        break;
     case TFontChange::TKind::Selection:
-        // Any other way of selecting another slot selects it alone; a command that changed the
-        // range shows its current slot again, and the range stays for the next command.
-        if (!Selecting && SelectedGlyph != Look.Current) {
-            Look.Selected.reset();
-            if (SelectedGlyph >= 0)
-                Look.Selected[SelectedGlyph] = true;
-            Look.Current = SelectedGlyph;
-            Anchor = std::max(SelectedGlyph, 0);
-            FontViews.RangeChanged(static_cast<int>(Look.Selected.count()));
-        }
         ShowLayout();
         break;
     case TFontChange::TKind::Cells:

@@ -71,7 +71,6 @@ TStatusLine::TStatusLine(TForm& Owner)
                                 {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
       View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
-    ShowRange(FontViews.RangeCount());
 }
 
 TStatusLine::~TStatusLine() {
@@ -94,9 +93,6 @@ void TStatusLine::Show(const TFontChange& Change) {
         Bar.SetText(File, FileText());
         Bar.SetText(Note, "");
         break;
-    case TFontChange::TKind::Range:
-        ShowRange(Change.Count);
-        break;
     default:
         ShowFont();
         ShowCell();
@@ -117,6 +113,7 @@ void TStatusLine::ShowFont() {
     Bar.SetText(File, FileText());
     Bar.SetText(Slot, SlotText());
     Bar.SetText(Size, SizeText());
+    ShowRange(MainDocument.RangeCount());
     if (FontFileName != CheckedFile) {
         CheckedFile = FontFileName;
         Bar.SetText(Findings, FindingsText(FontFileName));

@@ -24,6 +24,6 @@ void TForm1::Edit1Change(TObject*) {
     if (Slot < MainFont.GlyphCount) {
         SelectedGlyph = Slot;
         PaintBox_editchar->Repaint();
-        Document.Views.SelectionChanged(Slot, this);
+        Document.SelectionChanged(this);
     }
 }

@@ -21,7 +21,7 @@ void TForm1::SelectSlot(int Slot) {
     udHeight->SetPosition(Letter.Height);
     SelectedGlyph = Slot;
     RepaintEditorAndOverview();
-    Document.Views.SelectionChanged(Slot, this);
+    Document.SelectionChanged(this);
 }
 
 void TForm1::ShowSelectedSize() {
