@@ -11,7 +11,7 @@ TBenchEditor::TBenchEditor(const std::string& Path, int Slot) : Main(std::make_u
     EditHistory.Clear();
     Main->Show();
     Main->SelectSlot(Slot);
-    FontViews.FontChanged();
+    MainDocument.Views.FontChanged();
     QCoreApplication::processEvents();
 }
 

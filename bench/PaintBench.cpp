@@ -110,7 +110,7 @@ void EditorStrokeMove(benchmark::State& State, bool KeepRecovery) {
     std::unique_ptr<TRecoveryKeeper> Keeper;
     if (KeepRecovery)
         Keeper = std::make_unique<TRecoveryKeeper>(BenchFonts().Folder.PathOf("state"),
-                                                   *Editor.Commands().Status);
+                                                   MainDocument, *Editor.Commands().Status);
     const auto Point = [](int Step, int& X, int& Y) {
         const int Row = Step / 100 % 100;
         const int Column = Row % 2 == 0 ? Step % 100 : 99 - Step % 100;

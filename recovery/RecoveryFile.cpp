@@ -124,9 +124,9 @@ TFontFields ReadFields(TRecordReader& In) {
 
 std::vector<std::uint8_t> RecordBytes(const TRecoveryRecord& Record) {
     TRecordWriter Out;
-    Out.Text(Record.FontFileName);
-    Out.Number(static_cast<std::uint8_t>(Record.FontFileIdentity.has_value()));
-    const TFileIdentity Identity = Record.FontFileIdentity.value_or(TFileIdentity{});
+    Out.Text(Record.FileName);
+    Out.Number(static_cast<std::uint8_t>(Record.FileIdentity.has_value()));
+    const TFileIdentity Identity = Record.FileIdentity.value_or(TFileIdentity{});
     Out.Number(static_cast<std::uint64_t>(Identity.Size));
     Out.Number(Identity.WrittenNanoseconds);
     Out.Number(Identity.Digest);
@@ -139,14 +139,14 @@ std::vector<std::uint8_t> RecordBytes(const TRecoveryRecord& Record) {
 
 TRecoveryRecord ReadRecord(TRecordReader& In) {
     TRecoveryRecord Record;
-    Record.FontFileName = In.Text();
+    Record.FileName = In.Text();
     const bool HasIdentity = In.Number<std::uint8_t>() != 0;
     TFileIdentity Identity;
     Identity.Size = In.Number<std::uint64_t>();
     Identity.WrittenNanoseconds = In.Number<std::int64_t>();
     Identity.Digest = In.Number<std::uint64_t>();
     if (HasIdentity)
-        Record.FontFileIdentity = Identity;
+        Record.FileIdentity = Identity;
     Record.ChangedAt = In.Number<std::int64_t>();
     SetFieldsOf(Record.Font, ReadFields(In));
     for (TLetter& Letter : Record.Font.Letters)

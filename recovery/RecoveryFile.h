@@ -20,8 +20,8 @@
 struct TRecoveryRecord {
     Ttipofont1 Font;
     // The font's FF_1 file as an absolute name; empty for a font that has none yet.
-    std::string FontFileName;
-    std::optional<TFileIdentity> FontFileIdentity;
+    std::string FileName;
+    std::optional<TFileIdentity> FileIdentity;
     // When the font last changed, in seconds since 1970 (UTC).
     std::int64_t ChangedAt = 0;
 

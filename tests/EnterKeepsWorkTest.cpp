@@ -54,7 +54,7 @@ public:
 
     // A run that ended without warning left an edited font over font.ff1.
     void LeaveRecovery() {
-        Keeper = std::make_unique<TRecoveryKeeper>(Path("state"), *Commands().Status);
+        Keeper = std::make_unique<TRecoveryKeeper>(Path("state"), MainDocument, *Commands().Status);
         const std::string FileName =
             Folder.Write("font.ff1", TFontBuilder().Height(2).Glyph(2, OurGlyph).Build());
         TRecoveryRecord Record{{}, FileName, FileIdentityOf(FileName), 1765000000};

@@ -141,7 +141,7 @@ TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
     Options.Spacing = 1;
     WriteTargetFile(Folder.PathOf("expected.c"), MainFont, TTargetFormat::Lvgl, Options);
     EXPECT_EQ(Folder.Read("spaced.c"), Folder.Read("expected.c"));
-    EXPECT_EQ(LetterSpacing, 1);
+    EXPECT_EQ(MainDocument.LetterSpacing, 1);
     EXPECT_EQ(Commands().Preview->cbSpacing->ItemIndex(), 1);
     Commands().Preview.reset();
 }

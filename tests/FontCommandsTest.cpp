@@ -221,7 +221,7 @@ TEST_F(TextPreview, SetsTheTextWithTheLetterSpacingAndMarksACharacterWithoutAGly
     EXPECT_EQ(Preview().cbSpacing->ItemIndex(), 0);
     for (const int Spacing : {0, 2}) {
         Preview().cbSpacing->SetItemIndex(Spacing);
-        EXPECT_EQ(LetterSpacing, Spacing);
+        EXPECT_EQ(MainDocument.LetterSpacing, Spacing);
         EXPECT_EQ(Shown(8, 8), clWhite) << Spacing;
         EXPECT_EQ(Shown(9 + Spacing, 8), Spacing ? clBlack : clWhite) << Spacing;
         EXPECT_EQ(Shown(10 + Spacing, 8), GapMarkColor) << Spacing;

@@ -204,7 +204,7 @@ TEST_P(GlyphWindowSelect, FollowsTheSelection) {
         break;
     case TWay::ViewsTold:
         SelectedGlyph = 1;
-        FontViews.SelectionChanged(1);
+        MainDocument.SelectionChanged();
         break;
     }
     ASSERT_EQ(SelectedGlyph, 1);
@@ -430,7 +430,7 @@ TEST_F(GlyphWindow, TheStatusBarNamesTheCharacterAndTheFindings) {
              "odd.ff1");
     Click(Window->PaintBox, 3 * 2 * 0, 0);
     SelectedGlyph = 66;
-    FontViews.SelectionChanged(66);
+    MainDocument.SelectionChanged();
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Slot), "Slot 66 \"A\", code 65 (0x41)");
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "ff1 check: 2 findings");
     OpenFont(TFontBuilder().Height(1).Glyph(66, {{1}}), "clean.ff1");
@@ -474,7 +474,7 @@ TEST_F(GlyphWindow, TheSizePanelSaysEmptyOnlyOfASelectedSlot) {
     Window->SelectSlot(2);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Size), "empty");
     SelectedGlyph = -1;
-    FontViews.FontChanged();
+    MainDocument.Views.FontChanged();
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Size), "");
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Slot), "No slot selected");
 }

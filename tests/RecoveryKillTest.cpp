@@ -155,7 +155,7 @@ TEST_P(RecoveryKill, TheNextStartRecoversTheLastStateWrittenAndNothingOlderIsLos
         TRecoveryRecord Record;
         ASSERT_NO_THROW(Record = ReadRecoveryFile(Files.front()));
         Recovered = DigestOf(Record.Font);
-        EXPECT_EQ(Record.FontFileName, fs::canonical(Run.FontName).string());
+        EXPECT_EQ(Record.FileName, fs::canonical(Run.FontName).string());
     }
     // Every step made long enough before the kill is in it, unless it was saved.
     std::uint64_t Oldest = Started;

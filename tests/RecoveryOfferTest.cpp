@@ -47,7 +47,7 @@ const TRows Glyph = {{1, 2}, {3, 0}};
 class RecoveryOffer : public EditorTest {
 protected:
     RecoveryOffer() {
-        Keeper = std::make_unique<TRecoveryKeeper>(StateFolder(), *Commands().Status);
+        Keeper = std::make_unique<TRecoveryKeeper>(StateFolder(), MainDocument, *Commands().Status);
     }
     ~RecoveryOffer() override { Keeper.reset(); }
 
@@ -77,7 +77,7 @@ TEST_F(RecoveryOffer, RecoverGivesBackTheFontUnsavedUnderItsOwnFileWhichStaysAsI
     EXPECT_EQ(OfferRecovery(Commands(), *Keeper, ""), TRecovered::OtherFont);
 
     ASSERT_EQ(Answers.Asked.size(), 1u);
-    EXPECT_NE(Answers.Asked[0].Text.find("\"" + Left.FontFileName + "\""), std::string::npos)
+    EXPECT_NE(Answers.Asked[0].Text.find("\"" + Left.FileName + "\""), std::string::npos)
         << Answers.Asked[0].Text;
     EXPECT_NE(Answers.Asked[0].Text.find("last changed 2025-12-"), std::string::npos)
         << Answers.Asked[0].Text;
@@ -86,7 +86,7 @@ TEST_F(RecoveryOffer, RecoverGivesBackTheFontUnsavedUnderItsOwnFileWhichStaysAsI
                                        TMsgDlgBtn::mbLater}));
     EXPECT_EQ(MainFont, Left.Font);
     EXPECT_TRUE(EditHistory.Modified());
-    EXPECT_EQ(FontFileName, Left.FontFileName);
+    EXPECT_EQ(FontFileName, Left.FileName);
     EXPECT_EQ(Commands().Status->Text(TStatusLine::File), "serif.ff1*");
     EXPECT_EQ(Folder.Read("serif.ff1"), FileBefore);
     // The run's own file holds the edits now; the left one is gone.
@@ -192,7 +192,8 @@ TEST_F(RecoveryOffer, TheRecoveryFileFollowsTheEditsAndGoesWhenNothingIsUnsaved)
 
 TEST_F(RecoveryOffer, AFailedWriteIsToldInTheStatusBarWithoutADialog) {
     Folder.Write("file", {1});
-    Keeper = std::make_unique<TRecoveryKeeper>(Folder.PathOf("file/state"), *Commands().Status);
+    Keeper = std::make_unique<TRecoveryKeeper>(Folder.PathOf("file/state"), MainDocument,
+                                               *Commands().Status);
     OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
     Window->SelectSlot(5);
     Click(Window->PaintBox_editchar, 1, 1);

@@ -29,12 +29,12 @@ TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
 } // namespace
 
 std::string TEditorCommands::DisplayName() const {
-    return FontFileName.empty() ? "Untitled"
-                                : std::filesystem::path(FontFileName).filename().string();
+    return Document.FileName.empty() ? "Untitled"
+                                     : std::filesystem::path(Document.FileName).filename().string();
 }
 
 bool TEditorCommands::ConfirmDiscard() {
-    if (!EditHistory.Modified())
+    if (!Document.History.Modified())
         return true;
     const TMsgDlgBtn Answer =
         MessageDlg("Save changes to " + DisplayName() + "?", TMsgDlgType::mtConfirmation,
@@ -45,7 +45,7 @@ bool TEditorCommands::ConfirmDiscard() {
 }
 
 bool TEditorCommands::Save() {
-    if (FontFileName.empty())
+    if (Document.FileName.empty())
         return SaveAs();
     if (ChangedOnDisk()) {
         const TMsgDlgBtn Answer = MessageDlg(
@@ -56,18 +56,19 @@ bool TEditorCommands::Save() {
         if (Answer != TMsgDlgBtn::mbSaveAnyway)
             return false;
     }
-    if (!ConfirmReadOnly(FontFileName))
+    if (!ConfirmReadOnly(Document.FileName))
         return false;
-    SaveFont(FontFileName, MainFont);
-    RememberFontFile();
-    EditHistory.MarkSaved();
+    SaveFont(Document.FileName, Document.Font);
+    Document.RememberFile();
+    Document.History.MarkSaved();
     return true;
 }
 
 std::optional<TFileIdentity> TEditorCommands::ChangedOnDisk() const {
     // A file deleted meanwhile is no other version to lose: saving writes it again.
-    const auto OnDisk = FontFileName.empty() ? std::nullopt : FileIdentityOf(FontFileName);
-    if (!FontFileIdentity || !OnDisk || *OnDisk == *FontFileIdentity)
+    const auto OnDisk =
+        Document.FileName.empty() ? std::nullopt : FileIdentityOf(Document.FileName);
+    if (!Document.FileIdentity || !OnDisk || *OnDisk == *Document.FileIdentity)
         return std::nullopt;
     return OnDisk;
 }
@@ -83,7 +84,7 @@ void TEditorCommands::CheckFileOnDisk() {
         ~TDone() { Checking = false; }
     } Done{Checking};
     VersionKept = OnDisk;
-    if (EditHistory.Modified() &&
+    if (Document.History.Modified() &&
         MessageDlg(DisplayName() +
                        " changed on disk since you opened it. Keep your edits, or reload the file "
                        "and lose them?",
@@ -91,34 +92,34 @@ void TEditorCommands::CheckFileOnDisk() {
                    {TMsgDlgBtn::mbKeepMine, TMsgDlgBtn::mbReload}) != TMsgDlgBtn::mbReload)
         return;
     Ttipofont1 Font;
-    LoadFont(FontFileName, Font);
-    Document.ReplaceFont(std::move(Font), FontFileName, false, SelectedGlyph);
+    LoadFont(Document.FileName, Font);
+    Document.ReplaceFont(std::move(Font), Document.FileName, false, Document.SelectedSlot);
     Status->SetNote(DisplayName() + " changed on disk and was reloaded");
 }
 
 bool TEditorCommands::SaveAs() {
-    SaveDialog->FileName = FontFileName;
+    SaveDialog->FileName = Document.FileName;
     if (!SaveDialog->Execute())
         return false;
     const std::string& FileName = SaveDialog->FileName;
     const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
     const std::string Written = std::filesystem::path(FileName).filename().string();
-    WriteFontFile(FileName, MainFont, Format, std::filesystem::path(FileName).stem().string());
+    WriteFontFile(FileName, Document.Font, Format, std::filesystem::path(FileName).stem().string());
     // Only an FF_1 file becomes the font's file. A copy in another form holds the font whole, but
     // the font's own file does not hold the edits: the font stays unsaved against it, and the
     // window, the recovery file and Quit still say so. An untitled font has no file of its own,
     // and the copy holds all its edits.
     if (Format != TFontFormat::Ff1) {
-        if (FontFileName.empty())
-            EditHistory.MarkSaved();
-        else if (EditHistory.Modified())
+        if (Document.FileName.empty())
+            Document.History.MarkSaved();
+        else if (Document.History.Modified())
             Status->SetNote("Saved a copy as " + Written + "; " + DisplayName() +
                             " still has unsaved edits");
         return true;
     }
-    FontFileName = FileName;
-    RememberFontFile();
-    EditHistory.MarkSaved();
+    Document.FileName = FileName;
+    Document.RememberFile();
+    Document.History.MarkSaved();
     return true;
 }
 
@@ -148,15 +149,16 @@ void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
         return;
     }
     // An imported font has no FF_1 file until it is saved as one.
-    Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, SelectedGlyph);
+    Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, Document.SelectedSlot);
 }
 
 int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {
-    if (MainFont.GlyphCount == 0 || SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+    if (Document.Font.GlyphCount == 0 || Document.SelectedSlot < 0 ||
+        Document.SelectedSlot >= GlyphSlots)
         throw Exception("No slot is selected: pick one in the font overview, or type its character "
                         "into the character box.");
-    if (MustHoldGlyph && !MainFont.Letters[SelectedGlyph].Present)
-        throw Exception("Slot " + std::to_string(SelectedGlyph) +
+    if (MustHoldGlyph && !Document.Font.Letters[Document.SelectedSlot].Present)
+        throw Exception("Slot " + std::to_string(Document.SelectedSlot) +
                         " holds no glyph; Glyph > New glyph... makes one.");
-    return SelectedGlyph;
+    return Document.SelectedSlot;
 }

@@ -10,7 +10,6 @@
 // operation of edit/ that makes the change.
 
 #include "editor/document/FontDocument.h"
-#include "editor/window/ProgramState.h"
 #include "platform/Menus.h"
 #include "platform/OpenDialog.h"
 

@@ -34,7 +34,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     TargetDialog->Title = "Export";
     CreateMenus();
     CreateToolBar();
-    Status = std::make_unique<TStatusLine>(Form);
+    Status = std::make_unique<TStatusLine>(Form, Document);
     // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
     // edits to save.
     Form.btnSaveChar->OnClick = [this](TObject*) { Save(); };
@@ -44,7 +44,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
         DropFiles(Files);
     };
     Form.OnActivate = [this](TObject*) { CheckFileOnDisk(); };
-    View = FontViews.Add([this](const TFontChange& Change) {
+    View = Document.Views.Add([this](const TFontChange& Change) {
         if (Change.Kind == TFontChange::TKind::History)
             UpdateCommands();
         // Only another range, another slot or another font can change what the captions count.
@@ -56,7 +56,7 @@ TEditorCommands::TEditorCommands(TForm1& Form)
 }
 
 TEditorCommands::~TEditorCommands() {
-    FontViews.Remove(View);
+    Document.Views.Remove(View);
     Form.OnDropFiles = nullptr;
     Form.OnActivate = nullptr;
     Form.PaintBox->OnDblClick = nullptr;
@@ -100,15 +100,15 @@ void TEditorCommands::CreateToolBar() {
 }
 
 void TEditorCommands::UpdateCommands() {
-    const bool HasFont = MainFont.GlyphCount > 0;
-    Form.btnSaveChar->SetEnabled(EditHistory.Modified());
+    const bool HasFont = Document.Font.GlyphCount > 0;
+    Form.btnSaveChar->SetEnabled(Document.History.Modified());
     Followers.Save->SetEnabled(HasFont);
     Followers.SaveAs->SetEnabled(HasFont);
     Followers.Export->SetEnabled(HasFont);
     Followers.ExportSelection->SetEnabled(HasFont);
-    Followers.Revert->SetEnabled(!FontFileName.empty());
-    Followers.Undo->SetEnabled(EditHistory.CanUndo());
-    Followers.Redo->SetEnabled(EditHistory.CanRedo());
+    Followers.Revert->SetEnabled(!Document.FileName.empty());
+    Followers.Undo->SetEnabled(Document.History.CanUndo());
+    Followers.Redo->SetEnabled(Document.History.CanRedo());
     Followers.SelectAll->SetEnabled(HasFont);
     // The items that act on a range are enabled by UpdateCaptions, which counts what they change.
     for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
@@ -122,10 +122,11 @@ void TEditorCommands::UpdateCaptions() {
     std::vector<int> Range;
     if (Document.RangeCount() > 1)
         Range = SlotsToChange();
-    const auto Present = std::count_if(Range.begin(), Range.end(),
-                                       [](int Slot) { return MainFont.Letters[Slot].Present; });
+    const auto Present = std::count_if(Range.begin(), Range.end(), [this](int Slot) {
+        return Document.Font.Letters[Slot].Present;
+    });
     const auto Empty = static_cast<long>(Range.size()) - Present;
-    const bool HasFont = MainFont.GlyphCount > 0;
+    const bool HasFont = Document.Font.GlyphCount > 0;
     for (const auto& [Item, Caption] : RangeItems) {
         if (Range.empty()) {
             Item->SetCaption(Caption);

@@ -25,7 +25,8 @@ void NewClick(TEditorCommands& Commands) {
     TQuery Query{"New font", {{"Glyph height in pixels", 12, 1, TallestGlyph, {}}}};
     if (!InputQuery(Query))
         return;
-    Commands.Document.ReplaceFont(EmptyFont(Query.Fields[0].Value), {}, false, SelectedGlyph);
+    Commands.Document.ReplaceFont(EmptyFont(Query.Fields[0].Value), {}, false,
+                                  Commands.Document.SelectedSlot);
 }
 
 void NewFromTypefaceClick(TEditorCommands& Commands) {
@@ -57,7 +58,7 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
     if (Smaller)
         Font = FontFromTypeface(Family, Largest);
     // The new font has no FF_1 file until it is saved as one.
-    Commands.Document.ReplaceFont(std::move(Font), {}, true, SelectedGlyph);
+    Commands.Document.ReplaceFont(std::move(Font), {}, true, Commands.Document.SelectedSlot);
     if (!Fits && !Smaller) {
         Commands.SaveDialog->FilterIndex = 2;
         Commands.Status->SetNote(Sizes + " Save it as BDF.");
@@ -74,7 +75,8 @@ void ImportClick(TEditorCommands& Commands) {
                          "\". Only BDF fonts (.bdf) and the text form (.txt) are imported; an "
                          "FF_1 font is opened with \"Open FF_1...\".");
     // The imported font has no FF_1 file until it is saved as one.
-    Commands.Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, SelectedGlyph);
+    Commands.Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true,
+                                  Commands.Document.SelectedSlot);
 }
 
 void SaveClick(TEditorCommands& Commands) {
@@ -87,14 +89,14 @@ void SaveAsClick(TEditorCommands& Commands) {
 
 // The whole font for LVGL, Adafruit GFX or the desktop.
 void ExportClick(TEditorCommands& Commands) {
-    ExportToTarget(Commands, MainFont, TTargetFormat::Lvgl, {});
+    ExportToTarget(Commands, Commands.Document.Font, TTargetFormat::Lvgl, {});
 }
 
 // The selected slots alone, the others left empty, in any form Save As writes or for a target;
 // the font and its file stay as they are.
 void ExportSelectionClick(TEditorCommands& Commands) {
     const std::vector<int> Slots = Commands.SlotsToChange();
-    Ttipofont1 Part = MainFont;
+    Ttipofont1 Part = Commands.Document.Font;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
         if (std::find(Slots.begin(), Slots.end(), Slot) == Slots.end())
             PlaceGlyph(Part, Slot, TLetter{});
@@ -111,11 +113,12 @@ void ExportSelectionClick(TEditorCommands& Commands) {
 }
 
 void RevertClick(TEditorCommands& Commands) {
-    if (FontFileName.empty() || !Commands.ConfirmDiscard())
+    TFontDocument& Document = Commands.Document;
+    if (Document.FileName.empty() || !Commands.ConfirmDiscard())
         return;
     Ttipofont1 Font;
-    LoadFont(FontFileName, Font);
-    Commands.Document.ReplaceFont(std::move(Font), FontFileName, false, SelectedGlyph);
+    LoadFont(Document.FileName, Font);
+    Document.ReplaceFont(std::move(Font), Document.FileName, false, Document.SelectedSlot);
 }
 
 void QuitClick(TEditorCommands& Commands) {

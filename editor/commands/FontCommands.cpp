@@ -14,16 +14,20 @@
 namespace {
 
 void SetHeightClick(TEditorCommands& Commands) {
-    if (MainFont.GlyphCount == 0)
+    TFontDocument& Document = Commands.Document;
+    if (Document.Font.GlyphCount == 0)
         return;
-    TQuery Query{
-        "Set glyph height",
-        {{"Height in pixels", std::clamp(RowsOf(MainFont), 1, TallestGlyph), 1, TallestGlyph, {}},
-         {"Rows are added or removed", 0, 0, 0, {"at the bottom", "at the top"}}}};
+    TQuery Query{"Set glyph height",
+                 {{"Height in pixels",
+                   std::clamp(RowsOf(Document.Font), 1, TallestGlyph),
+                   1,
+                   TallestGlyph,
+                   {}},
+                  {"Rows are added or removed", 0, 0, 0, {"at the bottom", "at the top"}}}};
     if (!InputQuery(Query))
         return;
-    Commands.Document.Change(SelectedGlyph, [&](TEditHistory& History) {
-        SetGlyphHeight(History, MainFont, Query.Fields[0].Value,
+    Document.Change(Document.SelectedSlot, [&](TEditHistory& History) {
+        SetGlyphHeight(History, Document.Font, Query.Fields[0].Value,
                        Query.Fields[1].Value == 1 ? TRowEdge::Top : TRowEdge::Bottom);
     });
 }
@@ -37,17 +41,18 @@ Ttipofont1 ReadGlyphSource(const std::string& FileName) {
 }
 
 void ImportGlyphsClick(TEditorCommands& Commands) {
-    if (MainFont.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
+    TFontDocument& Document = Commands.Document;
+    if (Document.Font.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
         return;
     TImportGlyphsForm Dialog(Commands.Form, ReadGlyphSource(Commands.GlyphSourceDialog->FileName),
-                             MainFont);
+                             Document.Font);
     Dialog.OnDropFiles = [&Dialog](TObject*, const std::vector<std::string>& Files) {
         Dialog.SetSource(ReadGlyphSource(OneDroppedFile(Files)));
     };
     if (!Dialog.Execute())
         return;
-    Commands.Document.Change(SelectedGlyph, [&](TEditHistory& History) {
-        ImportGlyphs(History, MainFont, Dialog.Source(), Dialog.Import);
+    Document.Change(Document.SelectedSlot, [&](TEditHistory& History) {
+        ImportGlyphs(History, Document.Font, Dialog.Source(), Dialog.Import);
     });
 }
 

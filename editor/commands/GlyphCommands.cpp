@@ -35,9 +35,10 @@ std::vector<int> GlyphsToChange(const TEditorCommands& Commands) {
     const std::vector<int> Slots = Commands.SlotsToChange();
     if (Slots.size() == 1)
         return {Commands.SelectedSlot(true)};
+    const Ttipofont1& Font = Commands.Document.Font;
     std::vector<int> Present;
     std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Present),
-                 [](int Slot) { return MainFont.Letters[Slot].Present; });
+                 [&](int Slot) { return Font.Letters[Slot].Present; });
     if (Present.empty())
         throw Exception("None of the " + std::to_string(Slots.size()) +
                         " slots selected holds a glyph.");
@@ -48,21 +49,24 @@ std::vector<int> GlyphsToChange(const TEditorCommands& Commands) {
 // selected slot again, and a range stays selected.
 void ChangeGlyphs(TEditorCommands& Commands, const std::vector<int>& Slots,
                   const std::function<TLetter(int Slot)>& Make) {
-    Commands.Document.Change(
-        SelectedGlyph, [&](TEditHistory& History) { PutGlyphs(History, MainFont, Slots, Make); });
+    TFontDocument& Document = Commands.Document;
+    Document.Change(Document.SelectedSlot,
+                    [&](TEditHistory& History) { PutGlyphs(History, Document.Font, Slots, Make); });
 }
 
 // A command that makes each glyph selected into another.
 template <TLetter (*Make)(const TLetter&)> void Reshape(TEditorCommands& Commands) {
+    const Ttipofont1& Font = Commands.Document.Font;
     ChangeGlyphs(Commands, GlyphsToChange(Commands),
-                 [](int Slot) { return Make(MainFont.Letters[Slot]); });
+                 [&](int Slot) { return Make(Font.Letters[Slot]); });
 }
 
 void NewGlyphClick(TEditorCommands& Commands) {
+    const Ttipofont1& Font = Commands.Document.Font;
     const std::vector<int> Slots = Commands.SlotsToChange();
     std::vector<int> Empty;
     std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Empty),
-                 [](int Slot) { return !MainFont.Letters[Slot].Present; });
+                 [&](int Slot) { return !Font.Letters[Slot].Present; });
     if (Slots.size() == 1 && Empty.empty())
         throw Exception("Slot " + std::to_string(Slots.front()) +
                         " holds a glyph already; Glyph > Delete glyph empties it first.");
@@ -71,8 +75,8 @@ void NewGlyphClick(TEditorCommands& Commands) {
                         " slots selected is empty; Glyph > Delete glyph empties them first.");
     const std::string Caption =
         Empty.size() == 1 ? "New glyph" : "New glyph in " + std::to_string(Empty.size()) + " slots";
-    if (const auto Width = AskWidth(Caption, MainFont.MaxWidth))
-        ChangeGlyphs(Commands, Empty, [&](int) { return NewGlyph(*Width, RowsOf(MainFont)); });
+    if (const auto Width = AskWidth(Caption, Font.MaxWidth))
+        ChangeGlyphs(Commands, Empty, [&](int) { return NewGlyph(*Width, RowsOf(Font)); });
 }
 
 void DeleteGlyphClick(TEditorCommands& Commands) {
@@ -80,12 +84,13 @@ void DeleteGlyphClick(TEditorCommands& Commands) {
 }
 
 void SetWidthClick(TEditorCommands& Commands) {
+    const Ttipofont1& Font = Commands.Document.Font;
     const std::vector<int> Slots = GlyphsToChange(Commands);
     const std::string Caption =
         Slots.size() == 1 ? "Set width" : "Set width of " + Glyphs(Slots.size());
-    if (const auto Width = AskWidth(Caption, MainFont.Letters[Slots.front()].Width))
+    if (const auto Width = AskWidth(Caption, Font.Letters[Slots.front()].Width))
         ChangeGlyphs(Commands, Slots,
-                     [&](int Slot) { return WithWidth(MainFont.Letters[Slot], *Width); });
+                     [&](int Slot) { return WithWidth(Font.Letters[Slot], *Width); });
 }
 
 template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
@@ -94,9 +99,10 @@ template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
 
 // Every glyph selected as the text form, one after another.
 void CopyClick(TEditorCommands& Commands) {
+    const Ttipofont1& Font = Commands.Document.Font;
     std::string Text;
     for (const int Slot : GlyphsToChange(Commands))
-        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, MainFont.Letters[Slot]);
+        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, Font.Letters[Slot]);
     SetClipboardText(Text);
 }
 
@@ -127,7 +133,7 @@ void PasteClick(TEditorCommands& Commands) {
                         " on.");
     std::size_t Next = 0;
     ChangeGlyphs(Commands, Slots, [&](int) {
-        return WithHeight(Pasted[Next++].Letter, RowsOf(MainFont), TRowEdge::Bottom);
+        return WithHeight(Pasted[Next++].Letter, RowsOf(Commands.Document.Font), TRowEdge::Bottom);
     });
     if (Slots.size() > 1)
         Commands.Status->SetNote("Pasted " + Glyphs(Slots.size()) + " at slots " +
@@ -136,10 +142,12 @@ void PasteClick(TEditorCommands& Commands) {
 
 // Selects the slot Step slots from the selected one, the first or the last when none is.
 template <int Step> void StepClick(TEditorCommands& Commands) {
-    if (MainFont.GlyphCount == 0)
+    TFontDocument& Document = Commands.Document;
+    if (Document.Font.GlyphCount == 0)
         return;
-    const int From = SelectedGlyph < 0 ? (Step > 0 ? -1 : GlyphSlots) : SelectedGlyph;
-    Commands.Document.Select(std::clamp(From + Step, 0, GlyphSlots - 1));
+    const int Selected = Document.SelectedSlot;
+    const int From = Selected < 0 ? (Step > 0 ? -1 : GlyphSlots) : Selected;
+    Document.Select(std::clamp(From + Step, 0, GlyphSlots - 1));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "editor/commands/EditorCommands.h"
 #include "editor/dialogs/ExportForm.h"
-#include "editor/document/FontViews.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 
@@ -13,18 +12,19 @@ const std::string TargetFilter = "LVGL C source (*.c)|*.c|Adafruit GFX header (*
 
 void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFormat Format,
                     std::string FileName) {
-    TExportForm Dialog(Commands.Form, Font, Format);
+    TFontDocument& Document = Commands.Document;
+    TExportForm Dialog(Commands.Form, Font, Format, Document.LetterSpacing);
     if (!Dialog.Execute())
         return;
     // The spacing chosen is the font's: the text preview shows it from now on.
-    MainDocument.SetLetterSpacing(Dialog.Options().Spacing);
+    Document.SetLetterSpacing(Dialog.Options().Spacing);
     if (FileName.empty() || TargetFormatOfName(FileName) != Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
         Save.Filter = TargetFilter;
         Save.FilterIndex = static_cast<int>(Dialog.Format()) + 1;
-        Save.FileName = FontFileName.empty()
+        Save.FileName = Document.FileName.empty()
                             ? std::string()
-                            : std::filesystem::path(FontFileName).replace_extension().string();
+                            : std::filesystem::path(Document.FileName).replace_extension().string();
         if (!Save.Execute())
             return;
         FileName = Save.FileName;

@@ -39,7 +39,7 @@ void FontTableClick(TEditorCommands& Commands) {
 
 void PreviewClick(TEditorCommands& Commands) {
     if (!Commands.Preview)
-        Commands.Preview = std::make_unique<TPreviewForm>(MainFont);
+        Commands.Preview = std::make_unique<TPreviewForm>(Commands.Document);
     Commands.Preview->Show();
     Commands.Preview->PaintBox->Repaint();
 }

@@ -1,6 +1,5 @@
 #include "editor/dialogs/ExportForm.h"
 
-#include "editor/window/ProgramState.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
 #include "render/TextDrawing.h"
@@ -26,12 +25,13 @@ std::string Glyphs(int Count) {
 
 } // namespace
 
-TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format) : Font(Font) {
+TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format, int Spacing)
+    : Font(Font) {
     SetOwnerForm(Owner);
     SetCaption("Export");
     SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16 + ExtraHeight);
     SetColor(clBtnFace);
-    CreateComponents();
+    CreateComponents(Spacing);
     cbFormat->SetItemIndex(static_cast<int>(Format));
     // Bound once every control is made: setting the first choices must not reach the others.
     for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing})
@@ -39,13 +39,13 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat For
     OptionChange(nullptr);
 }
 
-void TExportForm::CreateComponents() {
+void TExportForm::CreateComponents(int Spacing) {
     PaintBox = Make<TPaintBox>();
     PaintBox->SetBounds(8, 8, OverviewBoxWidth, OverviewBoxHeight);
     PaintBox->SetColor(clBlack);
     PaintBox->OnPaint = std::bind_front(&TExportForm::PaintBoxPaint, this);
     const int Left = OverviewBoxWidth + 24;
-    CreateOptions(Left);
+    CreateOptions(Left, Spacing);
     lblAbout = Make<TLabel>();
     lblAbout->SetBounds(Left, 288, 260, 80);
     lblAbout->SetWordWrap(true);
@@ -64,7 +64,7 @@ void TExportForm::CreateComponents() {
     CancelButton = btnCancel;
 }
 
-void TExportForm::CreateOptions(int Left) {
+void TExportForm::CreateOptions(int Left, int Spacing) {
     const auto Choice = [&](TLabel*& Label, TComboBox*& Box, int Top, const std::string& Caption,
                             const std::vector<std::string>& Items, int TabOrder) {
         Label = Make<TLabel>();
@@ -86,7 +86,7 @@ void TExportForm::CreateOptions(int Left) {
     Choice(lblInk, cbInk, 176, "Ink at one bit",
            {"Silver and white", "White only", "Grey, silver and white"}, 3);
     Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", LetterSpacingChoices(), 4);
-    cbSpacing->SetItemIndex(LetterSpacing);
+    cbSpacing->SetItemIndex(Spacing);
 }
 
 bool TExportForm::Execute() {

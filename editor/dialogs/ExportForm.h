@@ -15,8 +15,9 @@
 
 class TExportForm : public TForm {
 public:
-    // Font is what is exported, which must outlive the dialog; the dialog belongs to Owner.
-    TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format);
+    // Font is what is exported, which must outlive the dialog, with the letter spacing it is set
+    // with so far; the dialog belongs to Owner.
+    TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format, int Spacing);
 
     TPaintBox* PaintBox;
     TLabel* lblFormat;
@@ -46,8 +47,8 @@ public:
     void btnCancelClick(TObject* Sender);
 
 private:
-    void CreateComponents();
-    void CreateOptions(int Left);
+    void CreateComponents(int Spacing);
+    void CreateOptions(int Left, int Spacing);
     void ShowAbout();
     int Bits() const;
 

@@ -1,16 +1,16 @@
 #include "editor/document/FontViews.h"
 
-TFontViews::THandle TFontViews::Add(TListener Listener) {
+TFontViews::THandle TFontViews::Add(TListener Listener) const {
     Listeners.push_back(std::move(Listener));
     return std::prev(Listeners.end());
 }
 
-TFontViews::THandle TFontViews::AddFirst(TListener Listener) {
+TFontViews::THandle TFontViews::AddFirst(TListener Listener) const {
     Listeners.push_front(std::move(Listener));
     return Listeners.begin();
 }
 
-void TFontViews::Remove(THandle Handle) {
+void TFontViews::Remove(THandle Handle) const {
     Listeners.erase(Handle);
 }
 

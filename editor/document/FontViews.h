@@ -45,11 +45,12 @@ public:
     using TListener = std::function<void(const TFontChange& Change)>;
     using THandle = std::list<TListener>::iterator;
 
-    THandle Add(TListener Listener);
+    // Listening changes nothing of what is listened to, so a view that only reads listens too.
+    THandle Add(TListener Listener) const;
     // Adds the view that hears of every change before the others: the designed window, whose
     // editor and overview repaint first.
-    THandle AddFirst(TListener Listener);
-    void Remove(THandle Handle);
+    THandle AddFirst(TListener Listener) const;
+    void Remove(THandle Handle) const;
     // Tells every view, in order, that another slot is selected, that cells of a slot changed, or
     // that anything of the font may have changed.
     void SelectionChanged(int Slot, const TForm* From = nullptr) const;
@@ -62,8 +63,5 @@ public:
 private:
     void Changed(const TFontChange& Change) const;
 
-    std::list<TListener> Listeners;
+    mutable std::list<TListener> Listeners;
 };
-
-// The views of the main document.
-extern TFontViews& FontViews;

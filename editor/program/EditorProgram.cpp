@@ -5,7 +5,7 @@
 #include "editor/window/Unit1.h"
 
 TEditorProgram::TEditorProgram(TForm1& Form, const std::string& Folder)
-    : Commands(Form), Keeper(Folder, *Commands.Status) {}
+    : Commands(Form), Keeper(Folder, Commands.Document, *Commands.Status) {}
 
 void TEditorProgram::Start(const std::string& FileName) {
     const TRecovered Recovered = OfferRecovery(Commands, Keeper, FileName);

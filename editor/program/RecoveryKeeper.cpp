@@ -1,7 +1,6 @@
 #include "editor/program/RecoveryKeeper.h"
 
 #include "editor/views/StatusLine.h"
-#include "editor/window/ProgramState.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 
@@ -17,16 +16,17 @@ std::int64_t SecondsNow() {
 
 } // namespace
 
-TRecoveryKeeper::TRecoveryKeeper(const std::string& Folder, TStatusLine& Status)
-    : FolderName(Folder), Status(Status), OwnFile(Folder) {
+TRecoveryKeeper::TRecoveryKeeper(const std::string& Folder, const TFontDocument& Document,
+                                 TStatusLine& Status)
+    : FolderName(Folder), Document(Document), Status(Status), OwnFile(Folder) {
     Timer.Interval = Delay;
     Timer.OnTimer = [this](TObject*) { KeepNow(); };
-    View = FontViews.Add([this](const TFontChange& Change) { Follow(Change); });
+    View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
     Follow({});
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
-    FontViews.Remove(View);
+    Document.Views.Remove(View);
 }
 
 void TRecoveryKeeper::Follow(const TFontChange& Change) {
@@ -35,7 +35,7 @@ void TRecoveryKeeper::Follow(const TFontChange& Change) {
         return;
     if (Change.Kind != TKind::History)
         ChangedAt = SecondsNow();
-    if (EditHistory.Modified()) {
+    if (Document.History.Modified()) {
         Timer.Start();
         return;
     }
@@ -45,13 +45,14 @@ void TRecoveryKeeper::Follow(const TFontChange& Change) {
 
 void TRecoveryKeeper::KeepNow() {
     Timer.Stop();
-    if (!EditHistory.Modified()) {
+    if (!Document.History.Modified()) {
         OwnFile.Forget();
         return;
     }
     try {
-        OwnFile.Keep({MainFont, FontFileName.empty() ? "" : ExpandFileName(FontFileName),
-                      FontFileIdentity, ChangedAt});
+        OwnFile.Keep({Document.Font,
+                      Document.FileName.empty() ? "" : ExpandFileName(Document.FileName),
+                      Document.FileIdentity, ChangedAt});
     } catch (const Exception& Failure) {
         Status.SetNote(Failure.Message);
     }

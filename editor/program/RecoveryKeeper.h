@@ -1,11 +1,11 @@
 #pragma once
 
-// Keeps a recovery file of the edited font while it has unsaved edits, so that a run that ends
+// Keeps a recovery file of a document's font while it has unsaved edits, so that a run that ends
 // without warning loses at most the last two seconds of them. The file is written two seconds
 // after the first change it does not hold yet, from the event loop, never while a change or a
 // paint is under way, and removed once nothing is unsaved.
 
-#include "editor/document/FontViews.h"
+#include "editor/document/FontDocument.h"
 #include "platform/Timer.h"
 #include "recovery/RecoveryFolder.h"
 
@@ -19,7 +19,8 @@ public:
     // The longest a change waits before the recovery file holds it, in milliseconds.
     static constexpr int Delay = 2000;
 
-    TRecoveryKeeper(const std::string& Folder, TStatusLine& Status);
+    // Document and Status must outlive the keeper.
+    TRecoveryKeeper(const std::string& Folder, const TFontDocument& Document, TStatusLine& Status);
     ~TRecoveryKeeper();
     TRecoveryKeeper(const TRecoveryKeeper&) = delete;
     TRecoveryKeeper& operator=(const TRecoveryKeeper&) = delete;
@@ -34,6 +35,7 @@ private:
     void Follow(const TFontChange& Change);
 
     std::string FolderName;
+    const TFontDocument& Document;
     TStatusLine& Status;
     TRecoverySession OwnFile;
     TTimer Timer;

@@ -30,8 +30,8 @@ std::string SameFileName(const std::string& FileName) {
 }
 
 std::string Describe(const TRecoveryRecord& Record) {
-    return (Record.FontFileName.empty() ? std::string("an untitled font")
-                                        : "\"" + Record.FontFileName + "\"") +
+    return (Record.FileName.empty() ? std::string("an untitled font")
+                                    : "\"" + Record.FileName + "\"") +
            " (last changed " + LocalTime(Record.ChangedAt) + ")";
 }
 
@@ -45,11 +45,11 @@ void ReportDamaged(const TLeftRecovery& Left) {
 
 // The font as its file holds it now; nothing for an untitled font or a file that cannot be read.
 std::optional<Ttipofont1> FontOnDisk(const TRecoveryRecord& Record) {
-    if (Record.FontFileName.empty())
+    if (Record.FileName.empty())
         return std::nullopt;
     try {
         Ttipofont1 Font;
-        LoadFont(Record.FontFileName, Font);
+        LoadFont(Record.FileName, Font);
         return Font;
     } catch (const Exception&) {
         return std::nullopt;
@@ -71,9 +71,9 @@ void Recover(TEditorCommands& Commands, TRecoveryKeeper& Keeper, TLeftRecovery& 
     TRecoveryRecord& Record = *Left.Record;
     const int Edited = FirstEditedSlot(Record.Font, OnDisk);
     TFontDocument& Document = Commands.Document;
-    Document.ReplaceFont(std::move(Record.Font), Record.FontFileName, true, Document.SelectedSlot);
+    Document.ReplaceFont(std::move(Record.Font), Record.FileName, true, Document.SelectedSlot);
     // The edits were made over the file as it was then; Save asks if it changed since.
-    Document.FileIdentity = Record.FontFileIdentity;
+    Document.FileIdentity = Record.FileIdentity;
     Document.ShowFont(Edited);
     // This run's own file holds the edits before the left one goes, so no moment is without one.
     Keeper.KeepNow();
@@ -87,8 +87,8 @@ TRecovered OfferRecovery(TEditorCommands& Commands, TRecoveryKeeper& Keeper,
                          const std::string& FileArgument) {
     std::vector<TLeftRecovery> Left = FindLeftRecoveries(Keeper.Folder());
     const auto IsArgument = [&](const TLeftRecovery& Each) {
-        return !FileArgument.empty() && Each.Record && !Each.Record->FontFileName.empty() &&
-               SameFileName(Each.Record->FontFileName) == SameFileName(FileArgument);
+        return !FileArgument.empty() && Each.Record && !Each.Record->FileName.empty() &&
+               SameFileName(Each.Record->FileName) == SameFileName(FileArgument);
     };
     // The file the user asked to open is asked about first.
     std::stable_partition(Left.begin(), Left.end(), IsArgument);

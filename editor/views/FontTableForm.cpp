@@ -27,7 +27,7 @@ TFontTableForm::TFontTableForm(TFontDocument& Document)
     Table->OnMouseDown = std::bind_front(&TFontTableForm::TableMouseDown, this);
     Table->OnMouseWheel = std::bind_front(&TFontTableForm::TableMouseWheel, this);
     Table->OnKeyDown = std::bind_front(&TFontTableForm::TableKeyDown, this);
-    Status = std::make_unique<TStatusLine>(*this);
+    Status = std::make_unique<TStatusLine>(*this, Document);
     OnResize = std::bind_front(&TFontTableForm::FormResize, this);
     View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
     ShowLayout();

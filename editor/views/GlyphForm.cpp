@@ -44,7 +44,7 @@ TGlyphForm::TGlyphForm(TFontDocument& Document) : Document(Document), Pen(Docume
     Grid->OnScroll = std::bind_front(&TGlyphForm::GridScroll, this);
     Grid->OnKeyDown = std::bind_front(&TGlyphForm::GridKeyDown, this);
     Grid->OnKeyUp = std::bind_front(&TGlyphForm::GridKeyUp, this);
-    Status = std::make_unique<TStatusLine>(*this);
+    Status = std::make_unique<TStatusLine>(*this, Document);
     OnResize = std::bind_front(&TGlyphForm::FormResize, this);
     View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
     Look.Cursor = TCell{0, 0};

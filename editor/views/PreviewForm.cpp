@@ -1,6 +1,5 @@
 #include "editor/views/PreviewForm.h"
 
-#include "editor/window/ProgramState.h"
 #include "render/TextDrawing.h"
 
 #include <functional>
@@ -12,24 +11,24 @@ constexpr int BoxTop = 40;
 
 } // namespace
 
-TPreviewForm::TPreviewForm(const Ttipofont1& Font) : Font(Font) {
+TPreviewForm::TPreviewForm(TFontDocument& Document) : Document(Document) {
     SetCaption("Text preview");
     SetClientSize(640, 200);
     SetColor(clBtnFace);
     CreateComponents();
     OnResize = std::bind_front(&TPreviewForm::FormResize, this);
     // The line follows every change of the font while the window shows.
-    View = FontViews.Add([this](const TFontChange& Change) {
+    View = Document.Views.Add([this](const TFontChange& Change) {
         using enum TFontChange::TKind;
         if (Change.Kind == Font)
-            cbSpacing->SetItemIndex(LetterSpacing);
+            cbSpacing->SetItemIndex(this->Document.LetterSpacing);
         if ((Change.Kind == Cells || Change.Kind == Font) && Visible())
             PaintBox->Repaint();
     });
 }
 
 TPreviewForm::~TPreviewForm() {
-    FontViews.Remove(View);
+    Document.Views.Remove(View);
 }
 
 void TPreviewForm::CreateComponents() {
@@ -50,7 +49,7 @@ void TPreviewForm::CreateComponents() {
     cbSpacing = Make<TComboBox>();
     cbSpacing->SetBounds(328, 8, 52, 24);
     cbSpacing->SetItems(LetterSpacingChoices());
-    cbSpacing->SetItemIndex(LetterSpacing);
+    cbSpacing->SetItemIndex(Document.LetterSpacing);
     cbSpacing->SetTabOrder(1);
     cbSpacing->OnChange = std::bind_front(&TPreviewForm::cbSpacingChange, this);
     lblSize = Make<TLabel>();
@@ -75,8 +74,8 @@ void TPreviewForm::CreateComponents() {
 
 void TPreviewForm::PaintBoxPaint(TObject*) {
     const TPalette& Palette = cbDarkOnLight->Checked() ? InvertedColors : CodeColors;
-    DrawTextLine(*PaintBox->Canvas, Font, Slots, LetterSpacing, Palette, cbSize->ItemIndex() + 1,
-                 Margin, Margin);
+    DrawTextLine(*PaintBox->Canvas, Document.Font, Slots, Document.LetterSpacing, Palette,
+                 cbSize->ItemIndex() + 1, Margin, Margin);
 }
 
 void TPreviewForm::edTextChange(TObject*) {
@@ -89,7 +88,7 @@ void TPreviewForm::ChoiceChange(TObject*) {
 }
 
 void TPreviewForm::cbSpacingChange(TObject*) {
-    MainDocument.SetLetterSpacing(cbSpacing->ItemIndex());
+    Document.SetLetterSpacing(cbSpacing->ItemIndex());
 }
 
 // The text box keeps its place; the picture takes the rest of the window.

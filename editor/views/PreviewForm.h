@@ -1,11 +1,10 @@
 #pragma once
 
-// The text preview: a window of its own in which a line of text the user types is set in the edited
-// font with its letter spacing, 1 to 8 times its size, in the editor's colours or dark on light.
-// It follows every edit; a character whose slot holds no glyph shows as a marked gap.
+// The text preview: a window of its own in which a line of text the user types is set in a
+// document's font with its letter spacing, 1 to 8 times its size, in the editor's colours or dark
+// on light. It follows every edit; a character whose slot holds no glyph shows as a marked gap.
 
-#include "editor/document/FontViews.h"
-#include "font/FontRecord.h"
+#include "editor/document/FontDocument.h"
 #include "platform/Choices.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -14,8 +13,8 @@
 
 class TPreviewForm : public TForm {
 public:
-    // Font is the font set, which must outlive the window.
-    explicit TPreviewForm(const Ttipofont1& Font);
+    // Document is the font set, which must outlive the window.
+    explicit TPreviewForm(TFontDocument& Document);
     ~TPreviewForm() override;
 
     TLabel* lblText;
@@ -37,7 +36,7 @@ public:
 private:
     void CreateComponents();
 
-    const Ttipofont1& Font;
+    TFontDocument& Document;
     // Where the window listens to the changes of the font.
     TFontViews::THandle View;
     // The slots of the text's characters, found when the text changes.

@@ -1,7 +1,6 @@
 #include "editor/views/StatusLine.h"
 
 #include "check/FontCheck.h"
-#include "editor/window/ProgramState.h"
 #include "font/SlotCharacter.h"
 #include "platform/Exception.h"
 
@@ -10,38 +9,37 @@
 
 namespace {
 
-std::string FileText() {
-    const std::string Name =
-        FontFileName.empty() ? "untitled" : std::filesystem::path(FontFileName).filename().string();
-    return Name + (EditHistory.Modified() ? "*" : "");
+std::string FileText(const TFontDocument& Document) {
+    const std::string Name = Document.FileName.empty()
+                                 ? "untitled"
+                                 : std::filesystem::path(Document.FileName).filename().string();
+    return Name + (Document.History.Modified() ? "*" : "");
 }
 
-std::string SlotText() {
-    if (MainFont.GlyphCount == 0 || SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
+std::string SlotText(const TFontDocument& Document) {
+    const int Slot = Document.SelectedSlot;
+    if (Document.Font.GlyphCount == 0 || Slot < 0 || Slot >= GlyphSlots)
         return "No slot selected";
-    if (SelectedGlyph == 0)
+    if (Slot == 0)
         return "Slot 0, no character";
     char Code[40];
-    std::snprintf(Code, sizeof Code, ", code %d (0x%02X)", CodeOfSlot(SelectedGlyph),
-                  CodeOfSlot(SelectedGlyph));
-    return "Slot " + std::to_string(SelectedGlyph) + " \"" + SlotCharacter(SelectedGlyph) + "\"" +
-           Code;
+    std::snprintf(Code, sizeof Code, ", code %d (0x%02X)", CodeOfSlot(Slot), CodeOfSlot(Slot));
+    return "Slot " + std::to_string(Slot) + " \"" + SlotCharacter(Slot) + "\"" + Code;
 }
 
-std::string SizeText() {
-    const TLetter* Letter = SelectedLetter();
+std::string SizeText(const TFontDocument& Document) {
+    const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr)
-        return MainFont.GlyphCount == 0 || SelectedGlyph < 0 ? "" : "empty";
+        return Document.Font.GlyphCount == 0 || Document.SelectedSlot < 0 ? "" : "empty";
     return std::to_string(Letter->Width) + " x " + std::to_string(Letter->Height);
 }
 
-std::string CellText(int Column, int Row) {
-    const TLetter* Letter = SelectedLetter();
-    if (Letter == nullptr || Column < 0 || Column >= Letter->Width || Row < 0 ||
-        Row >= Letter->Height)
+std::string CellText(const TFontDocument& Document, TCell Cell) {
+    const TLetter* Letter = Document.SelectedLetter();
+    if (Letter == nullptr || !IsCellOf(*Letter, Cell))
         return "Outside the glyph";
-    return "Cell " + std::to_string(Column) + "," + std::to_string(Row) + ": " +
-           LevelNames[Letter->Code(Column, Row) & 3];
+    return "Cell " + std::to_string(Cell.Column) + "," + std::to_string(Cell.Row) + ": " +
+           LevelNames[Letter->Code(Cell.Column, Cell.Row) & 3];
 }
 
 // How many findings ff1 check has for the file, once; nothing for a clean or unreadable one.
@@ -60,21 +58,22 @@ std::string FindingsText(const std::string& FileName) {
 
 } // namespace
 
-TStatusLine::TStatusLine(TForm& Owner)
-    : Owner(Owner), Bar(Owner, {{"File", ""},
-                                {"Slot", "Slot 127 \"\u2302\", code 126 (0x7E)"},
-                                {"Size", "255 x 254"},
-                                {"Range", "128 slots selected"},
-                                {"Cell", "Cell -100,-100: silver"},
-                                {"Zoom", "Zoom 64x"},
-                                {"Findings", ""},
-                                {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
-      View(FontViews.Add([this](const TFontChange& Change) { Show(Change); })) {
+TStatusLine::TStatusLine(TForm& Owner, const TFontDocument& Document)
+    : Owner(Owner), Document(Document),
+      Bar(Owner, {{"File", ""},
+                  {"Slot", "Slot 127 \"\u2302\", code 126 (0x7E)"},
+                  {"Size", "255 x 254"},
+                  {"Range", "128 slots selected"},
+                  {"Cell", "Cell -100,-100: silver"},
+                  {"Zoom", "Zoom 64x"},
+                  {"Findings", ""},
+                  {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
+      View(Document.Views.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
 }
 
 TStatusLine::~TStatusLine() {
-    FontViews.Remove(View);
+    Document.Views.Remove(View);
 }
 
 void TStatusLine::Show(const TFontChange& Change) {
@@ -90,7 +89,7 @@ void TStatusLine::Show(const TFontChange& Change) {
         Bar.SetText(Zoom, "Zoom " + std::to_string(Change.Zoom) + "x");
         break;
     case TFontChange::TKind::History:
-        Bar.SetText(File, FileText());
+        Bar.SetText(File, FileText(Document));
         Bar.SetText(Note, "");
         break;
     default:
@@ -100,9 +99,9 @@ void TStatusLine::Show(const TFontChange& Change) {
 }
 
 void TStatusLine::ShowCell() {
-    if (Pointed && Pointed->Slot != SelectedGlyph)
+    if (Pointed && Pointed->Slot != Document.SelectedSlot)
         Pointed.reset();
-    Bar.SetText(Cell, Pointed ? CellText(Pointed->Column, Pointed->Row) : "");
+    Bar.SetText(Cell, Pointed ? CellText(Document, {Pointed->Column, Pointed->Row}) : "");
 }
 
 void TStatusLine::ShowRange(int Count) {
@@ -110,12 +109,12 @@ void TStatusLine::ShowRange(int Count) {
 }
 
 void TStatusLine::ShowFont() {
-    Bar.SetText(File, FileText());
-    Bar.SetText(Slot, SlotText());
-    Bar.SetText(Size, SizeText());
-    ShowRange(MainDocument.RangeCount());
-    if (FontFileName != CheckedFile) {
-        CheckedFile = FontFileName;
-        Bar.SetText(Findings, FindingsText(FontFileName));
+    Bar.SetText(File, FileText(Document));
+    Bar.SetText(Slot, SlotText(Document));
+    Bar.SetText(Size, SizeText(Document));
+    ShowRange(Document.RangeCount());
+    if (Document.FileName != CheckedFile) {
+        CheckedFile = Document.FileName;
+        Bar.SetText(Findings, FindingsText(Document.FileName));
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// The status bar of a window of the editor: the font's file (a "*" while it has unsaved edits),
-// the selected slot with its character and code, its size, the cell pointed at and its level, the
-// glyph window's zoom, how many slots the font table has selected, how many findings ff1 check has
-// for the file opened, and a note of what the editor did unasked. It follows every change the
-// views hear of.
+// The status bar of a window of the editor, for the document the window shows: the font's file (a
+// "*" while it has unsaved edits), the selected slot with its character and code, its size, the
+// cell pointed at and its level, the glyph window's zoom, how many slots the range holds, how many
+// findings ff1 check has for the file opened, and a note of what the editor did unasked. It
+// follows every change the document's views hear of.
 
-#include "editor/document/FontViews.h"
+#include "editor/document/FontDocument.h"
 #include "platform/StatusBar.h"
 
 #include <optional>
@@ -16,7 +16,8 @@ class TForm;
 
 class TStatusLine {
 public:
-    explicit TStatusLine(TForm& Owner);
+    // Document must outlive the bar.
+    TStatusLine(TForm& Owner, const TFontDocument& Document);
     ~TStatusLine();
     TStatusLine(const TStatusLine&) = delete;
     TStatusLine& operator=(const TStatusLine&) = delete;
@@ -35,6 +36,7 @@ private:
     void ShowCell();
 
     const TForm& Owner;
+    const TFontDocument& Document;
     TStatusBar Bar;
     TFontViews::THandle View;
     // The file whose findings the bar shows.

@@ -11,8 +11,6 @@ std::string& FontFileName = MainDocument.FileName;
 std::optional<TFileIdentity>& FontFileIdentity = MainDocument.FileIdentity;
 bool SecondFontLoaded = false;
 TEditHistory& EditHistory = MainDocument.History;
-int& LetterSpacing = MainDocument.LetterSpacing;
-TFontViews& FontViews = MainDocument.Views;
 
 void RememberFontFile() {
     MainDocument.RememberFile();

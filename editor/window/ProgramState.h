@@ -28,7 +28,6 @@ extern std::optional<TFileIdentity>& FontFileIdentity;
 extern bool SecondFontLoaded;
 // Every change the window makes to MainFont, to take back and make again.
 extern TEditHistory& EditHistory;
-extern int& LetterSpacing;
 
 // Notes FontFileName's identity as it is now: the font stands as that file holds it.
 void RememberFontFile();
