@@ -81,7 +81,7 @@ void FlipEverySlot(benchmark::State& State) {
         QCoreApplication::processEvents();
         State.ResumeTiming();
     }
-    State.counters["slots"] = static_cast<double>(Table.Selected().count());
+    State.counters["slots"] = static_cast<double>(MainDocument.RangeCount());
     State.counters["step_bytes_beyond_replaced"] =
         static_cast<double>(StepBytes) - GlyphSlots * 255.0 * 255.0;
 }

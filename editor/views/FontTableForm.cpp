@@ -12,35 +12,22 @@ constexpr int StartZoom = 2;
 } // namespace
 
 TFontTableForm::TFontTableForm(TFontDocument& Document)
-    : Document(Document), Layout(TableLayoutOf(Document.Font, StartZoom)) {
-    SetCaption("Font table");
-    SetClientSize(StartWidth, StartHeight);
-    SetColor(clBtnFace);
+    : TViewForm(Document, "Font table", StartWidth, StartHeight),
+      Layout(TableLayoutOf(Document.Font, StartZoom)) {
     CreateMenu();
-    Table = Make<TScrollingPaintBox>();
-    Table->SetBounds(0, 0, StartWidth, StartHeight);
-    Table->SetAccessibleName("Glyph slots");
-    Table->SetTabOrder(0);
-    Table->ClaimedKeys = {"Left",       "Right",       "Up",       "Down",
-                          "Shift+Left", "Shift+Right", "Shift+Up", "Shift+Down"};
+    Table = MakeFillingBox("Glyph slots", {"Left", "Right", "Up", "Down", "Shift+Left",
+                                           "Shift+Right", "Shift+Up", "Shift+Down"});
     Table->OnPaint = std::bind_front(&TFontTableForm::TablePaint, this);
     Table->OnMouseDown = std::bind_front(&TFontTableForm::TableMouseDown, this);
     Table->OnMouseWheel = std::bind_front(&TFontTableForm::TableMouseWheel, this);
     Table->OnKeyDown = std::bind_front(&TFontTableForm::TableKeyDown, this);
-    Status = std::make_unique<TStatusLine>(*this, Document);
-    OnResize = std::bind_front(&TFontTableForm::FormResize, this);
-    View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
+    AddStatusBar();
     ShowLayout();
-}
-
-TFontTableForm::~TFontTableForm() {
-    Document.Views.Remove(View);
 }
 
 void TFontTableForm::CreateMenu() {
     // Its zoom keys are its own: the glyph window zooms with the same keys.
-    Menu = std::make_unique<TMainMenu>(*this, TShortCutScope::Window);
-    TMenuItem& ViewMenu = *Menu->AddMenu("&View");
+    TMenuItem& ViewMenu = AddMenu("&View");
     ViewMenu.Add("Zoom &in", [this](TObject*) { SetZoom(Layout.Zoom + 1); }, {"Ctrl+=", "Ctrl++"});
     ViewMenu.Add("Zoom &out", [this](TObject*) { SetZoom(Layout.Zoom - 1); }, {"Ctrl+-"});
 }
@@ -101,10 +88,6 @@ void TFontTableForm::TableKeyDown(TObject*, int Key, TShiftState Shift) {
     if (To < 0 || To >= GlyphSlots)
         return;
     Select(To, (Shift & ssShift) != 0, false);
-}
-
-void TFontTableForm::FormResize(TObject*) {
-    Table->SetBounds(0, 0, std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
 }
 
 void TFontTableForm::Select(int Slot, bool Extend, bool Toggle) {

@@ -23,19 +23,13 @@ std::string EmptyHint(const TFontDocument& Document) {
 
 } // namespace
 
-TGlyphForm::TGlyphForm(TFontDocument& Document) : Document(Document), Pen(Document) {
-    SetCaption("Glyph window");
-    SetClientSize(StartWidth, StartHeight);
-    SetColor(clBtnFace);
+TGlyphForm::TGlyphForm(TFontDocument& Document)
+    : TViewForm(Document, "Glyph window", StartWidth, StartHeight), Pen(Document) {
     CreateMenu();
-    Grid = Make<TScrollingPaintBox>();
-    Grid->SetBounds(0, 0, StartWidth, StartHeight);
-    Grid->SetAccessibleName("Glyph pixels");
-    Grid->SetTabOrder(0);
     // The keys of the cursor stay the grid's, whatever shortcut may come to take them.
-    Grid->ClaimedKeys = {"Left",     "Right",      "Up",   "Down", "Shift+Left", "Shift+Right",
-                         "Shift+Up", "Shift+Down", "Home", "End",  "0",          "1",
-                         "2",        "3",          "Del",  "Space"};
+    Grid = MakeFillingBox("Glyph pixels",
+                          {"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right", "Shift+Up",
+                           "Shift+Down", "Home", "End", "0", "1", "2", "3", "Del", "Space"});
     Grid->OnPaint = std::bind_front(&TGlyphForm::GridPaint, this);
     Grid->OnMouseDown = std::bind_front(&TGlyphForm::GridMouseDown, this);
     Grid->OnMouseMove = std::bind_front(&TGlyphForm::GridMouseMove, this);
@@ -44,22 +38,20 @@ TGlyphForm::TGlyphForm(TFontDocument& Document) : Document(Document), Pen(Docume
     Grid->OnScroll = std::bind_front(&TGlyphForm::GridScroll, this);
     Grid->OnKeyDown = std::bind_front(&TGlyphForm::GridKeyDown, this);
     Grid->OnKeyUp = std::bind_front(&TGlyphForm::GridKeyUp, this);
-    Status = std::make_unique<TStatusLine>(*this, Document);
-    OnResize = std::bind_front(&TGlyphForm::FormResize, this);
-    View = Document.Views.Add([this](const TFontChange& Change) { Follow(Change); });
+    AddStatusBar();
     Look.Cursor = TCell{0, 0};
     ShowGlyph();
     FitZoom();
 }
 
 TGlyphForm::~TGlyphForm() {
-    Document.Views.Remove(View);
+    // A stroke under way ends while the window still follows what it tells the views.
+    Pen.Release();
 }
 
 void TGlyphForm::CreateMenu() {
     // Its zoom keys are its own: the font table zooms with the same keys.
-    Menu = std::make_unique<TMainMenu>(*this, TShortCutScope::Window);
-    TMenuItem& ViewMenu = *Menu->AddMenu("&View");
+    TMenuItem& ViewMenu = AddMenu("&View");
     ViewMenu.Add("Zoom &in", [this](TObject*) { SetZoom(SteppedZoom(Look.Zoom, 1)); },
                  {"Ctrl+=", "Ctrl++"});
     ViewMenu.Add("Zoom &out", [this](TObject*) { SetZoom(SteppedZoom(Look.Zoom, -1)); },
@@ -221,10 +213,6 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
 void TGlyphForm::GridKeyUp(TObject*, int Key, TShiftState) {
     if (Key == vkShift)
         Pen.Release();
-}
-
-void TGlyphForm::FormResize(TObject*) {
-    Grid->SetBounds(0, 0, std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
 }
 
 void TGlyphForm::Follow(const TFontChange& Change) {

@@ -5,26 +5,19 @@
 // keyboard drives. The mouse and the keys edit through the window's own pen, and the window
 // follows the selection whatever changes it.
 
-#include "editor/document/FontDocument.h"
 #include "editor/document/GlyphPen.h"
-#include "editor/views/StatusLine.h"
-#include "platform/Form.h"
-#include "platform/Menus.h"
-#include "platform/ScrollingPaintBox.h"
+#include "editor/views/ViewForm.h"
 #include "render/GlyphGrid.h"
 
-#include <memory>
 #include <optional>
 
-class TGlyphForm : public TForm {
+class TGlyphForm : public TViewForm {
 public:
     // Document is the font shown, which must outlive the window.
     explicit TGlyphForm(TFontDocument& Document);
     ~TGlyphForm() override;
 
     TScrollingPaintBox* Grid;
-    std::unique_ptr<TMainMenu> Menu;
-    std::unique_ptr<TStatusLine> Status;
 
     int Zoom() const { return Look.Zoom; }
     TCell Cursor() const { return *Look.Cursor; }
@@ -42,7 +35,6 @@ public:
     void GridScroll(TObject* Sender);
     void GridKeyDown(TObject* Sender, int Key, TShiftState Shift);
     void GridKeyUp(TObject* Sender, int Key, TShiftState Shift);
-    void FormResize(TObject* Sender);
 
 private:
     // A point of the part in view, from its top-left corner.
@@ -55,7 +47,7 @@ private:
     // Sets the zoom so that the glyph's point under Anchor stays under it.
     void ZoomAround(int NewZoom, TViewPoint Anchor);
     // Follows what the views hear of: another slot, changed cells, another font.
-    void Follow(const TFontChange& Change);
+    void Follow(const TFontChange& Change) override;
     // The picture's size and its cursor for the selected glyph, painted whole.
     void ShowGlyph();
     // Moves the cursor by a cell, within the glyph; false when it is at the glyph's edge already.
@@ -71,10 +63,8 @@ private:
     // Tells the status bars of the cell now under the pointer, once the view moved under it.
     void AnnouncePointer();
 
-    TFontDocument& Document;
     TGlyphPen Pen;
     TGridLook Look;
-    TFontViews::THandle View;
     // The slot the picture and the cursor belong to.
     int ShownSlot = -1;
     // Where the pointer last moved over the grid.

@@ -11,24 +11,19 @@ constexpr int BoxTop = 40;
 
 } // namespace
 
-TPreviewForm::TPreviewForm(TFontDocument& Document) : Document(Document) {
-    SetCaption("Text preview");
-    SetClientSize(640, 200);
-    SetColor(clBtnFace);
+TPreviewForm::TPreviewForm(TFontDocument& Document)
+    : TViewForm(Document, "Text preview", 640, 200) {
     CreateComponents();
     OnResize = std::bind_front(&TPreviewForm::FormResize, this);
-    // The line follows every change of the font while the window shows.
-    View = Document.Views.Add([this](const TFontChange& Change) {
-        using enum TFontChange::TKind;
-        if (Change.Kind == Font)
-            cbSpacing->SetItemIndex(this->Document.LetterSpacing);
-        if ((Change.Kind == Cells || Change.Kind == Font) && Visible())
-            PaintBox->Repaint();
-    });
 }
 
-TPreviewForm::~TPreviewForm() {
-    Document.Views.Remove(View);
+// The line follows every change of the font while the window shows.
+void TPreviewForm::Follow(const TFontChange& Change) {
+    using enum TFontChange::TKind;
+    if (Change.Kind == Font)
+        cbSpacing->SetItemIndex(Document.LetterSpacing);
+    if ((Change.Kind == Cells || Change.Kind == Font) && Visible())
+        PaintBox->Repaint();
 }
 
 void TPreviewForm::CreateComponents() {

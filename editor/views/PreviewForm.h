@@ -4,18 +4,16 @@
 // document's font with its letter spacing, 1 to 8 times its size, in the editor's colours or dark
 // on light. It follows every edit; a character whose slot holds no glyph shows as a marked gap.
 
-#include "editor/document/FontDocument.h"
+#include "editor/views/ViewForm.h"
 #include "platform/Choices.h"
 #include "platform/Edit.h"
-#include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 
-class TPreviewForm : public TForm {
+class TPreviewForm : public TViewForm {
 public:
     // Document is the font set, which must outlive the window.
     explicit TPreviewForm(TFontDocument& Document);
-    ~TPreviewForm() override;
 
     TLabel* lblText;
     TEdit* edText;
@@ -35,10 +33,8 @@ public:
 
 private:
     void CreateComponents();
+    void Follow(const TFontChange& Change) override;
 
-    TFontDocument& Document;
-    // Where the window listens to the changes of the font.
-    TFontViews::THandle View;
     // The slots of the text's characters, found when the text changes.
     std::vector<int> Slots;
 };
