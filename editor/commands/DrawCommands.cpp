@@ -8,6 +8,7 @@ void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
             Caption, [&Commands, Kind](TObject*) { Commands.Document.PenKind = Kind; }, {Key});
         Item->SetRadioGroup(1);
         Item->SetChecked(Kind == Commands.Document.PenKind);
+        Commands.Items.Pens.push_back(Item);
     };
     AddPen("&Toggle", TPenKind::Toggle, "Ctrl+T");
     AddPen("&White", TPenKind::White, "Ctrl+1");

@@ -22,8 +22,8 @@ void SelectAllClick(TEditorCommands& Commands) {
 } // namespace
 
 void CreateEditMenu(TEditorCommands& Commands, TMenuItem& Edit) {
-    Edit.Add("&Undo", Run(Commands, UndoClick), {"Ctrl+Z"});
-    Edit.Add("&Redo", Run(Commands, RedoClick), {"Ctrl+Shift+Z", "Ctrl+Y"});
+    Commands.Items.Undo = Edit.Add("&Undo", Run(Commands, UndoClick), {"Ctrl+Z"});
+    Commands.Items.Redo = Edit.Add("&Redo", Run(Commands, RedoClick), {"Ctrl+Shift+Z", "Ctrl+Y"});
     Edit.Add("-");
-    Edit.Add("Select &all", Run(Commands, SelectAllClick), {"Ctrl+A"});
+    Commands.Items.SelectAll = Edit.Add("Select &all", Run(Commands, SelectAllClick), {"Ctrl+A"});
 }

@@ -62,6 +62,23 @@ public:
     std::unique_ptr<TSaveDialog> TargetDialog;
     // The status bar below the window's designed area.
     std::unique_ptr<TStatusLine> Status;
+    // The items the commands keep up to date and the tool bar shows, as the menus' files add them.
+    struct TItems {
+        TMenuItem* Save = nullptr;
+        TMenuItem* SaveAs = nullptr;
+        TMenuItem* Export = nullptr;
+        TMenuItem* ExportSelection = nullptr;
+        TMenuItem* Revert = nullptr;
+        TMenuItem* Undo = nullptr;
+        TMenuItem* Redo = nullptr;
+        TMenuItem* SelectAll = nullptr;
+        TMenuItem* GlyphMenu = nullptr;
+        TMenuItem* FontMenu = nullptr;
+        std::vector<TMenuItem*> Pens;
+        TMenuItem* GlyphWindow = nullptr;
+        TMenuItem* TextPreview = nullptr;
+    };
+    TItems Items;
     // The glyph window, the font table and the text preview, each made when it is first shown.
     std::unique_ptr<TGlyphForm> GlyphWindow;
     std::unique_ptr<TFontTableForm> FontTable;
@@ -92,6 +109,15 @@ public:
     // font as File > Import does, after the guard; anything else is refused with a message.
     void DropFiles(const std::vector<std::string>& Files);
 
+    // What a command on the range counts: the glyphs it changes, or the empty slots it makes
+    // glyphs in.
+    enum class TCounted { Glyphs, EmptySlots };
+    // Adds a command on the range to Menu: while a range is selected its caption says how many it
+    // changes, and it is disabled when that is none.
+    TMenuItem* AddRangeCommand(TMenuItem& Menu, const std::string& Caption, TNotifyEvent OnClick,
+                               const std::vector<std::string>& ShortCuts,
+                               TCounted Counted = TCounted::Glyphs);
+
 private:
     void CreateMenus();
     void CreateToolBar();
@@ -101,20 +127,6 @@ private:
     // The Glyph menu's items say how many glyphs they change when a range is selected.
     void UpdateCaptions();
 
-    // The items whose state follows the history, found once.
-    struct TFollowers {
-        TMenuItem* Save;
-        TMenuItem* SaveAs;
-        TMenuItem* Export;
-        TMenuItem* ExportSelection;
-        TMenuItem* Revert;
-        TMenuItem* Undo;
-        TMenuItem* Redo;
-        TMenuItem* SelectAll;
-        TMenuItem* GlyphMenu;
-        TMenuItem* FontMenu;
-    };
-    TFollowers Followers{};
     // Where the commands hear of the font's changes, for the captions.
     TFontViews::THandle View;
     // The font's file as it is on disk when that differs from the version the font came from or
@@ -122,6 +134,11 @@ private:
     std::optional<TFileIdentity> ChangedOnDisk() const;
     std::optional<TFileIdentity> VersionKept;
     bool Checking = false;
-    // The Glyph menu's items that act on a range, with the captions they were added with.
-    std::vector<std::pair<TMenuItem*, std::string>> RangeItems;
+    // The commands on the range, with the captions they were added with.
+    struct TRangeItem {
+        TMenuItem* Item;
+        std::string Caption;
+        TCounted Counted;
+    };
+    std::vector<TRangeItem> RangeItems;
 };

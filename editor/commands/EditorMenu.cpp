@@ -8,7 +8,6 @@
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
-#include "platform/Label.h"
 
 #include <algorithm>
 
@@ -70,51 +69,51 @@ void TEditorCommands::CreateMenus() {
     CreateFileMenu(*this, *MainMenu->AddMenu("&File"));
     CreateEditMenu(*this, *MainMenu->AddMenu("&Edit"));
     CreateDrawMenu(*this, *MainMenu->AddMenu("&Draw"));
-    CreateGlyphMenu(*this, *MainMenu->AddMenu("&Glyph"));
-    CreateFontMenu(*this, *MainMenu->AddMenu("F&ont"));
+    Items.GlyphMenu = MainMenu->AddMenu("&Glyph");
+    CreateGlyphMenu(*this, *Items.GlyphMenu);
+    Items.FontMenu = MainMenu->AddMenu("F&ont");
+    CreateFontMenu(*this, *Items.FontMenu);
     CreateViewMenu(*this, *MainMenu->AddMenu("&View"));
     CreateHelpMenu(*this, *MainMenu->AddMenu("&Help"));
-    const TMenuItem& File = *MainMenu->Find("File");
-    const TMenuItem& Edit = *MainMenu->Find("Edit");
-    Followers = {File.Find("Save"),       File.Find("Save As..."),
-                 File.Find("Export..."),  File.Find("Export selection..."),
-                 File.Find("Revert"),     Edit.Find("Undo"),
-                 Edit.Find("Redo"),       Edit.Find("Select all"),
-                 MainMenu->Find("Glyph"), MainMenu->Find("Font")};
-    // Paste changes as many glyphs as the clipboard holds, and the steps through the slots none.
-    for (const auto& Item : Followers.GlyphMenu->Items())
-        if (!Item->Name().empty() && Item->Name() != "Paste" && !Item->Name().ends_with(" slot"))
-            RangeItems.emplace_back(Item.get(), Item->Caption());
 }
 
 void TEditorCommands::CreateToolBar() {
     ToolBar = std::make_unique<TToolBar>(Form);
-    for (const auto& Pen : MainMenu->Find("Draw")->Items())
-        ToolBar->Add(Pen.get());
+    for (TMenuItem* Pen : Items.Pens)
+        ToolBar->Add(Pen);
     ToolBar->AddSeparator();
-    ToolBar->Add(MainMenu->Find("Edit")->Find("Undo"));
-    ToolBar->Add(MainMenu->Find("Edit")->Find("Redo"));
+    ToolBar->Add(Items.Undo);
+    ToolBar->Add(Items.Redo);
     ToolBar->AddSeparator();
-    ToolBar->Add(MainMenu->Find("View")->Find("Glyph window"));
-    ToolBar->Add(MainMenu->Find("View")->Find("Text preview"));
+    ToolBar->Add(Items.GlyphWindow);
+    ToolBar->Add(Items.TextPreview);
+}
+
+TMenuItem* TEditorCommands::AddRangeCommand(TMenuItem& Menu, const std::string& Caption,
+                                            TNotifyEvent OnClick,
+                                            const std::vector<std::string>& ShortCuts,
+                                            TCounted Counted) {
+    TMenuItem* Item = Menu.Add(Caption, std::move(OnClick), ShortCuts);
+    RangeItems.push_back({Item, Caption, Counted});
+    return Item;
 }
 
 void TEditorCommands::UpdateCommands() {
     const bool HasFont = Document.Font.GlyphCount > 0;
     Form.btnSaveChar->SetEnabled(Document.History.Modified());
-    Followers.Save->SetEnabled(HasFont);
-    Followers.SaveAs->SetEnabled(HasFont);
-    Followers.Export->SetEnabled(HasFont);
-    Followers.ExportSelection->SetEnabled(HasFont);
-    Followers.Revert->SetEnabled(!Document.FileName.empty());
-    Followers.Undo->SetEnabled(Document.History.CanUndo());
-    Followers.Redo->SetEnabled(Document.History.CanRedo());
-    Followers.SelectAll->SetEnabled(HasFont);
+    Items.Save->SetEnabled(HasFont);
+    Items.SaveAs->SetEnabled(HasFont);
+    Items.Export->SetEnabled(HasFont);
+    Items.ExportSelection->SetEnabled(HasFont);
+    Items.Revert->SetEnabled(!Document.FileName.empty());
+    Items.Undo->SetEnabled(Document.History.CanUndo());
+    Items.Redo->SetEnabled(Document.History.CanRedo());
+    Items.SelectAll->SetEnabled(HasFont);
     // The items that act on a range are enabled by UpdateCaptions, which counts what they change.
-    for (const TMenuItem* Menu : {Followers.GlyphMenu, Followers.FontMenu})
+    for (const TMenuItem* Menu : {Items.GlyphMenu, Items.FontMenu})
         for (const auto& Item : Menu->Items())
             if (std::none_of(RangeItems.begin(), RangeItems.end(),
-                             [&](const auto& Range) { return Range.first == Item.get(); }))
+                             [&](const TRangeItem& Range) { return Range.Item == Item.get(); }))
                 Item->SetEnabled(HasFont);
 }
 
@@ -127,13 +126,13 @@ void TEditorCommands::UpdateCaptions() {
     });
     const auto Empty = static_cast<long>(Range.size()) - Present;
     const bool HasFont = Document.Font.GlyphCount > 0;
-    for (const auto& [Item, Caption] : RangeItems) {
+    for (const auto& [Item, Caption, Counted] : RangeItems) {
         if (Range.empty()) {
             Item->SetCaption(Caption);
             Item->SetEnabled(HasFont);
             continue;
         }
-        const bool Making = StripAccelerators(Caption) == "New glyph...";
+        const bool Making = Counted == TCounted::EmptySlots;
         const long Count = Making ? Empty : Present;
         Item->SetCaption(Caption + " (" + std::to_string(Count) +
                          (Making ? " empty slot" : " glyph") + (Count == 1 ? ")" : "s)"));

@@ -134,11 +134,12 @@ void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
              {"Ctrl+O"});
     File.Add("&Import BDF or text...", Run(Commands, ImportClick));
     File.Add("-");
-    File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
-    File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});
-    File.Add("&Export...", Run(Commands, ExportClick));
-    File.Add("Export se&lection...", Run(Commands, ExportSelectionClick));
-    File.Add("&Revert", Run(Commands, RevertClick));
+    Commands.Items.Save = File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
+    Commands.Items.SaveAs = File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});
+    Commands.Items.Export = File.Add("&Export...", Run(Commands, ExportClick));
+    Commands.Items.ExportSelection =
+        File.Add("Export se&lection...", Run(Commands, ExportSelectionClick));
+    Commands.Items.Revert = File.Add("&Revert", Run(Commands, RevertClick));
     File.Add("-");
     File.Add("&Quit", Run(Commands, QuitClick), {"Ctrl+Q"});
 }

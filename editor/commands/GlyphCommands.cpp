@@ -153,19 +153,25 @@ template <int Step> void StepClick(TEditorCommands& Commands) {
 } // namespace
 
 void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Glyph) {
-    Glyph.Add("&New glyph...", Run(Commands, NewGlyphClick), {"Ctrl+Shift+N"});
-    Glyph.Add("&Delete glyph", Run(Commands, DeleteGlyphClick), {"Ctrl+Shift+Del"});
-    Glyph.Add("C&lear", Run(Commands, Reshape<Cleared>), {"Ctrl+Del"});
-    Glyph.Add("Set &width...", Run(Commands, SetWidthClick), {"Ctrl+Shift+W"});
+    // Every command but Paste, which changes as many glyphs as the clipboard holds, and the steps
+    // through the slots acts on the range.
+    const auto OnRange = [&](const std::string& Caption, TNotifyEvent OnClick, const char* Key) {
+        Commands.AddRangeCommand(Glyph, Caption, std::move(OnClick), {Key});
+    };
+    Commands.AddRangeCommand(Glyph, "&New glyph...", Run(Commands, NewGlyphClick), {"Ctrl+Shift+N"},
+                             TEditorCommands::TCounted::EmptySlots);
+    OnRange("&Delete glyph", Run(Commands, DeleteGlyphClick), "Ctrl+Shift+Del");
+    OnRange("C&lear", Run(Commands, Reshape<Cleared>), "Ctrl+Del");
+    OnRange("Set &width...", Run(Commands, SetWidthClick), "Ctrl+Shift+W");
     Glyph.Add("-");
-    Glyph.Add("Shift le&ft", Run(Commands, Reshape<ShiftedBy<-1, 0>>), {"Ctrl+Left"});
-    Glyph.Add("Shift &right", Run(Commands, Reshape<ShiftedBy<1, 0>>), {"Ctrl+Right"});
-    Glyph.Add("Shift &up", Run(Commands, Reshape<ShiftedBy<0, -1>>), {"Ctrl+Up"});
-    Glyph.Add("Shift d&own", Run(Commands, Reshape<ShiftedBy<0, 1>>), {"Ctrl+Down"});
-    Glyph.Add("Flip &horizontally", Run(Commands, Reshape<FlippedHorizontally>), {"Ctrl+Shift+H"});
-    Glyph.Add("Flip &vertically", Run(Commands, Reshape<FlippedVertically>), {"Ctrl+Shift+V"});
+    OnRange("Shift le&ft", Run(Commands, Reshape<ShiftedBy<-1, 0>>), "Ctrl+Left");
+    OnRange("Shift &right", Run(Commands, Reshape<ShiftedBy<1, 0>>), "Ctrl+Right");
+    OnRange("Shift &up", Run(Commands, Reshape<ShiftedBy<0, -1>>), "Ctrl+Up");
+    OnRange("Shift d&own", Run(Commands, Reshape<ShiftedBy<0, 1>>), "Ctrl+Down");
+    OnRange("Flip &horizontally", Run(Commands, Reshape<FlippedHorizontally>), "Ctrl+Shift+H");
+    OnRange("Flip &vertically", Run(Commands, Reshape<FlippedVertically>), "Ctrl+Shift+V");
     Glyph.Add("-");
-    Glyph.Add("&Copy", Run(Commands, CopyClick), {"Ctrl+C"});
+    OnRange("&Copy", Run(Commands, CopyClick), "Ctrl+C");
     Glyph.Add("&Paste", Run(Commands, PasteClick), {"Ctrl+V"});
     Glyph.Add("-");
     Glyph.Add("Pre&vious slot", Run(Commands, StepClick<-1>), {"PgUp"});

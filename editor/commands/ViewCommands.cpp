@@ -47,9 +47,11 @@ void PreviewClick(TEditorCommands& Commands) {
 } // namespace
 
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
-    View.Add("&Glyph window", Run(Commands, GlyphWindowClick), {"Ctrl+E"});
+    Commands.Items.GlyphWindow =
+        View.Add("&Glyph window", Run(Commands, GlyphWindowClick), {"Ctrl+E"});
     View.Add("&Font table", Run(Commands, FontTableClick), {"Ctrl+Shift+T"});
-    View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
+    Commands.Items.TextPreview =
+        View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
     // A double click on a glyph of the overview opens it in the glyph window.
     Commands.Form.PaintBox->OnDblClick = Run(Commands, GlyphWindowClick);
 }
