@@ -1,11 +1,13 @@
 #include "interchange/BdfFormat.h"
 
 #include "font/BitPacking.h"
+#include "interchange/FileBytes.h"
 #include "interchange/LineReader.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -385,4 +387,45 @@ void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Fami
 
 Ttipofont1 ReadBdf(std::istream& In, const std::string& Name) {
     return TBdfReader(In, Name).Read();
+}
+
+namespace {
+
+Ttipofont1 ReadBdfFile(const std::string& FileName) {
+    std::istringstream In(WholeFile(FileName));
+    return ReadBdf(In, FileName);
+}
+
+void WriteBdfFile(const std::string& FileName, const Ttipofont1& Font,
+                  const TTargetOptions& Options) {
+    std::ostringstream Out;
+    WriteBdf(Out, Font,
+             Options.Family.empty() ? std::filesystem::path(FileName).stem().string()
+                                    : Options.Family);
+    ReplaceWithBytes(FileName, Out.str());
+}
+
+} // namespace
+
+const TFileFormat& BdfFileFormat() {
+    static const TFileFormat Format{
+        .Name = "bdf",
+        .Kind = "BDF",
+        .Caption = "BDF font",
+        .Extensions = {".bdf"},
+        .ReadHelp = "IN.bdf: a grey BDF font of 2 bits a pixel. A glyph of ENCODING e goes to "
+                    "slot e + 1 (ENCODING 127 to slot 0), placed in a cell from the lowest to the "
+                    "highest row that FONTBOUNDINGBOX, FONT_ASCENT and FONT_DESCENT reach. A file "
+                    "FF_1 cannot hold (another depth, more than 128 glyphs, glyphs taller than 254 "
+                    "rows or wider than 255 pixels, encodings past 127) or cannot read is refused "
+                    "with its line number and the reason.",
+        .WriteHelp = "OUT.bdf: a grey BDF 2.1 font of 2 bits a pixel, which bitmap font editors "
+                     "such as FontForge open and ff1 import reads back. Slot s has ENCODING s - 1 "
+                     "(slot 0 has ENCODING 127), each glyph is its full cell (its width by the "
+                     "font's height, baseline at the bottom), and the pixel codes become grey "
+                     "levels by brightness: 0 (empty) is 0, 2 (grey) is 1, 3 (silver) is 2 and 1 "
+                     "(white) is 3, full ink. The font's family is FONT's name.",
+        .Read = ReadBdfFile,
+        .Write = WriteBdfFile};
+    return Format;
 }

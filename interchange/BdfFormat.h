@@ -14,6 +14,7 @@
 // baseline at the bottom of the cell.
 
 #include "font/FontRecord.h"
+#include "interchange/FileFormat.h"
 
 #include <iosfwd>
 #include <string>
@@ -26,3 +27,7 @@ void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Fami
 // box, FONT_ASCENT and FONT_DESCENT reach. Raises EFontError naming Name, the line and the reason
 // for a font that FF_1 cannot hold or text that is not BDF.
 Ttipofont1 ReadBdf(std::istream& In, const std::string& Name);
+
+// BDF as a row of the table of formats; a file written names its family Options.Family, or after
+// the file's name.
+const TFileFormat& BdfFileFormat();

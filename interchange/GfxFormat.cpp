@@ -1,7 +1,10 @@
 #include "interchange/GfxFormat.h"
 
+#include "interchange/FileBytes.h"
+
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -74,4 +77,33 @@ void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name
     std::snprintf(Codes, sizeof Codes, "0x%02X, 0x%02X, %d", First, Last, Rows);
     Out << "};\n\nconst GFXfont " << Name << " PROGMEM = {(uint8_t *)" << Name
         << "Bitmaps, (GFXglyph *)" << Name << "Glyphs, " << Codes << "};\n";
+}
+
+namespace {
+
+void WriteGfxFile(const std::string& FileName, const Ttipofont1& Font,
+                  const TTargetOptions& Options) {
+    const int BaseLine = BaseLineOf(Font, Options);
+    std::ostringstream Out;
+    WriteGfx(Out, Font, TargetNameOf(FileName, Options), BaseLine, InkRuleOf(Options, 1),
+             Options.Spacing);
+    ReplaceWithBytes(FileName, Out.str());
+}
+
+} // namespace
+
+const TFileFormat& GfxFileFormat() {
+    static const TFileFormat Format{
+        .Name = "gfx",
+        .Kind = "Adafruit GFX",
+        .Caption = "Adafruit GFX header",
+        .Extensions = {".h"},
+        .Use = TFormatUse::Target,
+        .Bits = {1},
+        .TakesName = true,
+        .TakesInk = true,
+        .WriteHelp = "OUT.h (--format gfx): the C header of an Adafruit GFX font at 1 bit a pixel; "
+                     "GFX's fields hold 64 KiB of bitmaps.",
+        .Write = WriteGfxFile};
+    return Format;
 }

@@ -3,6 +3,7 @@
 // A font as the C header of an Adafruit GFX font: the bitmaps at one bit a pixel, the glyph
 // table and the GFXfont, as Adafruit's fontconvert lays them out.
 
+#include "interchange/FileFormat.h"
 #include "interchange/TargetGlyphs.h"
 
 #include <iosfwd>
@@ -13,3 +14,6 @@
 // Each glyph advances by its width and Spacing.
 void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
               const TInkRule& Rule, int Spacing);
+
+// Adafruit GFX's C header as a row of the table of formats, written for a target.
+const TFileFormat& GfxFileFormat();

@@ -1,8 +1,11 @@
 #include "interchange/LvglFormat.h"
 
+#include "interchange/FileBytes.h"
+
 #include <cctype>
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -192,4 +195,31 @@ void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Nam
     WriteCharacterMap(Out, Glyphs);
     WriteDescriptors(Out, Name, Rows, BaseLine, !Glyphs.empty());
     Out << "#endif /*#if " << SwitchOf(Name) << "*/\n";
+}
+
+namespace {
+
+void WriteLvglFile(const std::string& FileName, const Ttipofont1& Font,
+                   const TTargetOptions& Options) {
+    const int BaseLine = BaseLineOf(Font, Options);
+    std::ostringstream Out;
+    WriteLvgl(Out, Font, TargetNameOf(FileName, Options), BaseLine, Options.Spacing);
+    ReplaceWithBytes(FileName, Out.str());
+}
+
+} // namespace
+
+const TFileFormat& LvglFileFormat() {
+    static const TFileFormat Format{
+        .Name = "lvgl",
+        .Kind = "LVGL",
+        .Caption = "LVGL C source",
+        .Extensions = {".c"},
+        .Use = TFormatUse::Target,
+        .TakesName = true,
+        .WriteHelp = "OUT.c (--format lvgl): the C source of an LVGL font, for LVGL 8 and 9, at 2 "
+                     "bits a pixel by brightness, uncompressed; LVGL's fields hold 1 MiB of "
+                     "bitmaps.",
+        .Write = WriteLvglFile};
+    return Format;
 }

@@ -4,6 +4,7 @@
 // out its fonts: bitmaps at 2 bits a pixel, uncompressed, each glyph's tight box with its
 // offsets from the baseline, the advance width, and one character map over the codes present.
 
+#include "interchange/FileFormat.h"
 #include "interchange/TargetGlyphs.h"
 
 #include <iosfwd>
@@ -14,3 +15,6 @@
 // Each glyph advances by its width and Spacing.
 void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
                int Spacing);
+
+// LVGL's C source as a row of the table of formats, written for a target.
+const TFileFormat& LvglFileFormat();

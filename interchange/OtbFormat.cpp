@@ -1,7 +1,10 @@
 #include "interchange/OtbFormat.h"
 
+#include "interchange/FileBytes.h"
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -284,4 +287,36 @@ std::vector<std::uint8_t> OtbBytes(const Ttipofont1& Font, const std::string& Fa
     Tables["post"].U32(0x00030000).U32(0).U16((-BaseLine * UnitsPerPixel / 2) & 0xFFFF);
     Tables["post"].U16(UnitsPerPixel).U32(Fixed ? 1 : 0).U32(0).U32(0).U32(0).U32(0);
     return Assemble(Tables);
+}
+
+namespace {
+
+void WriteOtbFile(const std::string& FileName, const Ttipofont1& Font,
+                  const TTargetOptions& Options) {
+    // An OpenType family is the file's name as it stands: a name, not a C identifier.
+    const std::vector<std::uint8_t> Bytes =
+        OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLineOf(Font, Options),
+                 InkRuleOf(Options, Options.Bits), Options.Spacing);
+    ReplaceWithBytes(FileName, std::string(Bytes.begin(), Bytes.end()));
+}
+
+} // namespace
+
+const TFileFormat& OtbFileFormat() {
+    static const TFileFormat Format{
+        .Name = "otb",
+        .Kind = "OpenType bitmap",
+        .Caption = "OpenType bitmap font",
+        .Extensions = {".otb"},
+        .Use = TFormatUse::Target,
+        .Bits = {2, 1},
+        .TakesInk = true,
+        .WriteHelp = "OUT.otb (--format otb): an OpenType font of embedded bitmaps only, the form "
+                     "in which GTK and Pango applications take bitmap fonts: one strike as high as "
+                     "the glyphs, at 2 bits a pixel by brightness, or with --bits 1 at one bit by "
+                     "the ink rule, named after OUT (its family). Copied to ~/.local/share/fonts, "
+                     "fc-list lists it. The strike holds 1 to 254 rows, at most 127 of them above "
+                     "the baseline.",
+        .Write = WriteOtbFile};
+    return Format;
 }

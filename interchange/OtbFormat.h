@@ -5,6 +5,7 @@
 // brightness, or at 1 bit by an ink rule, with the tables FreeType, fontconfig and Pango read
 // (character map for codes 32 to 126, metrics, names).
 
+#include "interchange/FileFormat.h"
 #include "interchange/TargetGlyphs.h"
 
 #include <cstdint>
@@ -16,3 +17,7 @@
 // Each glyph advances by its width and Spacing.
 std::vector<std::uint8_t> OtbBytes(const Ttipofont1& Font, const std::string& Family, int BaseLine,
                                    const TInkRule& Rule, int Spacing);
+
+// The OpenType bitmap font as a row of the table of formats, written for a target; its family is
+// the file's name.
+const TFileFormat& OtbFileFormat();

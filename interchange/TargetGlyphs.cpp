@@ -8,6 +8,24 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
+
+std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names) {
+    std::array<bool, 4> Ink{};
+    std::stringstream Stream(Names);
+    bool Any = false;
+    for (std::string Name; std::getline(Stream, Name, ',');) {
+        bool Known = false;
+        // Empty is never ink: a target's ground.
+        for (int Brightness = 1; Brightness < 4; ++Brightness)
+            if (LevelNames[CodeOfBrightness[Brightness]] == Name)
+                Ink[Brightness] = Known = true;
+        if (!Known)
+            return std::nullopt;
+        Any = true;
+    }
+    return Any ? std::optional(Ink) : std::nullopt;
+}
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
     return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct TTargetOptions {
     int Bits = 2;
     // The empty columns after each glyph: a glyph advances by its width and these.
     int Spacing = 0;
+    // The family a BDF font names inside its file; empty: the file's name.
+    std::string Family;
 };
+
+// Which levels count as ink from names joined by commas ("silver,white"); nothing for a name that
+// is no level, or none at all.
+std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names);
 
 // Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
 // level but empty, at 1 bit those of Ink.

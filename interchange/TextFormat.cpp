@@ -1,6 +1,7 @@
 #include "interchange/TextFormat.h"
 
 #include "font/SlotCharacter.h"
+#include "interchange/FileBytes.h"
 #include "interchange/LineReader.h"
 
 #include <charconv>
@@ -189,4 +190,33 @@ std::vector<TNamedGlyph> ReadGlyphTexts(const std::string& Text) {
 
 Ttipofont1 ReadText(std::istream& In, const std::string& Name) {
     return TTextReader(In, Name).Read();
+}
+
+namespace {
+
+Ttipofont1 ReadTextFile(const std::string& FileName) {
+    std::istringstream In(WholeFile(FileName));
+    return ReadText(In, FileName);
+}
+
+void WriteTextFile(const std::string& FileName, const Ttipofont1& Font, const TTargetOptions&) {
+    std::ostringstream Out;
+    WriteText(Out, Font);
+    ReplaceWithBytes(FileName, Out.str());
+}
+
+} // namespace
+
+const TFileFormat& TextFileFormat() {
+    static const TFileFormat Format{
+        .Name = "text",
+        .Kind = "text",
+        .Caption = "Text form",
+        .Extensions = {".txt"},
+        .ReadHelp = "IN.txt: the text form, as ff1 dump prints it and ff1 export writes it.",
+        .WriteHelp = "OUT.txt: the text form that ff1 dump prints, every present glyph as rows of "
+                     "characters, one a pixel code; edit it, and ff1 import reads it back.",
+        .Read = ReadTextFile,
+        .Write = WriteTextFile};
+    return Format;
 }

@@ -4,6 +4,7 @@
 // and export write it; ff1 import reads it back.
 
 #include "font/FontRecord.h"
+#include "interchange/FileFormat.h"
 
 #include <iosfwd>
 #include <string>
@@ -31,3 +32,6 @@ struct TNamedGlyph {
 
 // Every glyph of a text in that form, each as high as it has rows. Raises as ReadGlyphText does.
 std::vector<TNamedGlyph> ReadGlyphTexts(const std::string& Text);
+
+// The text form as a row of the table of formats.
+const TFileFormat& TextFileFormat();

@@ -4,6 +4,9 @@
 #include "editor/dialogs/ExportForm.h"
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
+#include "interchange/GfxFormat.h"
+#include "interchange/LvglFormat.h"
+#include "interchange/OtbFormat.h"
 #include "tests/support/EditorFixture.h"
 
 #include <QLabel>
@@ -53,7 +56,7 @@ protected:
 
 TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     RunExportDialogWith([](TExportForm& Dialog) {
-        Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Gfx));
+        Dialog.cbFormat->SetItemIndex(IndexOf(GfxFileFormat(), TargetFormats()));
         Dialog.cbInk->SetItemIndex(1);
         // The note shows whole at the dialog's size, wrapped within it, clear of the buttons.
         const auto* Note = static_cast<const QLabel*>(Dialog.lblAbout->Handle());
@@ -72,7 +75,7 @@ TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     Options.Ink = {false, false, false, true};
     Options.BaseLine = 1;
     Options.Name = "tiny";
-    WriteTargetFile(Folder.PathOf("expected.h"), MainFont, TTargetFormat::Gfx, Options);
+    GfxFileFormat().Write(Folder.PathOf("expected.h"), MainFont, Options);
     EXPECT_EQ(Folder.Read("tiny.h"), Folder.Read("expected.h"));
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
               "Exported tiny.h; 1 glyph of control characters left out");
@@ -110,7 +113,7 @@ TEST_F(ExportWindow, EnterExportsAndEscapeCancels) {
 
 TEST_F(ExportWindow, TheSelectionGoesToAnOpenTypeFontAtTheLevelsItHolds) {
     RunExportDialogWith([](TExportForm& Dialog) {
-        EXPECT_EQ(Dialog.Format(), TTargetFormat::Otb);
+        EXPECT_EQ(&Dialog.Format(), &OtbFileFormat());
         EXPECT_FALSE(Dialog.cbInk->Enabled()) << "the ink rule is offered at two bits";
     });
     Window->SelectSlot(66);
@@ -130,7 +133,7 @@ TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
     Commands().Preview->cbSpacing->SetItemIndex(3);
     RunExportDialogWith([](TExportForm& Dialog) {
         EXPECT_EQ(Dialog.cbSpacing->ItemIndex(), 3);
-        Dialog.cbFormat->SetItemIndex(static_cast<int>(TTargetFormat::Lvgl));
+        Dialog.cbFormat->SetItemIndex(IndexOf(LvglFileFormat(), TargetFormats()));
         Dialog.cbSpacing->SetItemIndex(1);
     });
     AnswerSaveWith(*Commands().TargetDialog, "spaced");
@@ -139,7 +142,7 @@ TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
     Options.BaseLine = 1;
     Options.Name = "spaced";
     Options.Spacing = 1;
-    WriteTargetFile(Folder.PathOf("expected.c"), MainFont, TTargetFormat::Lvgl, Options);
+    LvglFileFormat().Write(Folder.PathOf("expected.c"), MainFont, Options);
     EXPECT_EQ(Folder.Read("spaced.c"), Folder.Read("expected.c"));
     EXPECT_EQ(MainDocument.LetterSpacing, 1);
     EXPECT_EQ(Commands().Preview->cbSpacing->ItemIndex(), 1);

@@ -1,7 +1,7 @@
 #include "editor/views/StatusLine.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/FontFiles.h"
+#include "interchange/FileFormats.h"
 #include "platform/Typeface.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
@@ -273,15 +273,16 @@ struct TSaveAsCase {
     const char* Typed;
     int Kind;
     const char* Written;
-    TFontFormat Format;
+    // The format written: ff1, bdf or text.
+    const char* Format;
 };
 
 const TSaveAsCase SaveAsCases[] = {
-    {"Ff1", "copy.ff1", 1, "copy.ff1", TFontFormat::Ff1},
-    {"Bdf", "copy.bdf", 2, "copy.bdf", TFontFormat::Bdf},
-    {"Text", "copy.txt", 3, "copy.txt", TFontFormat::Text},
-    {"KindAddsTheExtension", "copy", 2, "copy.bdf", TFontFormat::Bdf},
-    {"TypedExtensionWins", "copy.txt", 1, "copy.txt", TFontFormat::Text},
+    {"Ff1", "copy.ff1", 1, "copy.ff1", "ff1"},
+    {"Bdf", "copy.bdf", 2, "copy.bdf", "bdf"},
+    {"Text", "copy.txt", 3, "copy.txt", "text"},
+    {"KindAddsTheExtension", "copy", 2, "copy.bdf", "bdf"},
+    {"TypedExtensionWins", "copy.txt", 1, "copy.txt", "text"},
 };
 
 class FileCommandsSaveAs : public FileCommands,
@@ -292,11 +293,12 @@ TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
     EditPixel();
     AnswerSaveDialogWith(GetParam().Typed, GetParam().Kind);
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    const Ttipofont1 Written = ReadFontFile(Folder.PathOf(GetParam().Written), GetParam().Format);
+    ASSERT_EQ(FormatOfFile(GetParam().Written, FileFormats())->Name, GetParam().Format);
+    const Ttipofont1 Written = ReadFontFile(Folder.PathOf(GetParam().Written));
     EXPECT_EQ(Written.Letters, MainFont.Letters);
     // Only an FF_1 file becomes the font's file; a copy in another form leaves the font unsaved
     // against its own, and every part of the window says so.
-    const bool Copy = GetParam().Format != TFontFormat::Ff1;
+    const bool Copy = GetParam().Format != std::string("ff1");
     EXPECT_EQ(EditHistory.Modified(), Copy);
     EXPECT_EQ(FontFileName, Folder.PathOf(Copy ? "main.ff1" : GetParam().Written));
     EXPECT_EQ(Commands().Status->Text(TStatusLine::File), Copy ? "main.ff1*" : GetParam().Written);
@@ -391,18 +393,16 @@ TEST_P(FileCommandsReplace, AsksOnceAboutTheFileWritten) {
             : std::vector<std::string>{};
     EXPECT_EQ(Answerer.Questions, Asked);
     // Only a font saved in FF_1 has no unsaved edits afterwards.
-    EXPECT_EQ(EditHistory.Modified(), GetParam().Written == nullptr ||
-                                          FormatOfName(GetParam().Written) != TFontFormat::Ff1);
+    EXPECT_EQ(EditHistory.Modified(),
+              GetParam().Written == nullptr ||
+                  FormatOfFile(GetParam().Written, FileFormats()) != &Ff1FileFormat());
     for (const std::string& Name : GetParam().There) {
         if (!GetParam().Written || Name != GetParam().Written) {
             EXPECT_EQ(Folder.Read(Name), (TBytes{'o', 'l', 'd'})) << Name;
         }
     }
     if (GetParam().Written) {
-        const auto Format = FormatOfName(GetParam().Written);
-        ASSERT_TRUE(Format);
-        EXPECT_EQ(ReadFontFile(Folder.PathOf(GetParam().Written), *Format).Letters,
-                  MainFont.Letters);
+        EXPECT_EQ(ReadFontFile(Folder.PathOf(GetParam().Written)).Letters, MainFont.Letters);
     }
 }
 
@@ -439,7 +439,7 @@ TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     EXPECT_TRUE(EditHistory.Modified());
     AnswerSaveDialogWith("big.bdf", 2);
     Item("File", "Save As...")->Click();
-    EXPECT_EQ(ReadFontFile(Folder.PathOf("big.bdf"), TFontFormat::Bdf).Letters, MainFont.Letters);
+    EXPECT_EQ(ReadFontFile(Folder.PathOf("big.bdf")).Letters, MainFont.Letters);
     EXPECT_FALSE(EditHistory.Modified());
 }
 
@@ -497,7 +497,7 @@ TEST_F(FileCommands, ImportReadsBdfAsTheEditedFontWithNoFileName) {
     OpenMain();
     Ttipofont1 Source;
     LoadFont(Folder.Write("other.ff1", OtherFont.Build()), Source);
-    WriteFontFile(Folder.PathOf("other.bdf"), Source, TFontFormat::Bdf, "other");
+    WriteFontFile(Folder.PathOf("other.bdf"), Source);
     AnswerImportDialogWith(Folder.PathOf("other.bdf"));
     Item("File", "Import BDF or text...")->Click();
     EXPECT_EQ(MainFont.Letters, Source.Letters);

@@ -2,7 +2,7 @@
 #include "editor/dialogs/ImportGlyphsForm.h"
 #include "editor/views/PreviewForm.h"
 #include "font/FontReader.h"
-#include "interchange/FontFiles.h"
+#include "interchange/FileFormats.h"
 #include "platform/CodePages.h"
 #include "platform/Typeface.h"
 #include "render/TextDrawing.h"
@@ -36,7 +36,7 @@ protected:
                                                .Glyph(12, {{1, 2, 3}, {0, 0, 0}, {3, 2, 1}})
                                                .Build()),
                  Other);
-        WriteFontFile(Folder.PathOf("other.bdf"), Other, TFontFormat::Bdf, "other");
+        WriteFontFile(Folder.PathOf("other.bdf"), Other);
         return Folder.PathOf("other.bdf");
     }
 

@@ -6,7 +6,7 @@
 #include "editor/views/FontTableForm.h"
 #include "editor/views/GlyphForm.h"
 #include "editor/views/StatusLine.h"
-#include "interchange/FontFiles.h"
+#include "interchange/FileFormats.h"
 #include "interchange/TextFormat.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
@@ -481,9 +481,7 @@ TEST_F(FontTable, ExportSelectionWritesTheSelectedGlyphsAlone) {
             return true;
         };
         Item("File", "Export selection...")->Click();
-        const auto Format = FormatOfName(Folder.PathOf(Name));
-        ASSERT_TRUE(Format);
-        const Ttipofont1 Part = ReadFontFile(Folder.PathOf(Name), *Format);
+        const Ttipofont1 Part = ReadFontFile(Folder.PathOf(Name));
         for (int Slot = 0; Slot < GlyphSlots; ++Slot)
             EXPECT_EQ(Part.Letters[Slot].Present, Slot == 3 || Slot == 5) << Name << " " << Slot;
         EXPECT_EQ(Part.Letters[5], Opened.Letters[5]) << Name;
@@ -570,9 +568,9 @@ protected:
     // Writes the dropped font in every form, and a file that is no font.
     void WriteDroppedFiles() {
         Folder.Write("drop.ff1", TFontBuilder().Height(2).Glyph(7, {{3, 3}, {1, 1}}).Build());
-        Dropped = ReadFontFile(Folder.PathOf("drop.ff1"), TFontFormat::Ff1);
-        WriteFontFile(Folder.PathOf("drop.bdf"), Dropped, TFontFormat::Bdf, "drop");
-        WriteFontFile(Folder.PathOf("drop.txt"), Dropped, TFontFormat::Text, "drop");
+        Dropped = ReadFontFile(Folder.PathOf("drop.ff1"));
+        WriteFontFile(Folder.PathOf("drop.bdf"), Dropped);
+        WriteFontFile(Folder.PathOf("drop.txt"), Dropped);
         Folder.Write("notes.png", {0x89, 'P', 'N', 'G'});
     }
 

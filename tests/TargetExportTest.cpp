@@ -4,7 +4,7 @@
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/TargetFiles.h"
+#include "interchange/TargetGlyphs.h"
 #include "platform/Bitmap.h"
 #include "render/Palette.h"
 #include "render/TextDrawing.h"
@@ -532,7 +532,18 @@ const TRefusal Refusals[] = {
     {"BaseLineOutsideTheGlyphs",
      {"--base-line", "5"},
      "not within the glyphs' 5 rows: it takes 0 to 4."},
-    {"UnknownFormat", {"--format", "png"}, "--format takes lvgl, gfx, otb, bdf or text"},
+    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx or otb"},
+    // An OpenType font is named after its file: a name given for it would be lost.
+    {"NameForOpenType",
+     {"--format", "otb", "--name", "abc"},
+     "--name is for --format lvgl and gfx"},
+    {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format otb"},
+    {"SpacingForBdf",
+     {"--format", "bdf", "--spacing", "1"},
+     "--name, --base-line, --ink, --bits and --spacing are for --format lvgl, gfx and otb"},
+    {"InkForLvgl",
+     {"--format", "lvgl", "--ink", "white"},
+     "--ink is for one bit a pixel: --format gfx, or otb with --bits 1"},
 };
 
 class TargetRefusal : public ::testing::TestWithParam<TRefusal> {};

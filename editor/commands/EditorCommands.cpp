@@ -8,7 +8,7 @@
 #include "editor/window/Unit1.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/FontFiles.h"
+#include "interchange/FileFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -18,12 +18,13 @@
 namespace {
 
 // The form a Save As writes: the one the name's extension names, or the chosen kind.
-TFontFormat FormatToSave(const std::string& FileName, int FilterIndex) {
-    if (const auto Named = FormatOfName(FileName))
+const TFileFormat& FormatToSave(const std::string& FileName, int FilterIndex) {
+    const TFormats Saved = FontFormats();
+    if (const TFileFormat* Named = FormatOfFile(FileName, Saved))
         return *Named;
-    return FilterIndex == 2   ? TFontFormat::Bdf
-           : FilterIndex == 3 ? TFontFormat::Text
-                              : TFontFormat::Ff1;
+    return FilterIndex >= 1 && FilterIndex <= static_cast<int>(Saved.size())
+               ? *Saved[FilterIndex - 1]
+               : Ff1FileFormat();
 }
 
 } // namespace
@@ -102,14 +103,14 @@ bool TEditorCommands::SaveAs() {
     if (!SaveDialog->Execute())
         return false;
     const std::string& FileName = SaveDialog->FileName;
-    const TFontFormat Format = FormatToSave(FileName, SaveDialog->FilterIndex);
+    const TFileFormat& Format = FormatToSave(FileName, SaveDialog->FilterIndex);
     const std::string Written = std::filesystem::path(FileName).filename().string();
-    WriteFontFile(FileName, Document.Font, Format, std::filesystem::path(FileName).stem().string());
+    Format.Write(FileName, Document.Font, {});
     // Only an FF_1 file becomes the font's file. A copy in another form holds the font whole, but
     // the font's own file does not hold the edits: the font stays unsaved against it, and the
     // window, the recovery file and Quit still say so. An untitled font has no file of its own,
     // and the copy holds all its edits.
-    if (Format != TFontFormat::Ff1) {
+    if (&Format != &Ff1FileFormat()) {
         if (Document.FileName.empty())
             Document.History.MarkSaved();
         else if (Document.History.Modified())
@@ -128,6 +129,10 @@ std::vector<int> TEditorCommands::SlotsToChange() const {
     return Document.SlotsSelected();
 }
 
+TFormats ImportedFormats() {
+    return FormatsBut(ReadFormats(), Ff1FileFormat());
+}
+
 const std::string& OneDroppedFile(const std::vector<std::string>& Files) {
     if (Files.size() != 1)
         throw Exception("Drop one font at a time: " + std::to_string(Files.size()) +
@@ -137,19 +142,19 @@ const std::string& OneDroppedFile(const std::vector<std::string>& Files) {
 
 void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
     const std::string& FileName = OneDroppedFile(Files);
-    const auto Format = FormatOfName(FileName);
+    const TFileFormat* Format = FormatOfFile(FileName, ReadFormats());
     if (!Format)
         throw Exception("Cannot open \"" + ExpandFileName(FileName) +
-                        "\". A font is dropped as an FF_1 (.ff1), BDF (.bdf) or text (.txt) "
-                        "file.");
+                        "\". A font is dropped as an " +
+                        KindsWithExtensionsOf(ReadFormats(), "or") + " file.");
     if (!ConfirmDiscard())
         return;
-    if (*Format == TFontFormat::Ff1) {
+    if (Format == &Ff1FileFormat()) {
         Form.OpenFontFile(FileName);
         return;
     }
     // An imported font has no FF_1 file until it is saved as one.
-    Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true, Document.SelectedSlot);
+    Document.ReplaceFont(Format->Read(FileName), {}, true, Document.SelectedSlot);
 }
 
 int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {

@@ -10,6 +10,7 @@
 // operation of edit/ that makes the change.
 
 #include "editor/document/FontDocument.h"
+#include "interchange/FileFormats.h"
 #include "platform/Menus.h"
 #include "platform/OpenDialog.h"
 
@@ -38,6 +39,9 @@ void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
+
+// The formats File > Import reads: every one that is read but FF_1, which Open FF_1... opens.
+TFormats ImportedFormats();
 
 // The one file of a drop; raises when more than one was dropped.
 const std::string& OneDroppedFile(const std::vector<std::string>& Files);

@@ -8,6 +8,7 @@
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
+#include "interchange/FileFormats.h"
 
 #include <algorithm>
 
@@ -21,14 +22,14 @@ TEditorCommands::TEditorCommands(TForm1& Form)
       SaveDialog(std::make_unique<TSaveDialog>(Form)),
       ExportDialog(std::make_unique<TSaveDialog>(Form)),
       TargetDialog(std::make_unique<TSaveDialog>(Form)) {
-    ImportDialog->Filter = "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt|All files|*";
-    GlyphSourceDialog->Filter =
-        "FF_1, BDF or text font (*.ff1, *.bdf, *.txt)|*.ff1;*.bdf;*.txt|All files|*";
-    SaveDialog->Filter = "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt";
+    const std::string AllFiles = "|All files|*";
+    ImportDialog->Filter = JointFilterOf(ImportedFormats()) + AllFiles;
+    GlyphSourceDialog->Filter = JointFilterOf(ReadFormats()) + AllFiles;
+    SaveDialog->Filter = FilterOf(FontFormats());
     // Open FF_1... offers FF_1 fonts first, and every file as before.
-    Form.OpenDialog->Filter = "FF_1 font (*.ff1)|*.ff1|All files|*";
+    Form.OpenDialog->Filter = FilterOf({&Ff1FileFormat()}) + AllFiles;
     SaveDialog->Title = "Save As";
-    ExportDialog->Filter = SaveDialog->Filter + "|" + TargetFilter;
+    ExportDialog->Filter = SaveDialog->Filter + "|" + FilterOf(TargetFormats());
     ExportDialog->Title = "Export selection";
     TargetDialog->Title = "Export";
     CreateMenus();

@@ -7,7 +7,8 @@
 #include "font/FontError.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/FontFiles.h"
+#include "interchange/BdfFormat.h"
+#include "interchange/FileFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/FileStream.h"
 #include "platform/Typeface.h"
@@ -60,7 +61,7 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
     // The new font has no FF_1 file until it is saved as one.
     Commands.Document.ReplaceFont(std::move(Font), {}, true, Commands.Document.SelectedSlot);
     if (!Fits && !Smaller) {
-        Commands.SaveDialog->FilterIndex = 2;
+        Commands.SaveDialog->FilterIndex = IndexOf(BdfFileFormat(), FontFormats()) + 1;
         Commands.Status->SetNote(Sizes + " Save it as BDF.");
     }
 }
@@ -69,14 +70,13 @@ void ImportClick(TEditorCommands& Commands) {
     if (!Commands.ConfirmDiscard() || !Commands.ImportDialog->Execute())
         return;
     const std::string& FileName = Commands.ImportDialog->FileName;
-    const auto Format = FormatOfName(FileName);
-    if (Format != TFontFormat::Bdf && Format != TFontFormat::Text)
-        throw EFontError("Cannot import \"" + ExpandFileName(FileName) +
-                         "\". Only BDF fonts (.bdf) and the text form (.txt) are imported; an "
-                         "FF_1 font is opened with \"Open FF_1...\".");
+    const TFileFormat* Format = FormatOfFile(FileName, ImportedFormats());
+    if (!Format)
+        throw EFontError("Cannot import \"" + ExpandFileName(FileName) + "\". Only " +
+                         KindsWithExtensionsOf(ImportedFormats(), "and") +
+                         " fonts are imported; an FF_1 font is opened with \"Open FF_1...\".");
     // The imported font has no FF_1 file until it is saved as one.
-    Commands.Document.ReplaceFont(ReadFontFile(FileName, *Format), {}, true,
-                                  Commands.Document.SelectedSlot);
+    Commands.Document.ReplaceFont(Format->Read(FileName), {}, true, Commands.Document.SelectedSlot);
 }
 
 void SaveClick(TEditorCommands& Commands) {
@@ -89,7 +89,7 @@ void SaveAsClick(TEditorCommands& Commands) {
 
 // The whole font for LVGL, Adafruit GFX or the desktop.
 void ExportClick(TEditorCommands& Commands) {
-    ExportToTarget(Commands, Commands.Document.Font, TTargetFormat::Lvgl, {});
+    ExportToTarget(Commands, Commands.Document.Font, *TargetFormats().front(), {});
 }
 
 // The selected slots alone, the others left empty, in any form Save As writes or for a target;
@@ -103,13 +103,12 @@ void ExportSelectionClick(TEditorCommands& Commands) {
     TSaveDialog& Dialog = *Commands.ExportDialog;
     if (!Dialog.Execute())
         return;
-    if (const auto Target = TargetFormatOfName(Dialog.FileName)) {
+    if (const TFileFormat* Target = FormatOfFile(Dialog.FileName, TargetFormats())) {
         ExportToTarget(Commands, Part, *Target, Dialog.FileName);
         return;
     }
-    const auto Format = FormatOfName(Dialog.FileName).value_or(TFontFormat::Ff1);
-    WriteFontFile(Dialog.FileName, Part, Format,
-                  std::filesystem::path(Dialog.FileName).stem().string());
+    const TFileFormat* Format = FormatOfFile(Dialog.FileName, FontFormats());
+    (Format ? *Format : Ff1FileFormat()).Write(Dialog.FileName, Part, {});
 }
 
 void RevertClick(TEditorCommands& Commands) {
@@ -132,7 +131,7 @@ void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
     File.Add("New from a &typeface...", Run(Commands, NewFromTypefaceClick));
     File.Add("&Open FF_1...", std::bind_front(&TForm1::btnOpenCharClick, &Commands.Form),
              {"Ctrl+O"});
-    File.Add("&Import BDF or text...", Run(Commands, ImportClick));
+    File.Add("&Import " + KindsOf(ImportedFormats(), "or") + "...", Run(Commands, ImportClick));
     File.Add("-");
     Commands.Items.Save = File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
     Commands.Items.SaveAs = File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});

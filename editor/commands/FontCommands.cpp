@@ -4,7 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 #include "editor/dialogs/ImportGlyphsForm.h"
 #include "editor/window/Unit1.h"
-#include "interchange/FontFiles.h"
+#include "interchange/FileFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -33,11 +33,12 @@ void SetHeightClick(TEditorCommands& Commands) {
 }
 
 Ttipofont1 ReadGlyphSource(const std::string& FileName) {
-    const auto Format = FormatOfName(FileName);
+    const TFileFormat* Format = FormatOfFile(FileName, ReadFormats());
     if (!Format)
         throw Exception("Cannot import glyphs from \"" + ExpandFileName(FileName) +
-                        "\". Glyphs come from FF_1 (.ff1), BDF (.bdf) and text (.txt) fonts.");
-    return ReadFontFile(FileName, *Format);
+                        "\". Glyphs come from " + KindsWithExtensionsOf(ReadFormats(), "and") +
+                        " fonts.");
+    return Format->Read(FileName);
 }
 
 void ImportGlyphsClick(TEditorCommands& Commands) {

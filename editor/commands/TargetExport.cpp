@@ -7,10 +7,7 @@
 
 #include <filesystem>
 
-const std::string TargetFilter = "LVGL C source (*.c)|*.c|Adafruit GFX header (*.h)|*.h|"
-                                 "OpenType bitmap font (*.otb)|*.otb";
-
-void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFormat Format,
+void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFileFormat& Format,
                     std::string FileName) {
     TFontDocument& Document = Commands.Document;
     TExportForm Dialog(Commands.Form, Font, Format, Document.LetterSpacing);
@@ -18,10 +15,11 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFo
         return;
     // The spacing chosen is the font's: the text preview shows it from now on.
     Document.SetLetterSpacing(Dialog.Options().Spacing);
-    if (FileName.empty() || TargetFormatOfName(FileName) != Dialog.Format()) {
+    const TFormats Targets = TargetFormats();
+    if (FileName.empty() || FormatOfFile(FileName, Targets) != &Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
-        Save.Filter = TargetFilter;
-        Save.FilterIndex = static_cast<int>(Dialog.Format()) + 1;
+        Save.Filter = FilterOf(Targets);
+        Save.FilterIndex = IndexOf(Dialog.Format(), Targets) + 1;
         Save.FileName = Document.FileName.empty()
                             ? std::string()
                             : std::filesystem::path(Document.FileName).replace_extension().string();
@@ -29,8 +27,9 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, TTargetFo
             return;
         FileName = Save.FileName;
     }
-    const auto Written = TargetFormatOfName(FileName).value_or(Dialog.Format());
-    const int LeftOut = WriteTargetFile(FileName, Font, Written, Dialog.Options());
+    const TFileFormat* Named = FormatOfFile(FileName, Targets);
+    (Named ? *Named : Dialog.Format()).Write(FileName, Font, Dialog.Options());
+    const int LeftOut = ControlGlyphsLeftOut(Font);
     Commands.Status->SetNote("Exported " + std::filesystem::path(FileName).filename().string() +
                              (LeftOut ? "; " + std::to_string(LeftOut) +
                                             (LeftOut == 1 ? " glyph" : " glyphs") +

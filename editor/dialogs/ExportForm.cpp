@@ -5,6 +5,7 @@
 #include "render/TextDrawing.h"
 #include "render/WindowSizes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -25,14 +26,15 @@ std::string Glyphs(int Count) {
 
 } // namespace
 
-TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format, int Spacing)
-    : Font(Font) {
+TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat& Format,
+                         int Spacing)
+    : Font(Font), Targets(TargetFormats()) {
     SetOwnerForm(Owner);
     SetCaption("Export");
     SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16 + ExtraHeight);
     SetColor(clBtnFace);
     CreateComponents(Spacing);
-    cbFormat->SetItemIndex(static_cast<int>(Format));
+    cbFormat->SetItemIndex(std::max(IndexOf(Format, Targets), 0));
     // Bound once every control is made: setting the first choices must not reach the others.
     for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing})
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
@@ -75,8 +77,10 @@ void TExportForm::CreateOptions(int Left, int Spacing) {
         Box->SetItems(Items);
         Box->SetTabOrder(TabOrder);
     };
-    Choice(lblFormat, cbFormat, 8, "Format",
-           {"LVGL C source (.c)", "Adafruit GFX header (.h)", "OpenType bitmap font (.otb)"}, 0);
+    std::vector<std::string> Formats;
+    for (const TFileFormat* Target : Targets)
+        Formats.push_back(Target->Caption + " (" + Target->Extensions.front() + ")");
+    Choice(lblFormat, cbFormat, 8, "Format", Formats, 0);
     std::vector<std::string> Rows;
     for (int Row = 0; Row < std::max(RowsOf(Font), 1); ++Row)
         Rows.push_back(std::to_string(Row));
@@ -95,15 +99,14 @@ bool TExportForm::Execute() {
     return Accepted;
 }
 
-TTargetFormat TExportForm::Format() const {
-    return static_cast<TTargetFormat>(cbFormat->ItemIndex());
+const TFileFormat& TExportForm::Format() const {
+    return *Targets[static_cast<std::size_t>(cbFormat->ItemIndex())];
 }
 
 int TExportForm::Bits() const {
-    // LVGL holds 2 bits a pixel, Adafruit GFX 1; an OpenType strike either.
-    return Format() == TTargetFormat::Lvgl  ? 2
-           : Format() == TTargetFormat::Gfx ? 1
-                                            : 2 - cbBits->ItemIndex();
+    // A format that holds one depth holds that one; the choice of bits is 2 or 1.
+    const std::vector<int>& Held = Format().Bits;
+    return Held.size() == 1 ? Held.front() : 2 - cbBits->ItemIndex();
 }
 
 TTargetOptions TExportForm::Options() const {
@@ -138,8 +141,8 @@ void TExportForm::PaintBoxPaint(TObject*) {
 
 void TExportForm::OptionChange(TObject*) {
     cbBits->SetItemIndex(Bits() == 2 ? 0 : 1);
-    cbBits->SetEnabled(Format() == TTargetFormat::Otb);
-    cbInk->SetEnabled(Bits() == 1);
+    cbBits->SetEnabled(Format().Bits.size() > 1);
+    cbInk->SetEnabled(Format().TakesInk && Bits() == 1);
     ShowAbout();
     PaintBox->Repaint();
 }

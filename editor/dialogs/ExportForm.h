@@ -1,12 +1,13 @@
 #pragma once
 
-// The dialog of File > Export...: a font for LVGL, Adafruit GFX or the desktop (OpenType bitmap
-// font), with the rows below the baseline, the bits a pixel, which levels are ink at one bit and
-// the letter spacing, which starts as the text preview's.
+// The dialog of File > Export...: a font for any target of the table of formats (LVGL, Adafruit
+// GFX, the desktop's OpenType bitmap font, ...), with the rows below the baseline, the bits a
+// pixel where the target holds more than one depth, which levels are ink at one bit and the letter
+// spacing, which starts as the text preview's.
 // The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
 // is written.
 
-#include "interchange/TargetFiles.h"
+#include "interchange/FileFormats.h"
 #include "platform/Button.h"
 #include "platform/Choices.h"
 #include "platform/Form.h"
@@ -17,7 +18,7 @@ class TExportForm : public TForm {
 public:
     // Font is what is exported, which must outlive the dialog, with the letter spacing it is set
     // with so far; the dialog belongs to Owner.
-    TExportForm(TForm& Owner, const Ttipofont1& Font, TTargetFormat Format, int Spacing);
+    TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat& Format, int Spacing);
 
     TPaintBox* PaintBox;
     TLabel* lblFormat;
@@ -36,7 +37,7 @@ public:
 
     // Shows the dialog; true when the user chose Export. Format and Options then say how.
     bool Execute();
-    TTargetFormat Format() const;
+    const TFileFormat& Format() const;
     TTargetOptions Options() const;
     // The font as the target will hold it: codes 32 to 126 alone, at one bit white or empty.
     Ttipofont1 AsExported() const;
@@ -53,5 +54,7 @@ private:
     int Bits() const;
 
     const Ttipofont1& Font;
+    // The formats offered, in the order of the table.
+    const TFormats Targets;
     bool Accepted = false;
 };

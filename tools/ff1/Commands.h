@@ -22,4 +22,10 @@ int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& 
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ImportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+
+// The summaries and help texts of export and import, written from the table of formats.
+std::string ExportSummary();
+std::string ExportHelp();
+std::string ImportSummary();
+std::string ImportHelp();
 int NewCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);

@@ -10,62 +10,13 @@ namespace {
 
 struct TSubcommand {
     int (*Run)(const TArguments&, std::ostream&, std::ostream&);
-    const char* Summary;
-    const char* Help;
+    std::string Summary;
+    std::string Help;
 };
 
 const std::map<std::string, TSubcommand> Subcommands = {
-    {"export",
-     {ExportCommand, "write a font as BDF, as text, for LVGL or Adafruit GFX, or as OTB",
-      "usage: ff1 export [--force] FONT OUT.bdf\n"
-      "       ff1 export [--force] FONT OUT.txt\n"
-      "       ff1 export [--force] [--format lvgl] [--name NAME] [--base-line N] [--spacing N]\n"
-      "                  FONT OUT.c\n"
-      "       ff1 export [--force] [--format gfx] [--name NAME] [--base-line N] [--spacing N]\n"
-      "                  [--ink LEVELS] FONT OUT.h\n"
-      "       ff1 export [--force] [--format otb] [--base-line N] [--spacing N]\n"
-      "                  [--bits 2|1 [--ink LEVELS]] FONT OUT.otb\n\n"
-      "Writes every glyph of FONT as a grey BDF 2.1 font of 2 bits a pixel, which bitmap font\n"
-      "editors such as FontForge open, or in the text form that ff1 dump prints. ff1 import\n"
-      "reads either back.\n\n"
-      "In the BDF, slot s has ENCODING s - 1 (slot 0 has ENCODING 127), each glyph is its full\n"
-      "cell (its width by the font's height, baseline at the bottom), and the pixel codes become\n"
-      "grey levels by brightness: 0 (empty) is 0, 2 (grey) is 1, 3 (silver) is 2 and 1 (white)\n"
-      "is 3, full ink.\n\n"
-      "--format lvgl (or OUT.c) writes the C source of an LVGL font, for LVGL 8 and 9, at 2\n"
-      "bits a pixel by the same brightness order, uncompressed; --format gfx (or OUT.h) writes\n"
-      "the C header of an Adafruit GFX font at 1 bit a pixel, in which the levels LEVELS names\n"
-      "are ink (grey, silver and white joined by commas; silver,white by default). Both take\n"
-      "the glyphs of codes 32 to 126 (slots 33 to 127), each cut to the box of its ink, with\n"
-      "its offsets from the baseline and its width and the spacing as the advance; glyphs of\n"
-      "control characters (slots 0 to 32) are left out and counted on the standard error. The\n"
-      "line height is the font's glyph height. NAME is the font's C name (by default OUT's name\n"
-      "made one); N is the rows below the baseline (by default those below the lowest inked\n"
-      "row of \"H\"). A font the format's fields cannot hold (LVGL: 1 MiB of bitmaps; GFX:\n"
-      "64 KiB; offsets from -128 to 127; advances past 255) is refused with the field, and OUT\n"
-      "is untouched.\n\n"
-      "--spacing N puts N empty columns (0 to 16; 0 by default) after each glyph of every\n"
-      "target: a glyph advances by its width and N, as the editor's text preview and ff1 render\n"
-      "--spacing N set a line, so that they show what the device will.\n\n"
-      "--format otb (or OUT.otb) writes an OpenType font of embedded bitmaps only, the form in\n"
-      "which GTK and Pango applications take bitmap fonts: one strike as high as the glyphs,\n"
-      "at 2 bits a pixel by brightness, or with --bits 1 at one bit by the ink rule, the same\n"
-      "glyphs as above, named after OUT (its family). Copied to ~/.local/share/fonts, fc-list\n"
-      "lists it. The strike holds 1 to 254 rows, at most 127 of them above the baseline; --ink\n"
-      "is for --bits 1 only.\n\n"
-      "An OUT that is read-only is refused unless --force is given; a file replaced keeps its\n"
-      "mode.\n"}},
-    {"import",
-     {ImportCommand, "make a font from BDF or from text",
-      "usage: ff1 import [--force] IN.bdf OUT.ff1\n"
-      "       ff1 import [--force] IN.txt OUT.ff1\n\n"
-      "Reads a grey BDF font of 2 bits a pixel, or the text form, and saves it as a complete\n"
-      "FF_1 file. A BDF glyph of ENCODING e goes to slot e + 1 (ENCODING 127 to slot 0), placed\n"
-      "in a cell from the lowest to the highest row that FONTBOUNDINGBOX, FONT_ASCENT and\n"
-      "FONT_DESCENT reach. A file FF_1 cannot hold (another depth, more than 128 glyphs, glyphs\n"
-      "taller than 254 rows or wider than 255 pixels, encodings past 127) or cannot read is\n"
-      "refused with its line number and the reason; OUT.ff1 is then untouched. A read-only\n"
-      "OUT.ff1 is refused unless --force is given.\n"}},
+    {"export", {ExportCommand, ExportSummary(), ExportHelp()}},
+    {"import", {ImportCommand, ImportSummary(), ImportHelp()}},
     {"info",
      {InfoCommand, "show a font's header and its table of slots",
       "usage: ff1 info FONT\n\n"

@@ -1,10 +1,9 @@
-// export and import between FF_1 and the interchange forms, BDF and text, told apart by extension,
-// and export to the targets LVGL, Adafruit GFX and OpenType bitmap fonts.
+// ff1 import and export: between FF_1 and every other format of the table of formats, told apart
+// by the file's extension or named with --format. Their usage and help are written from the table.
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/FontFiles.h"
-#include "interchange/TargetFiles.h"
+#include "interchange/FileFormats.h"
 #include "render/TextDrawing.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
@@ -14,11 +13,47 @@
 
 namespace {
 
-TFontFormat InterchangeFormatOf(const std::string& FileName) {
-    const std::optional<TFontFormat> Format = FormatOfName(FileName);
-    if (Format != TFontFormat::Bdf && Format != TFontFormat::Text)
-        throw EUsage("\"" + FileName + "\" is neither a .bdf nor a .txt file");
-    return *Format;
+// What import reads and export writes: every format but FF_1, which is the other side.
+TFormats Imported() {
+    return FormatsBut(ReadFormats(), Ff1FileFormat());
+}
+
+TFormats Exported() {
+    TFormats Formats = FormatsBut(FontFormats(), Ff1FileFormat());
+    const TFormats Targets = TargetFormats();
+    Formats.insert(Formats.end(), Targets.begin(), Targets.end());
+    return Formats;
+}
+
+// The names of Formats for a sentence, as --format takes them.
+std::string NamesOf(const TFormats& Formats, const std::string& Conjunction) {
+    std::string Names;
+    for (std::size_t Index = 0; Index < Formats.size(); ++Index)
+        Names += (Index == 0                    ? ""
+                  : Index + 1 == Formats.size() ? " " + Conjunction + " "
+                                                : ", ") +
+                 Formats[Index]->Name;
+    return Names;
+}
+
+TFormats Where(const TFormats& Formats, bool (*Keeps)(const TFileFormat&)) {
+    TFormats Kept;
+    for (const TFileFormat* Format : Formats)
+        if (Keeps(*Format))
+            Kept.push_back(Format);
+    return Kept;
+}
+
+bool OneBitOnly(const TFileFormat& Format) {
+    return Format.TakesInk && Format.Bits == std::vector<int>{1};
+}
+
+bool BitsChosen(const TFileFormat& Format) {
+    return Format.Bits.size() > 1;
+}
+
+bool TakesName(const TFileFormat& Format) {
+    return Format.TakesName;
 }
 
 // What export was asked to write: the output and its format, named or told by the extension.
@@ -73,51 +108,171 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
     return Request;
 }
 
-void ExportToTarget(const TExportRequest& Request, TTargetFormat Format, const Ttipofont1& Font,
-                    std::ostream& Err) {
-    if (Request.BitsGiven && Format != TTargetFormat::Otb)
-        throw EUsage("--bits is for --format otb");
-    if (Request.InkGiven && Format != TTargetFormat::Gfx &&
-        !(Format == TTargetFormat::Otb && Request.Options.Bits == 1))
-        throw EUsage("--ink is for one bit a pixel: --format gfx, or otb with --bits 1");
-    const int LeftOut = WriteTargetFile(Request.Files[1], Font, Format, Request.Options);
-    if (LeftOut > 0)
-        Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
-            << " of control characters (slots 0 to 32) left out\n";
+const TFileFormat& FormatToExport(const TExportRequest& Request) {
+    const std::string& Output = Request.Files[1];
+    if (Request.Format) {
+        if (const TFileFormat* Named = FormatNamed(*Request.Format, Exported()))
+            return *Named;
+        throw EUsage("--format takes " + NamesOf(Exported(), "or"));
+    }
+    if (const TFileFormat* Told = FormatOfFile(Output, Exported()))
+        return *Told;
+    throw EUsage("\"" + Output + "\" is none of " + KindsWithExtensionsOf(Exported(), "and") +
+                 "; --format names the format");
+}
+
+// Each option goes with the formats that take it.
+void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
+    if (Format.Use == TFormatUse::Font) {
+        if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven ||
+            Request.BitsGiven || Request.SpacingGiven)
+            throw EUsage("--name, --base-line, --ink, --bits and --spacing are for --format " +
+                         NamesOf(TargetFormats(), "and"));
+        return;
+    }
+    if (!Request.Options.Name.empty() && !Format.TakesName)
+        throw EUsage("--name is for --format " + NamesOf(Where(TargetFormats(), TakesName), "and"));
+    if (Request.BitsGiven && !BitsChosen(Format))
+        throw EUsage("--bits is for --format " +
+                     NamesOf(Where(TargetFormats(), BitsChosen), "and"));
+    const int Bits = Request.BitsGiven ? Request.Options.Bits : Format.Bits.front();
+    if (Request.InkGiven && !(Format.TakesInk && Bits == 1))
+        throw EUsage("--ink is for one bit a pixel: --format " +
+                     NamesOf(Where(TargetFormats(), OneBitOnly), "and") + ", or " +
+                     NamesOf(Where(TargetFormats(), BitsChosen), "and") + " with --bits 1");
+}
+
+// One usage line of export for a format, with the options it takes.
+std::vector<std::string> UsageWords(const TFileFormat& Format) {
+    std::vector<std::string> Words = {"ff1", "export", "[--force]"};
+    if (Format.Use == TFormatUse::Target) {
+        Words.push_back("[--format " + Format.Name + "]");
+        if (Format.TakesName)
+            Words.push_back("[--name NAME]");
+        Words.push_back("[--base-line N]");
+        Words.push_back("[--spacing N]");
+        if (BitsChosen(Format))
+            Words.push_back("[--bits 2|1" +
+                            std::string(Format.TakesInk ? " [--ink LEVELS]]" : "]"));
+        else if (Format.TakesInk)
+            Words.push_back("[--ink LEVELS]");
+    }
+    Words.push_back("FONT");
+    Words.push_back("OUT" + Format.Extensions.front());
+    return Words;
+}
+
+// Usage lines, each wrapped within the width of the help, the words after the first line under
+// the subcommand's arguments.
+std::string UsageLines(const std::vector<std::vector<std::string>>& Lines) {
+    constexpr std::size_t Width = 90;
+    const std::string Continued(18, ' ');
+    std::string Text;
+    for (std::size_t Index = 0; Index < Lines.size(); ++Index) {
+        std::string Line = Index == 0 ? "usage:" : "      ";
+        for (const std::string& Word : Lines[Index]) {
+            if (Line.size() + 1 + Word.size() > Width) {
+                Text += Line + "\n";
+                Line = Continued.substr(1);
+            }
+            Line += " " + Word;
+        }
+        Text += Line + "\n";
+    }
+    return Text;
+}
+
+// A paragraph of the help, wrapped within its width.
+std::string Paragraph(const std::string& Text) {
+    constexpr std::size_t Width = 90;
+    std::string Wrapped;
+    std::string Line;
+    std::size_t From = 0;
+    while (From < Text.size()) {
+        const std::size_t To = std::min(Text.find(' ', From), Text.size());
+        const std::string Word = Text.substr(From, To - From);
+        if (!Line.empty() && Line.size() + 1 + Word.size() > Width) {
+            Wrapped += Line + "\n";
+            Line.clear();
+        }
+        Line += (Line.empty() ? "" : " ") + Word;
+        From = To + 1;
+    }
+    return Wrapped + Line + "\n\n";
 }
 
 } // namespace
 
+std::string ExportSummary() {
+    return "write a font as " + KindsOf(Exported(), "or");
+}
+
+std::string ExportHelp() {
+    std::vector<std::vector<std::string>> Lines;
+    for (const TFileFormat* Format : Exported())
+        Lines.push_back(UsageWords(*Format));
+    std::string Help = UsageLines(Lines) + "\n" +
+                       Paragraph("Writes every glyph of FONT in the format that OUT's extension "
+                                 "names, or that --format names:");
+    for (const TFileFormat* Format : Exported())
+        Help += Paragraph(Format->WriteHelp);
+    Help += Paragraph(
+        "The targets (" + NamesOf(TargetFormats(), "and") +
+        ") take the glyphs of codes 32 to 126 (slots 33 to 127), each cut to the box of its "
+        "ink, with its offsets from the baseline and its width and the spacing as the advance; "
+        "glyphs of control characters (slots 0 to 32) are left out and counted on the standard "
+        "error. The line height is the font's glyph height. NAME is the font's C name (by "
+        "default OUT's name made one); N is the rows below the baseline (by default those below "
+        "the lowest inked row of \"H\"). At one bit a pixel the levels LEVELS names are ink "
+        "(grey, silver and white joined by commas; silver,white by default). A font a format's "
+        "fields cannot hold (its bitmaps' size, offsets from -128 to 127, advances past 255, the "
+        "rows of a strike) is refused with the field, and OUT is untouched.");
+    Help +=
+        Paragraph("--spacing N puts N empty columns (0 to " + std::to_string(LargestLetterSpacing) +
+                  "; 0 by default) after each glyph of every target: a glyph advances by its "
+                  "width and N, as the editor's text preview and ff1 render --spacing N set a "
+                  "line, so that they show what the device will.");
+    Help += Paragraph("An OUT that is read-only is refused unless --force is given; a file "
+                      "replaced keeps its mode.");
+    return Help.substr(0, Help.size() - 1);
+}
+
+std::string ImportSummary() {
+    return "make a font from " + KindsOf(Imported(), "or");
+}
+
+std::string ImportHelp() {
+    std::vector<std::vector<std::string>> Lines;
+    for (const TFileFormat* Format : Imported())
+        Lines.push_back(
+            {"ff1", "import", "[--force]", "IN" + Format->Extensions.front(), "OUT.ff1"});
+    std::string Help = UsageLines(Lines) + "\n" +
+                       Paragraph("Reads a font in the format that IN's extension names and saves "
+                                 "it as a complete FF_1 file:");
+    for (const TFileFormat* Format : Imported())
+        Help += Paragraph(Format->ReadHelp);
+    Help += Paragraph("A file that is refused leaves OUT.ff1 untouched. A read-only OUT.ff1 is "
+                      "refused unless --force is given.");
+    return Help.substr(0, Help.size() - 1);
+}
+
 int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err) {
-    const TExportRequest Request = ReadExportRequest(Arguments);
-    const std::string& Output = Request.Files[1];
-    const std::optional<TTargetFormat> Target =
-        Request.Format ? TargetFormatNamed(*Request.Format) : TargetFormatOfName(Output);
-    // The interchange form: named, or told by the extension; FF_1 stands for none.
-    const TFontFormat Interchange = Target ? TFontFormat::Ff1
-                                    : Request.Format
-                                        ? (*Request.Format == "bdf"    ? TFontFormat::Bdf
-                                           : *Request.Format == "text" ? TFontFormat::Text
-                                                                       : TFontFormat::Ff1)
-                                        : FormatOfName(Output).value_or(TFontFormat::Ff1);
-    if (!Target && Interchange == TFontFormat::Ff1)
-        throw EUsage(Request.Format ? "--format takes lvgl, gfx, otb, bdf or text"
-                                    : "\"" + Output +
-                                          "\" is none of .c (LVGL), .h (Adafruit GFX), .otb, .bdf "
-                                          "and .txt; --format names the format");
+    TExportRequest Request = ReadExportRequest(Arguments);
+    const TFileFormat& Format = FormatToExport(Request);
+    CheckOptions(Request, Format);
+    if (!Request.BitsGiven)
+        Request.Options.Bits = Format.Bits.front();
     Ttipofont1 Font;
     LoadFont(Request.Files[0], Font);
+    const std::string& Output = Request.Files[1];
     RefuseReadOnly(Output, Request.Force);
-    if (Target) {
-        ExportToTarget(Request, *Target, Font, Err);
-        return ExitOk;
-    }
-    if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven ||
-        Request.BitsGiven || Request.SpacingGiven)
-        throw EUsage("--name, --base-line, --ink, --bits and --spacing are for --format lvgl, gfx "
-                     "and otb");
-    WriteFontFile(Output, Font, Interchange,
-                  std::filesystem::path(Request.Files[0]).stem().string());
+    // A BDF font is named after the font it was made from.
+    Request.Options.Family = std::filesystem::path(Request.Files[0]).stem().string();
+    Format.Write(Output, Font, Request.Options);
+    if (Format.Use == TFormatUse::Target)
+        if (const int LeftOut = ControlGlyphsLeftOut(Font))
+            Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
+                << " of control characters (slots 0 to 32) left out\n";
     return ExitOk;
 }
 
@@ -128,8 +283,11 @@ int ImportCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
                 [&](const std::string& Argument) { Files.push_back(Argument); },
                 {{"--force", &Force}});
     if (Files.size() != 2)
-        throw EUsage("import takes a .bdf or .txt file and an output font");
-    const Ttipofont1 Font = ReadFontFile(Files[0], InterchangeFormatOf(Files[0]));
+        throw EUsage("import takes a " + KindsOf(Imported(), "or") + " font and an output font");
+    const TFileFormat* Format = FormatOfFile(Files[0], Imported());
+    if (Format == nullptr)
+        throw EUsage("\"" + Files[0] + "\" is none of " + KindsWithExtensionsOf(Imported(), "and"));
+    const Ttipofont1 Font = Format->Read(Files[0]);
     RefuseReadOnly(Files[1], Force);
     SaveFont(Files[1], Font);
     return ExitOk;

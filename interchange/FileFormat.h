@@ -1,0 +1,49 @@
+#pragma once
+
+// One form a font comes in or goes out in: a row of the table of formats (FileFormats.h). Each
+// format's own file makes its row, with its reader and its writer; the window's dialogs and
+// drops, ff1's import, export and help, and the manual pages read the rows, so a format is known
+// everywhere once it has its row.
+
+#include "font/FontRecord.h"
+#include "interchange/TargetGlyphs.h"
+
+#include <string>
+#include <vector>
+
+// What a format holds: a font whole, which reads back as it was written, or a font made for a
+// place where it is used, which is written only.
+enum class TFormatUse { Font, Target };
+
+struct TFileFormat {
+    // The name ff1 export --format takes: "bdf".
+    std::string Name;
+    // What lists of formats call it: "BDF", "Adafruit GFX".
+    std::string Kind;
+    // What a file dialog calls its files: "BDF font".
+    std::string Caption;
+    // The extensions of its files with their dots, in small letters; the first is the one given
+    // to a file written without one.
+    std::vector<std::string> Extensions;
+    TFormatUse Use = TFormatUse::Font;
+    // The bits a pixel it can store, the one it stores unless told first.
+    std::vector<int> Bits = {2};
+    // A target takes the rows below the baseline and the letter spacing; some also take a C name
+    // (NAME) and, at one bit a pixel, which levels are ink.
+    bool TakesName = false;
+    bool TakesInk = false;
+    // What ff1 import's and ff1 export's help say of it, a paragraph each; empty where it is not
+    // read or not written.
+    std::string ReadHelp;
+    std::string WriteHelp;
+    // Reads the named file. Raises EFOpenError when the file cannot be opened and EFontError,
+    // naming the file and the reason, when it holds no font of the format that FF_1 can hold.
+    // nullptr for a format that is not read.
+    Ttipofont1 (*Read)(const std::string& FileName) = nullptr;
+    // Writes Font as the named file, beside it first and then over it, so that a failure leaves
+    // the file that was there as it was. Raises EFontError for a font or options the format
+    // cannot take, before anything is written, and as ReplaceFile does. nullptr for a format that
+    // is not written.
+    void (*Write)(const std::string& FileName, const Ttipofont1& Font,
+                  const TTargetOptions& Options) = nullptr;
+};

@@ -1,0 +1,157 @@
+#include "interchange/FileFormats.h"
+
+#include "font/FontError.h"
+#include "interchange/BdfFormat.h"
+#include "interchange/Ff1Format.h"
+#include "interchange/GfxFormat.h"
+#include "interchange/LvglFormat.h"
+#include "interchange/OtbFormat.h"
+#include "interchange/TextFormat.h"
+#include "platform/FileStream.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+TFormats Where(const std::function<bool(const TFileFormat&)>& Keeps) {
+    TFormats Kept;
+    for (const TFileFormat* Format : FileFormats())
+        if (Keeps(*Format))
+            Kept.push_back(Format);
+    return Kept;
+}
+
+std::string Lowered(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char Character) { return std::tolower(Character); });
+    return Text;
+}
+
+// Items joined for a sentence: "a, b and c".
+std::string Joined(const std::vector<std::string>& Items, const std::string& Conjunction) {
+    std::string Text;
+    for (std::size_t Index = 0; Index < Items.size(); ++Index)
+        Text += (Index == 0                  ? ""
+                 : Index + 1 == Items.size() ? " " + Conjunction + " "
+                                             : ", ") +
+                Items[Index];
+    return Text;
+}
+
+std::string Patterns(const TFormats& Formats, const std::string& Between) {
+    std::vector<std::string> Each;
+    for (const TFileFormat* Format : Formats)
+        for (const std::string& Extension : Format->Extensions)
+            Each.push_back("*" + Extension);
+    std::string Text;
+    for (const std::string& Pattern : Each)
+        Text += (Text.empty() ? "" : Between) + Pattern;
+    return Text;
+}
+
+const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& Formats,
+                                  const std::string& Doing) {
+    if (const TFileFormat* Format = FormatOfFile(FileName, Formats))
+        return *Format;
+    throw EFontError("Cannot " + Doing + " \"" + ExpandFileName(FileName) +
+                     "\". Its name names no kind of font file that is " +
+                     (Doing == "read" ? "read" : "written") + ": " +
+                     KindsWithExtensionsOf(Formats, "or") + ".");
+}
+
+} // namespace
+
+// The table: one row a format, in the order lists show them.
+const TFormats& FileFormats() {
+    static const TFormats Formats = {
+        &Ff1FileFormat(),  &BdfFileFormat(), &TextFileFormat(),
+        &LvglFileFormat(), &GfxFileFormat(), &OtbFileFormat(),
+    };
+    return Formats;
+}
+
+TFormats ReadFormats() {
+    return Where([](const TFileFormat& Format) { return Format.Read != nullptr; });
+}
+
+TFormats FontFormats() {
+    return Where([](const TFileFormat& Format) {
+        return Format.Use == TFormatUse::Font && Format.Write != nullptr;
+    });
+}
+
+TFormats TargetFormats() {
+    return Where([](const TFileFormat& Format) { return Format.Use == TFormatUse::Target; });
+}
+
+TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left) {
+    TFormats Kept;
+    std::copy_if(Formats.begin(), Formats.end(), std::back_inserter(Kept),
+                 [&](const TFileFormat* Format) { return Format != &Left; });
+    return Kept;
+}
+
+const TFileFormat* FormatOfFile(const std::string& FileName, const TFormats& Formats) {
+    const std::string Extension = Lowered(std::filesystem::path(FileName).extension().string());
+    for (const TFileFormat* Format : Formats)
+        if (std::find(Format->Extensions.begin(), Format->Extensions.end(), Extension) !=
+            Format->Extensions.end())
+            return Format;
+    return nullptr;
+}
+
+const TFileFormat* FormatNamed(const std::string& Name, const TFormats& Formats) {
+    for (const TFileFormat* Format : Formats)
+        if (Format->Name == Name)
+            return Format;
+    return nullptr;
+}
+
+int IndexOf(const TFileFormat& Format, const TFormats& Formats) {
+    const auto Found = std::find(Formats.begin(), Formats.end(), &Format);
+    return Found == Formats.end() ? -1 : static_cast<int>(Found - Formats.begin());
+}
+
+std::string FilterOf(const TFormats& Formats) {
+    std::string Filter;
+    for (const TFileFormat* Format : Formats)
+        Filter += (Filter.empty() ? "" : "|") + Format->Caption + " (" + Patterns({Format}, ", ") +
+                  ")|" + Patterns({Format}, ";");
+    return Filter;
+}
+
+std::string JointFilterOf(const TFormats& Formats) {
+    return KindsOf(Formats, "or") + " font (" + Patterns(Formats, ", ") + ")|" +
+           Patterns(Formats, ";");
+}
+
+std::string KindsOf(const TFormats& Formats, const std::string& Conjunction) {
+    std::vector<std::string> Kinds;
+    for (const TFileFormat* Format : Formats)
+        Kinds.push_back(Format->Kind);
+    return Joined(Kinds, Conjunction);
+}
+
+std::string KindsWithExtensionsOf(const TFormats& Formats, const std::string& Conjunction) {
+    std::vector<std::string> Kinds;
+    for (const TFileFormat* Format : Formats) {
+        std::string Extensions;
+        for (const std::string& Extension : Format->Extensions)
+            Extensions += (Extensions.empty() ? "" : ", ") + Extension;
+        Kinds.push_back(Format->Kind + " (" + Extensions + ")");
+    }
+    return Joined(Kinds, Conjunction);
+}
+
+Ttipofont1 ReadFontFile(const std::string& FileName) {
+    return FormatOrRefuse(FileName, ReadFormats(), "read").Read(FileName);
+}
+
+void WriteFontFile(const std::string& FileName, const Ttipofont1& Font,
+                   const TTargetOptions& Options) {
+    const TFormats Written =
+        Where([](const TFileFormat& Format) { return Format.Write != nullptr; });
+    FormatOrRefuse(FileName, Written, "write").Write(FileName, Font, Options);
+}

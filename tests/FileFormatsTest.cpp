@@ -1,0 +1,64 @@
+// The table of formats: each row is known by a name and extensions of its own, and every format
+// that holds a font whole reads back what it wrote.
+
+#include "interchange/FileFormats.h"
+#include "platform/Exception.h"
+#include "tests/support/FontBuilder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
+    std::set<std::string> Names;
+    std::set<std::string> Extensions;
+    for (const TFileFormat* Format : FileFormats()) {
+        EXPECT_TRUE(Names.insert(Format->Name).second) << Format->Name;
+        ASSERT_FALSE(Format->Extensions.empty()) << Format->Name;
+        for (const std::string& Extension : Format->Extensions)
+            EXPECT_TRUE(Extensions.insert(Extension).second) << Format->Name << " " << Extension;
+        EXPECT_EQ(FormatOfFile("x" + Format->Extensions.front(), FileFormats()), Format);
+        EXPECT_TRUE(Format->Read || Format->Write) << Format->Name;
+        EXPECT_FALSE(Format->Bits.empty()) << Format->Name;
+    }
+    EXPECT_EQ(FileFormats().front(), &Ff1FileFormat());
+    EXPECT_EQ(FormatOfFile("FONT.BDF", FileFormats())->Name, "bdf") << "in any case";
+    EXPECT_EQ(FormatOfFile("font.png", FileFormats()), nullptr);
+}
+
+TEST(FileFormats, AFontFormatReadsBackWhatItWrote) {
+    TTempFolder Folder;
+    Ttipofont1 Font = EmptyFont(3);
+    PlaceGlyph(Font, 34, GlyphOf({{1, 2, 3}, {0, 3, 2}, {2, 0, 1}}));
+    PlaceGlyph(Font, 66, GlyphOf({{1}, {1}, {3}}));
+    for (const TFileFormat* Format : FontFormats()) {
+        if (!Format->Read)
+            continue;
+        const std::string Name = Folder.PathOf("font" + Format->Extensions.front());
+        WriteFontFile(Name, Font);
+        EXPECT_EQ(ReadFontFile(Name).Letters, Font.Letters) << Format->Name;
+    }
+}
+
+TEST(FileFormats, ANameOfNoFormatIsRefusedWithTheKindsThereAre) {
+    TTempFolder Folder;
+    try {
+        ReadFontFile(Folder.PathOf("font.png"));
+        FAIL() << "a .png was read";
+    } catch (const Exception& Refused) {
+        EXPECT_NE(Refused.Message.find("FF_1 (.ff1), BDF (.bdf) or text (.txt)"), std::string::npos)
+            << Refused.Message;
+    }
+}
+
+TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
+    const TFormats Fonts = FontFormats();
+    EXPECT_EQ(FilterOf(Fonts),
+              "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt");
+    EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
+              "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
+    EXPECT_EQ(KindsOf(TargetFormats(), "and"), "LVGL, Adafruit GFX and OpenType bitmap");
+}
+
+} // namespace
