@@ -12,7 +12,7 @@ namespace {
 void RecoveryWriteHeaviest(benchmark::State& State) {
     TRecoveryRecord Record;
     LoadFont(BenchFonts().Heaviest, Record.Font);
-    Record.FontFileName = BenchFonts().Heaviest;
+    Record.FileName = BenchFonts().Heaviest;
     const std::string Target = BenchFonts().Folder.PathOf("heaviest.recovery");
     for (auto _ : State)
         WriteRecoveryFile(Target, Record);
