@@ -6,11 +6,14 @@
 // The system's two single-byte code pages: ANSI is Windows-1252, OEM is code page 850.
 
 // Converts a zero-terminated ANSI string to OEM; Source and Destination may be the same buffer.
-// A character with no OEM equivalent becomes '?'.
+// A character with no OEM equivalent becomes '?', the system's default character: the window's
+// character box, whose OEM conversion this is, so never holds one.
 void CharToOemA(const char* Source, char* Destination);
 
-// The OEM code of one ANSI character, or -1 where the OEM page has none. Every conversion from ANSI
-// to OEM goes through it.
+// The OEM code of one ANSI character, or -1 where the OEM page has none: the one answer every
+// conversion from ANSI to OEM takes, CharToOemA's included. Whatever sets text in a font without
+// the character box (the text preview, ff1 render) marks a character that has none as missing,
+// as every export leaves it out.
 int OemCodeOfAnsi(std::uint8_t Code);
 
 // The ANSI code of one OEM character ('?' where none).
