@@ -1,5 +1,5 @@
-// What the commands of every menu share: the one way to change the font, saving, and the guard
-// that asks before unsaved edits are dropped.
+// What the commands of every menu share: saving, the guard that asks before unsaved edits are
+// dropped, a font's file changed on disk, drops, and the slots a command acts on.
 
 #include "editor/commands/EditorCommands.h"
 

@@ -3,7 +3,7 @@
 // What the window offers beyond its design: a menu bar and a tool bar above the 771 x 490 area
 // with the file commands, undo and redo, the pens, the glyph and font commands, the text preview
 // and help, and the guard that asks before unsaved edits are dropped. The commands act on the
-// window; the window knows nothing of them.
+// window and on the document it shows; neither knows anything of them.
 //
 // Each menu's file holds its handlers and the items that call them. A handler that changes the
 // font does it through the document's Change (or ReplaceFont, for a whole new font), with an
@@ -109,8 +109,9 @@ public:
     // The slots a Glyph command acts on, ascending: the document's range when it holds more than
     // one slot, or else the selected slot. Raises when no slot is selected.
     std::vector<int> SlotsToChange() const;
-    // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a BDF or text
-    // font as File > Import does, after the guard; anything else is refused with a message.
+    // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a font of any
+    // other format that is read as File > Import does, after the guard; anything else is refused
+    // with a message.
     void DropFiles(const std::vector<std::string>& Files);
 
     // What a command on the range counts: the glyphs it changes, or the empty slots it makes
