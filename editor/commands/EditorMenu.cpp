@@ -119,14 +119,14 @@ void TEditorCommands::UpdateCommands() {
 }
 
 void TEditorCommands::UpdateCaptions() {
+    const bool HasFont = Document.Font.GlyphCount > 0;
     std::vector<int> Range;
-    if (Document.RangeCount() > 1)
-        Range = SlotsToChange();
+    if (HasFont && Document.RangeCount() > 1)
+        Range = Document.SlotsSelected();
     const auto Present = std::count_if(Range.begin(), Range.end(), [this](int Slot) {
         return Document.Font.Letters[Slot].Present;
     });
     const auto Empty = static_cast<long>(Range.size()) - Present;
-    const bool HasFont = Document.Font.GlyphCount > 0;
     for (const auto& [Item, Caption, Counted] : RangeItems) {
         if (Range.empty()) {
             Item->SetCaption(Caption);

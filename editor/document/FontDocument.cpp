@@ -35,14 +35,24 @@ const TLetter* TFontDocument::SelectedLetter() const {
     return const_cast<TFontDocument*>(this)->SelectedLetter();
 }
 
+std::bitset<GlyphSlots> TFontDocument::Range() const {
+    if (SelectedSlot == RangeOf)
+        return RangeSlots;
+    std::bitset<GlyphSlots> Alone;
+    if (SelectedSlot >= 0 && SelectedSlot < GlyphSlots)
+        Alone[SelectedSlot] = true;
+    return Alone;
+}
+
 std::vector<int> TFontDocument::SlotsSelected() const {
-    if (RangeSlots.count() < 2)
+    const std::bitset<GlyphSlots> Slots = Range();
+    if (Slots.count() < 2)
         return {SelectedSlot};
-    std::vector<int> Slots;
+    std::vector<int> Each;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-        if (RangeSlots[Slot])
-            Slots.push_back(Slot);
-    return Slots;
+        if (Slots[Slot])
+            Each.push_back(Slot);
+    return Each;
 }
 
 void TFontDocument::Select(int Slot, const TForm* From) {
@@ -56,6 +66,7 @@ void TFontDocument::SelectionChanged(const TForm* From) {
 }
 
 void TFontDocument::SelectOnly(int Slot) {
+    FollowSelectedSlot();
     RangeSlots.reset();
     RangeSlots[Slot] = true;
     Anchor = Slot;
@@ -63,6 +74,7 @@ void TFontDocument::SelectOnly(int Slot) {
 }
 
 void TFontDocument::SelectFromAnchor(int Slot) {
+    FollowSelectedSlot();
     RangeSlots.reset();
     for (int Each = std::min(Anchor, Slot); Each <= std::max(Anchor, Slot); ++Each)
         RangeSlots[Each] = true;
@@ -70,6 +82,7 @@ void TFontDocument::SelectFromAnchor(int Slot) {
 }
 
 void TFontDocument::ToggleInRange(int Slot) {
+    FollowSelectedSlot();
     if (!RangeSlots[Slot]) {
         RangeSlots[Slot] = true;
         Anchor = Slot;
@@ -94,6 +107,7 @@ void TFontDocument::ToggleInRange(int Slot) {
 }
 
 void TFontDocument::SelectAll() {
+    FollowSelectedSlot();
     RangeSlots.set();
     RangeSelects(std::max(SelectedSlot, 0));
 }

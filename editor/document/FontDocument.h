@@ -56,9 +56,11 @@ public:
     TLetter* SelectedLetter();
     const TLetter* SelectedLetter() const;
 
-    // The slots selected, the selected slot among them; none while no slot is selected.
-    const std::bitset<GlyphSlots>& Range() const { return RangeSlots; }
-    int RangeCount() const { return static_cast<int>(RangeSlots.count()); }
+    // The slots selected, the selected slot among them; none while no slot is selected. A range
+    // belongs to the selected slot it was made around: while another slot is selected (the
+    // window's design sets SelectedSlot itself), that slot is selected alone.
+    std::bitset<GlyphSlots> Range() const;
+    int RangeCount() const { return static_cast<int>(Range().count()); }
     // The slots a command acts on, ascending: the range when it holds more than one slot, or else
     // the selected slot alone (-1 when none is).
     std::vector<int> SlotsSelected() const;
@@ -104,8 +106,7 @@ public:
 
 private:
     friend class TGlyphPen;
-    // A range belongs to the selected slot it was made around: once another slot is selected
-    // without it, that slot is selected alone.
+    // Makes the range the one Range reads, once another slot is selected without it.
     void FollowSelectedSlot();
     // Slot becomes the selected slot of the range as it now stands, and every view hears of it.
     void RangeSelects(int Slot);
