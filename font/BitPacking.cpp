@@ -50,7 +50,9 @@ void PackRow(const std::uint8_t* Codes, int Width, std::uint8_t* Bytes) {
     Bytes[WholeBytes] = Last;
 }
 
-void DecodeGlyph(const std::uint8_t* Bitmap, TLetter& Letter) {
+// Every pixel of every load passes through here, so its start is kept on a cache line: how fast
+// its loop runs then no longer depends on where the linker happens to put it.
+[[gnu::aligned(64)]] void DecodeGlyph(const std::uint8_t* Bitmap, TLetter& Letter) {
     const std::int64_t RowBytes = RowBytesOf(Letter.Width);
     for (int Row = 0; Row < Letter.Height; ++Row)
         DecodeRow(Bitmap + Row * RowBytes, Letter.RowCodes(Row), Letter.Width);
