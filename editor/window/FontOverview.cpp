@@ -16,18 +16,14 @@ void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y
 }
 
 void TForm1::SelectSlot(int Slot) {
-    const TLetter& Letter = MainFont.Letters[Slot];
-    udWidth->SetPosition(Letter.Width);
-    udHeight->SetPosition(Letter.Height);
+    ShowSizeOf(Slot);
     SelectedGlyph = Slot;
     RepaintEditorAndOverview();
     Document.SelectionChanged(this);
 }
 
-void TForm1::ShowSelectedSize() {
-    if (SelectedGlyph < 0 || SelectedGlyph >= GlyphSlots)
-        return;
-    const TLetter& Letter = MainFont.Letters[SelectedGlyph];
+void TForm1::ShowSizeOf(int Slot) {
+    const TLetter& Letter = MainFont.Letters[Slot];
     udWidth->SetPosition(Letter.Width);
     udHeight->SetPosition(Letter.Height);
 }

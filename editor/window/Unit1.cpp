@@ -39,12 +39,12 @@ void TForm1::FollowDocument(const TFontChange& Change) {
         return;
     switch (Change.Kind) {
     case TFontChange::TKind::Selection:
-        ShowSelectedSize();
-        RepaintEditorAndOverview();
-        break;
     case TFontChange::TKind::Font:
-        if (Change.Slot >= 0)
-            ShowSelectedSize();
+        // A pick elsewhere, or a command that selects the slot it changed, shows the slot's size
+        // as a pick in the overview does.
+        if ((Change.Kind == TFontChange::TKind::Selection || Change.Slot >= 0) &&
+            SelectedGlyph >= 0 && SelectedGlyph < GlyphSlots)
+            ShowSizeOf(SelectedGlyph);
         RepaintEditorAndOverview();
         break;
     case TFontChange::TKind::Cells:

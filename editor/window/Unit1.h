@@ -68,7 +68,7 @@ public:
 
     // The document the window shows: the main one, whose fields the design's names are.
     TFontDocument& Document;
-    // What a press in the glyph editor does: the Draw menu chooses it.
+    // The glyph editor's pen over the document, of the kind the Draw menu chose.
     TGlyphPen Pen;
     // Asked before "Open FF_1..." replaces the font; CanDiscard stays true when nothing unsaved
     // would be lost.
@@ -96,8 +96,8 @@ private:
     // Shows what the views hear of that the window's own handlers did not show already: another
     // slot or font, the editor first and the overview second, and changed cells.
     void FollowDocument(const TFontChange& Change);
-    // The size boxes show the selected slot's size.
-    void ShowSelectedSize();
+    // The size boxes show a slot's size.
+    void ShowSizeOf(int Slot);
     // After the selected glyph's cells from (Cells.Left, Cells.Top) to (Cells.Right, Cells.Bottom),
     // right and bottom left out, changed: repaints only their part of both views when the editor
     // showed that glyph as it was before, at the cell size it has now, and both views whole
