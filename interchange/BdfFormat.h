@@ -1,7 +1,8 @@
 #pragma once
 
-// A font as BDF 2.1 with two bits a pixel (the fourth field of SIZE), the interchange form other
-// bitmap font editors read and write. ff1 export writes it; ff1 import reads it back.
+// A font as BDF 2.1, with two bits a pixel (the fourth field of SIZE), the interchange form other
+// bitmap font editors read and write, or with one, the form embedded tool chains read. ff1 export
+// writes it; ff1 import reads it back, and every other BDF font.
 //
 // Slots and encodings: slot s holds the character of code s - 1, and codes 0 to 126 are the same
 // in ASCII, code page 850 and Unicode, so its glyph has ENCODING s - 1. Slot 0 holds no
@@ -19,15 +20,11 @@
 #include <iosfwd>
 #include <string>
 
-// Writes Font as BDF; Family names it inside the file.
-void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family);
+// Writes Font as BDF; Family names it inside the file. Options give the bits a pixel, with the
+// levels that are ink at one bit, and whether every glyph takes the widest one's cell.
+void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family,
+              const TTargetOptions& Options = {});
 
-// Reads a grey BDF font of two bits a pixel. A glyph may be any part of its cell (BBX and its
-// offsets place it); the cell reaches from the lowest to the highest row that the font bounding
-// box, FONT_ASCENT and FONT_DESCENT reach. Raises EFontError naming Name, the line and the reason
-// for a font that FF_1 cannot hold or text that is not BDF.
-Ttipofont1 ReadBdf(std::istream& In, const std::string& Name);
-
-// BDF as a row of the table of formats; a file written names its family Options.Family, or after
-// the file's name.
+// BDF as a row of the table of formats: read by FreeType at any depth; a file written names its
+// family Options.Family, or after the file's name.
 const TFileFormat& BdfFileFormat();

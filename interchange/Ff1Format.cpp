@@ -3,12 +3,14 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 
+#include <utility>
+
 namespace {
 
-Ttipofont1 ReadFf1File(const std::string& FileName) {
+TImported ReadFf1File(const std::string& FileName, const TImportOptions&) {
     Ttipofont1 Font;
     LoadFont(FileName, Font);
-    return Font;
+    return WholeImport(std::move(Font));
 }
 
 void WriteFf1File(const std::string& FileName, const Ttipofont1& Font, const TTargetOptions&) {
@@ -22,6 +24,7 @@ const TFileFormat& Ff1FileFormat() {
                                     .Kind = "FF_1",
                                     .Caption = "FF_1 font",
                                     .Extensions = {".ff1"},
+                                    .ReadsWhole = true,
                                     .Read = ReadFf1File,
                                     .Write = WriteFf1File};
     return Format;

@@ -6,6 +6,7 @@
 // everywhere once it has its row.
 
 #include "font/FontRecord.h"
+#include "interchange/ImportedFont.h"
 #include "interchange/TargetGlyphs.h"
 
 #include <string>
@@ -25,6 +26,8 @@ struct TFileFormat {
     // The extensions of its files with their dots, in small letters; the first is the one given
     // to a file written without one.
     std::vector<std::string> Extensions;
+    // Whether its files hold the slots as they are, so that nothing is mapped or left out.
+    bool ReadsWhole = false;
     TFormatUse Use = TFormatUse::Font;
     // The bits a pixel it can store, the one it stores unless told first.
     std::vector<int> Bits = {2};
@@ -32,14 +35,25 @@ struct TFileFormat {
     // (NAME) and, at one bit a pixel, which levels are ink.
     bool TakesName = false;
     bool TakesInk = false;
+    // Whether it can put every glyph in a cell of the widest glyph's width (ff1 export --cell).
+    bool TakesCell = false;
+    // A target takes the glyphs of codes FirstCode to 126 and, unless it keeps each glyph in its
+    // whole cell, the rows below the baseline and the letter spacing.
+    int FirstCode = FirstTargetCode;
+    bool TakesLine = true;
+    // The bits a pixel of the fonts it reads (above 2, levels go by brightness at bounds that
+    // ff1 import --levels sets; at 1, ink takes the level --ink names), and whether its files hold
+    // strikes or outlines of sizes to choose from (--size).
+    std::vector<int> ReadBits = {2};
+    bool ReadsSizes = false;
     // What ff1 import's and ff1 export's help say of it, a paragraph each; empty where it is not
     // read or not written.
-    std::string ReadHelp;
-    std::string WriteHelp;
-    // Reads the named file. Raises EFOpenError when the file cannot be opened and EFontError,
-    // naming the file and the reason, when it holds no font of the format that FF_1 can hold.
-    // nullptr for a format that is not read.
-    Ttipofont1 (*Read)(const std::string& FileName) = nullptr;
+    std::string ReadHelp = {};
+    std::string WriteHelp = {};
+    // Reads the named file into the 128 slots, with what did not come in. Raises EFOpenError
+    // when the file cannot be opened and EFontError, naming the file and the reason, when it
+    // holds no font of the format that FF_1 can hold. nullptr for a format that is not read.
+    TImported (*Read)(const std::string& FileName, const TImportOptions& Options) = nullptr;
     // Writes Font as the named file, beside it first and then over it, so that a failure leaves
     // the file that was there as it was. Raises EFontError for a font or options the format
     // cannot take, before anything is written, and as ReplaceFile does. nullptr for a format that

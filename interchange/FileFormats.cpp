@@ -6,7 +6,11 @@
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
 #include "interchange/OtbFormat.h"
+#include "interchange/OutlineFormat.h"
+#include "interchange/PcfFormat.h"
+#include "interchange/PsfFormat.h"
 #include "interchange/TextFormat.h"
+#include "interchange/WinFntFormat.h"
 #include "platform/FileStream.h"
 
 #include <algorithm>
@@ -66,8 +70,9 @@ const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& F
 // The table: one row a format, in the order lists show them.
 const TFormats& FileFormats() {
     static const TFormats Formats = {
-        &Ff1FileFormat(),  &BdfFileFormat(), &TextFileFormat(),
-        &LvglFileFormat(), &GfxFileFormat(), &OtbFileFormat(),
+        &Ff1FileFormat(),     &BdfFileFormat(),  &PcfFileFormat(),  &WinFntFileFormat(),
+        &OutlineFileFormat(), &TextFileFormat(), &LvglFileFormat(), &GfxFileFormat(),
+        &OtbFileFormat(),     &PsfFileFormat(),
     };
     return Formats;
 }
@@ -94,11 +99,12 @@ TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left) {
 }
 
 const TFileFormat* FormatOfFile(const std::string& FileName, const TFormats& Formats) {
-    const std::string Extension = Lowered(std::filesystem::path(FileName).extension().string());
+    // By the name's ending, so that ".pcf.gz" names PCF where ".gz" alone names nothing.
+    const std::string Name = Lowered(std::filesystem::path(FileName).filename().string());
     for (const TFileFormat* Format : Formats)
-        if (std::find(Format->Extensions.begin(), Format->Extensions.end(), Extension) !=
-            Format->Extensions.end())
-            return Format;
+        for (const std::string& Extension : Format->Extensions)
+            if (Name.size() > Extension.size() && Name.ends_with(Extension))
+                return Format;
     return nullptr;
 }
 
@@ -145,8 +151,12 @@ std::string KindsWithExtensionsOf(const TFormats& Formats, const std::string& Co
     return Joined(Kinds, Conjunction);
 }
 
+TImported ImportFontFile(const std::string& FileName, const TImportOptions& Options) {
+    return FormatOrRefuse(FileName, ReadFormats(), "read").Read(FileName, Options);
+}
+
 Ttipofont1 ReadFontFile(const std::string& FileName) {
-    return FormatOrRefuse(FileName, ReadFormats(), "read").Read(FileName);
+    return ImportFontFile(FileName).Font;
 }
 
 void WriteFontFile(const std::string& FileName, const Ttipofont1& Font,

@@ -42,6 +42,7 @@ std::string KindsWithExtensionsOf(const TFormats& Formats, const std::string& Co
 // Reads or writes the named file in the format its extension names among those that read or
 // write. Raises EFontError, naming the file and the kinds of file there are, for a name of none
 // of them, and as the format's reader or writer does.
+TImported ImportFontFile(const std::string& FileName, const TImportOptions& Options = {});
 Ttipofont1 ReadFontFile(const std::string& FileName);
 void WriteFontFile(const std::string& FileName, const Ttipofont1& Font,
                    const TTargetOptions& Options = {});

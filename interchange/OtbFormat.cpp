@@ -1,5 +1,7 @@
 #include "interchange/OtbFormat.h"
 
+#include "interchange/FreeTypeFonts.h"
+
 #include "interchange/FileBytes.h"
 
 #include <algorithm>
@@ -311,12 +313,18 @@ const TFileFormat& OtbFileFormat() {
         .Use = TFormatUse::Target,
         .Bits = {2, 1},
         .TakesInk = true,
+        .ReadBits = {1, 2, 4, 8},
+        .ReadsSizes = true,
+        .ReadHelp = "IN.otb: the bitmap strikes of an OpenType font (EBLC and EBDT), read by "
+                    "FreeType; --size N takes the strike of N pixels (the smallest by default), "
+                    "and its character map gives each glyph's character.",
         .WriteHelp = "OUT.otb (--format otb): an OpenType font of embedded bitmaps only, the form "
                      "in which GTK and Pango applications take bitmap fonts: one strike as high as "
                      "the glyphs, at 2 bits a pixel by brightness, or with --bits 1 at one bit by "
                      "the ink rule, named after OUT (its family). Copied to ~/.local/share/fonts, "
                      "fc-list lists it. The strike holds 1 to 254 rows, at most 127 of them above "
                      "the baseline.",
+        .Read = ReadWithFreeType,
         .Write = WriteOtbFile};
     return Format;
 }

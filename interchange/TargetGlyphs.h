@@ -31,6 +31,8 @@ struct TTargetOptions {
     int Spacing = 0;
     // The family a BDF font names inside its file; empty: the file's name.
     std::string Family;
+    // Every glyph in a cell of the widest glyph's width, for a format that takes it.
+    bool FixedCell = false;
 };
 
 // Which levels count as ink from names joined by commas ("silver,white"); nothing for a name that

@@ -194,9 +194,9 @@ Ttipofont1 ReadText(std::istream& In, const std::string& Name) {
 
 namespace {
 
-Ttipofont1 ReadTextFile(const std::string& FileName) {
+TImported ReadTextFile(const std::string& FileName, const TImportOptions&) {
     std::istringstream In(WholeFile(FileName));
-    return ReadText(In, FileName);
+    return WholeImport(ReadText(In, FileName));
 }
 
 void WriteTextFile(const std::string& FileName, const Ttipofont1& Font, const TTargetOptions&) {
@@ -213,6 +213,7 @@ const TFileFormat& TextFileFormat() {
         .Kind = "text",
         .Caption = "Text form",
         .Extensions = {".txt"},
+        .ReadsWhole = true,
         .ReadHelp = "IN.txt: the text form, as ff1 dump prints it and ff1 export writes it.",
         .WriteHelp = "OUT.txt: the text form that ff1 dump prints, every present glyph as rows of "
                      "characters, one a pixel code; edit it, and ff1 import reads it back.",

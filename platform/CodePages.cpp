@@ -9,11 +9,14 @@ namespace {
 
 constexpr std::uint8_t NoEquivalent = '?';
 
-// Each page's 256 codes as Unicode, read once from the C library's converters. A code the page
-// leaves undefined stands for the Unicode character of the same value, as on Windows.
-std::array<char32_t, 256> PageToUnicode(const char* PageName) {
+// Each page's 256 codes as Unicode, read from the C library's converters. A code the page leaves
+// undefined stands for the Unicode character of the same value, as on Windows; a page the
+// converters do not know gives nothing.
+std::optional<std::array<char32_t, 256>> PageToUnicodeIfKnown(const char* PageName) {
     std::array<char32_t, 256> Table{};
     iconv_t Converter = iconv_open("UTF-32LE", PageName);
+    if (Converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     for (unsigned Code = 0; Code < 256; ++Code) {
         char In = static_cast<char>(Code);
         std::uint8_t Out[4] = {};
@@ -22,14 +25,22 @@ std::array<char32_t, 256> PageToUnicode(const char* PageName) {
         std::size_t InLeft = 1;
         std::size_t OutLeft = sizeof Out;
         iconv(Converter, nullptr, nullptr, nullptr, nullptr);
-        const bool Converted = Converter != reinterpret_cast<iconv_t>(-1) &&
-                               iconv(Converter, &InPointer, &InLeft, &OutPointer, &OutLeft) == 0;
+        const bool Converted = iconv(Converter, &InPointer, &InLeft, &OutPointer, &OutLeft) == 0;
         Table[Code] = Converted ? char32_t(Out[0] | Out[1] << 8 | Out[2] << 16 | Out[3] << 24)
                                 : char32_t(Code);
     }
-    if (Converter != reinterpret_cast<iconv_t>(-1))
-        iconv_close(Converter);
+    iconv_close(Converter);
     return Table;
+}
+
+// The system's own pages, which every C library's converters know; identity if one did not.
+std::array<char32_t, 256> PageToUnicode(const char* PageName) {
+    if (const auto Table = PageToUnicodeIfKnown(PageName))
+        return *Table;
+    std::array<char32_t, 256> Identity{};
+    for (unsigned Code = 0; Code < 256; ++Code)
+        Identity[Code] = Code;
+    return Identity;
 }
 
 struct TCodePages {
@@ -91,6 +102,10 @@ char32_t AnsiCharToUnicode(std::uint8_t Code) {
 
 char32_t OemCharToUnicode(std::uint8_t Code) {
     return CodePages().Oem[Code];
+}
+
+std::optional<std::array<char32_t, 256>> CharsetToUnicode(const std::string& Name) {
+    return PageToUnicodeIfKnown(Name.c_str());
 }
 
 int UnicodeToAnsiChar(char32_t Character) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The system's two single-byte code pages: ANSI is Windows-1252, OEM is code page 850.
@@ -22,6 +24,10 @@ std::uint8_t OemToAnsiChar(std::uint8_t Code);
 // The Unicode character a code stands for; a code a page leaves undefined keeps its own value.
 char32_t AnsiCharToUnicode(std::uint8_t Code);
 char32_t OemCharToUnicode(std::uint8_t Code);
+
+// The Unicode character of each code of a single-byte character set named as the C library's
+// converters name it ("ISO8859-5", "KOI8-R", "CP1251"), or nothing when they know no such set.
+std::optional<std::array<char32_t, 256>> CharsetToUnicode(const std::string& Name);
 
 // The ANSI code of a Unicode character, or -1 when the ANSI page has none.
 int UnicodeToAnsiChar(char32_t Character);

@@ -99,22 +99,25 @@ TEST_F(BdfTest, ImportPlacesCutGlyphsInTheirCells) {
         EXPECT_EQ(Font.Letters[Slot].Present, Slot == 0 || Slot == 33 || Slot == 66) << Slot;
 }
 
-// FontForge gives the font's descent, and lets a descender reach below it.
-TEST_F(BdfTest, TheCellReachesAsLowAsTheBoundingBox) {
-    const Ttipofont1 Font = Import("STARTFONT 2.1\nSIZE 4 72 72 2\nFONTBOUNDINGBOX 3 4 0 -1\n"
-                                   "FONT_ASCENT 2\nFONT_DESCENT 0\n"
-                                   "STARTCHAR g\nENCODING 103\nDWIDTH 2 0\nBBX 1 2 1 -1\n"
-                                   "BITMAP\n80\n40\nENDCHAR\nENDFONT\n");
-    EXPECT_EQ(Font.Height, 5);
-    EXPECT_EQ(Font.MaxWidth, 3);
-    EXPECT_EQ(Font.Letters[104], (TLetter{{0, 0, 0, 0, 0, 3, 0, 2}, 2, 4, true}));
+// FontForge gives the font's descent, and lets a descender reach below it: the cell reaches as
+// low as the lowest glyph.
+TEST_F(BdfTest, TheCellReachesAsLowAsTheLowestGlyph) {
+    const Ttipofont1 Font = Import("STARTFONT 2.1\nFONT -x-test\nSIZE 4 72 72 2\n"
+                                   "FONTBOUNDINGBOX 3 4 0 -1\nSTARTPROPERTIES 2\n"
+                                   "FONT_ASCENT 2\nFONT_DESCENT 0\nENDPROPERTIES\n"
+                                   "CHARS 1\nSTARTCHAR g\nENCODING 103\nDWIDTH 2 0\n"
+                                   "BBX 1 2 1 -1\nBITMAP\n80\n40\nENDCHAR\nENDFONT\n");
+    EXPECT_EQ(RowsOf(Font), 3);
+    EXPECT_EQ(Font.Letters[104], (TLetter{{0, 0, 0, 3, 0, 2}, 2, 3, true}));
 }
 
 TEST_F(BdfTest, TheLargestGlyphsFit) {
-    const Ttipofont1 Font = Import("STARTFONT 2.1\nSIZE 4 72 72 2\nFONTBOUNDINGBOX 255 254 0 0\n"
-                                   "STARTCHAR W\nENCODING 87\nDWIDTH 255 0\nBBX 1 1 254 0\n"
-                                   "BITMAP\nC0\nENDCHAR\nENDFONT\n");
-    EXPECT_EQ(Font.Height, 255);
+    const Ttipofont1 Font =
+        Import("STARTFONT 2.1\nFONT -x-test\nSIZE 4 72 72 2\nFONTBOUNDINGBOX 255 254 0 0\n"
+               "STARTPROPERTIES 2\nFONT_ASCENT 254\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\n"
+               "STARTCHAR W\nENCODING 87\nDWIDTH 255 0\nBBX 1 1 254 0\n"
+               "BITMAP\nC0\nENDCHAR\nENDFONT\n");
+    EXPECT_EQ(RowsOf(Font), TallestGlyph);
     ASSERT_EQ(Font.Letters[88].Width, 255);
     EXPECT_EQ(Font.Letters[88].Data.back(), 1);
 }
@@ -128,9 +131,10 @@ TEST_F(BdfTest, ARefusedImportLeavesTheTargetAsItWas) {
     EXPECT_EQ(Folder.Read("font.ff1"), Old);
 }
 
-// A good font of one glyph, 3 x 2; each bad case replaces one of its lines (counted from 1) with
+// A good font of one glyph, 3 x 2; each case replaces one of its lines (counted from 1) with
 // lines of its own, or removes it.
 const std::vector<std::string> GoodLines = {"STARTFONT 2.1",
+                                            "FONT -x-test",
                                             "SIZE 2 72 72 2",
                                             "FONTBOUNDINGBOX 3 2 0 0",
                                             "CHARS 1",
@@ -144,49 +148,16 @@ const std::vector<std::string> GoodLines = {"STARTFONT 2.1",
                                             "ENDCHAR",
                                             "ENDFONT"};
 
-struct TBadBdfCase {
+struct TBdfCase {
     const char* Name;
     int Line;
     const char* Replacement; // "" removes the line
-    const char* Error;       // after "ff1: FILE:"
+    // Refused: the reason after "ff1: Cannot read "FILE": ". Read: what ff1 says was left out,
+    // or "" for nothing.
+    const char* Said;
 };
 
-const TBadBdfCase BadBdfs[] = {
-    {"NotBdf", 1, "FONT x", "1: not a BDF font: it does not start with STARTFONT"},
-    {"OtherVersion", 1, "STARTFONT 3.0", "1: STARTFONT 3.0: only BDF 2.x is read"},
-    {"OneBitAPixel", 2, "SIZE 2 72 72",
-     "2: SIZE gives 1 bit a pixel; FF_1 pixels take 2, so the fourth field of SIZE must be 2"},
-    {"FourBitsAPixel", 2, "SIZE 2 72 72 4",
-     "2: SIZE gives 4 bits a pixel; FF_1 pixels take 2, so the fourth field of SIZE must be 2"},
-    {"NoSize", 2, "", "4: no SIZE line before the glyphs, so their depth is unknown"},
-    {"NoCell", 3, "", "4: no FONTBOUNDINGBOX before the glyphs, so their height is unknown"},
-    {"TallerThan254Rows", 3, "FONTBOUNDINGBOX 3 2 0 0\nFONT_ASCENT 250\nFONT_DESCENT 5",
-     "5: the glyphs are 255 rows high; an FF_1 font's glyphs are 0 to 254 rows high"},
-    {"MoreThan128Glyphs", 4, "CHARS 129", "4: CHARS 129: an FF_1 font holds at most 128 glyphs"},
-    {"EncodingPastTheSlots", 6, "ENCODING 128",
-     "6: ENCODING 128 has no slot: slots 1 to 127 hold codes 0 to 126, and slot 0 code 127"},
-    {"NoCharacter", 6, "ENCODING -1",
-     "6: ENCODING -1: a glyph without a character has no slot (slot 0's glyph has ENCODING 127)"},
-    {"EncodingTwice", 12, "ENDCHAR\nSTARTCHAR B\nENCODING 65", "14: ENCODING 65 is given twice"},
-    {"NoEncoding", 6, "", "5: the glyph has no ENCODING"},
-    {"NoWidth", 7, "", "5: the glyph has no DWIDTH"},
-    {"NoBox", 8, "", "5: the glyph has no BBX"},
-    {"WiderThan255", 7, "DWIDTH 256 0", "7: DWIDTH 256: an FF_1 glyph is 1 to 255 pixels wide"},
-    {"ZeroWide", 7, "DWIDTH 0 0", "7: DWIDTH 0: an FF_1 glyph is 1 to 255 pixels wide"},
-    {"NotANumber", 7, "DWIDTH three 0", "7: \"three\" is not a whole number"},
-    {"NegativeBox", 8, "BBX -3 2 0 0", "8: BBX gives a negative size"},
-    {"HugeBox", 8, "BBX 1555555555 2 0 0",
-     "10: the row has 2 hex digits, but BBX's 1555555555 pixels take 777777778"},
-    {"InkRightOfTheCell", 8, "BBX 3 2 1 0", "10: slot 66 has ink outside its cell of 3 x 2 pixels"},
-    {"InkBelowTheCell", 8, "BBX 3 2 0 -1", "11: slot 66 has ink outside its cell of 3 x 2 pixels"},
-    {"RowTooShort", 10, "E", "10: the row has 1 hex digit, but BBX's 3 pixels take 2"},
-    {"NotHex", 10, "EG", "10: \"G\" is not a hex digit"},
-    {"BitmapCutShort", 11, "", "11: the bitmap ends after 1 of the 2 rows BBX gives"},
-    {"NoEndchar", 12, "", "12: the glyph of line 5 has no ENDCHAR"},
-    {"NoEndfont", 13, "", "12: the file ends before ENDFONT"},
-};
-
-std::string BadText(const TBadBdfCase& Case) {
+std::string CaseText(const TBdfCase& Case) {
     std::string Text;
     for (std::size_t Index = 0; Index < GoodLines.size(); ++Index) {
         const bool Replaced = static_cast<int>(Index) + 1 == Case.Line;
@@ -197,24 +168,62 @@ std::string BadText(const TBadBdfCase& Case) {
     return Text;
 }
 
-class BadBdf : public BdfTest, public ::testing::WithParamInterface<TBadBdfCase> {};
+const TBdfCase BadBdfs[] = {
+    {"NotBdf", 1, "FONT x", "unknown file format"},
+    {"NoSize", 3, "", "`SIZE' field missing"},
+    {"NoCell", 4, "", "`FONTBOUNDINGBOX' field missing"},
+    {"NoCount", 5, "", "broken file"},
+    {"NoEncoding", 7, "", "`ENCODING' field missing"},
+    {"NoBox", 9, "", "`BBX' field missing"},
+    {"NoEndchar", 13, "", "Font glyphs corrupted or missing fields"},
+    {"NoEndfont", 14, "", "Font glyphs corrupted or missing fields"},
+};
 
-TEST_P(BadBdf, IsRefusedWithTheLineAndTheReason) {
-    const std::string Bdf = Folder.Write("font.bdf", BytesOf(BadText(GetParam())));
+class BadBdf : public BdfTest, public ::testing::WithParamInterface<TBdfCase> {};
+
+TEST_P(BadBdf, IsRefusedWithTheReason) {
+    const std::string Bdf = Folder.Write("font.bdf", BytesOf(CaseText(GetParam())));
     const TRun Run = Ff1({"import", Bdf, Folder.PathOf("out.ff1")});
     EXPECT_EQ(Run.Exit, ExitUsage);
-    EXPECT_EQ(Run.Err, "ff1: " + Bdf + ":" + GetParam().Error + "\n");
+    EXPECT_EQ(Run.Err, "ff1: Cannot read \"" + Bdf + "\": FreeType finds no font in it (" +
+                           GetParam().Said + ").\n");
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("out.ff1")));
 }
 
-TEST_F(BdfTest, TheGoodFontOfTheBadCasesImports) {
+INSTANTIATE_TEST_SUITE_P(Fonts, BadBdf, ::testing::ValuesIn(BadBdfs), CaseName);
+
+// What FF_1 cannot hold comes in all the same, with what was left out named.
+const TBdfCase PartlyHeldBdfs[] = {
+    {"OneBitAPixel", 3, "SIZE 2 72 72", ""},
+    {"FourBitsAPixel", 3, "SIZE 2 72 72 4", ""},
+    {"EncodingPastTheSlots", 7, "ENCODING 128",
+     "1 glyph of characters past code 126 (U+0080 to U+0080)"},
+    // FreeType keeps the second glyph of an encoding without it.
+    {"EncodingTwice", 13,
+     "ENDCHAR\nSTARTCHAR B\nENCODING 65\nDWIDTH 3 0\nBBX 3 2 0 0\nBITMAP\n"
+     "E4\n1B\nENDCHAR",
+     "1 glyph without a character"},
+};
+
+class PartlyHeldBdf : public BdfTest, public ::testing::WithParamInterface<TBdfCase> {};
+
+TEST_P(PartlyHeldBdf, ComesInWithWhatWasLeftOutNamed) {
+    const std::string Bdf = Folder.Write("font.bdf", BytesOf(CaseText(GetParam())));
+    const TRun Run = Ff1({"import", Bdf, Folder.PathOf("out.ff1")});
+    EXPECT_EQ(Run.Exit, ExitOk) << Run.Err;
+    const std::string Said = GetParam().Said;
+    EXPECT_EQ(Run.Err, Said.empty() ? "" : "ff1: left out: " + Said + "\n");
+    EXPECT_TRUE(std::filesystem::exists(Folder.PathOf("out.ff1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PartlyHeldBdf, ::testing::ValuesIn(PartlyHeldBdfs), CaseName);
+
+TEST_F(BdfTest, TheGoodFontOfTheCasesImports) {
     std::string Text;
     for (const std::string& Line : GoodLines)
         Text += Line + "\n";
     EXPECT_EQ(Import(Text).Letters[66], (TLetter{{1, 3, 2, 0, 2, 3}, 3, 2, true}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Fonts, BadBdf, ::testing::ValuesIn(BadBdfs), CaseName);
 
 } // namespace
 

@@ -286,12 +286,12 @@ const TUsageCase UsageCases[] = {
      "ff1: --spacing takes a whole number from 0 to 16"},
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
-     "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), Adafruit GFX (.h) and OpenType "
-     "bitmap (.otb); --format names the "
-     "format"},
+     "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), Adafruit GFX (.h), OpenType "
+     "bitmap (.otb) and PSF (.psf, .psf.gz, .psfu, .psfu.gz); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
-     "ff1: import takes a BDF or text font and an output font"},
+     "ff1: import takes a BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF font and "
+     "an output font"},
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},

@@ -46,8 +46,8 @@ protected:
         };
     }
 
-    void AnswerImportDialogWith(const std::string& Path) {
-        Commands().ImportDialog->Chooser = [Path](std::string& Name) {
+    void AnswerFontDialogWith(const std::string& Path) {
+        Commands().FontDialog->Chooser = [Path](std::string& Name) {
             Name = Path;
             return true;
         };
@@ -140,9 +140,9 @@ protected:
             break;
         }
         case TWayOut::Import:
-            AnswerImportDialogWith(
+            AnswerFontDialogWith(
                 Folder.Write("other.txt", TBytes{'h', 'e', 'i', 'g', 'h', 't', ' ', '1', '\n'}));
-            Item("File", "Import BDF or text...")->Click();
+            Item("File", "Open...")->Click();
             break;
         case TWayOut::Revert:
             Item("File", "Revert")->Click();
@@ -160,7 +160,7 @@ protected:
         case TWayOut::New:
             return !MainFont.Letters[0].Present && RowsOf(MainFont) == 7;
         case TWayOut::Import:
-            return !MainFont.Letters[0].Present && FontFileName.empty();
+            return !MainFont.Letters[0].Present && FontFileName == Folder.PathOf("other.ff1");
         case TWayOut::Revert:
             return !EditHistory.CanUndo();
         }
@@ -425,11 +425,10 @@ std::string TooBigForFf1() {
 
 TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     const std::string Text = TooBigForFf1();
-    AnswerImportDialogWith(Folder.Write("big.txt", TBytes(Text.begin(), Text.end())));
-    Item("File", "Import BDF or text...")->Click();
+    AnswerFontDialogWith(Folder.Write("big.txt", TBytes(Text.begin(), Text.end())));
+    Item("File", "Open...")->Click();
     ASSERT_TRUE(MainFont.Letters[8].Present);
     EXPECT_TRUE(EditHistory.Modified());
-    AnswerSaveDialogWith("big.ff1", 1);
     TMessageCatcher Catcher;
     Press(Qt::Key_S);
     ASSERT_EQ(Catcher.Messages.size(), 1u);
@@ -493,17 +492,44 @@ TEST_F(FileCommands, CancellingNewKeepsTheFont) {
     EXPECT_EQ(MainFont, Before);
 }
 
-TEST_F(FileCommands, ImportReadsBdfAsTheEditedFontWithNoFileName) {
+// A font of another kind opens unsaved under its own name with ".ff1"; a file of that name that
+// was there before is another font's, which Save does not write over unasked.
+TEST_F(FileCommands, OpenReadsBdfUnsavedUnderItsNameWithFf1) {
     OpenMain();
     Ttipofont1 Source;
-    LoadFont(Folder.Write("other.ff1", OtherFont.Build()), Source);
+    const TBytes Other = OtherFont.Build();
+    LoadFont(Folder.Write("other.ff1", Other), Source);
     WriteFontFile(Folder.PathOf("other.bdf"), Source);
-    AnswerImportDialogWith(Folder.PathOf("other.bdf"));
-    Item("File", "Import BDF or text...")->Click();
+    AnswerFontDialogWith(Folder.PathOf("other.bdf"));
+    TakePreviews();
+    Item("File", "Open...")->Click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
     EXPECT_EQ(MainFont.Letters, Source.Letters);
-    EXPECT_EQ(FontFileName, "");
+    EXPECT_EQ(FontFileName, Folder.PathOf("other.ff1"));
     EXPECT_TRUE(Window->btnSaveChar->Enabled());
     EXPECT_FALSE(EditHistory.CanUndo());
+    EXPECT_FALSE(Item("File", "Revert")->Enabled());
+    TQuestionAnswerer Asked(TQuestionAnswerer::Enter());
+    Press(Qt::Key_S);
+    ASSERT_EQ(Asked.Questions.size(), 1u);
+    EXPECT_EQ(Asked.Questions[0], "other.ff1 is already on disk, and is not the font you opened");
+    EXPECT_EQ(Folder.Read("other.ff1"), Other);
+    EXPECT_TRUE(EditHistory.Modified());
+}
+
+TEST_F(FileCommands, AFontOfAnotherKindSavesUnderItsName) {
+    OpenMain();
+    Ttipofont1 Source;
+    LoadFont(Folder.Write("source.ff1", OtherFont.Build()), Source);
+    WriteFontFile(Folder.PathOf("new.BDF"), Source);
+    AnswerFontDialogWith(Folder.PathOf("new.BDF"));
+    TakePreviews();
+    Item("File", "Open...")->Click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
+    Press(Qt::Key_S);
+    EXPECT_EQ(OnDisk("new.ff1").Letters, Source.Letters);
+    EXPECT_FALSE(EditHistory.Modified());
+    EXPECT_TRUE(Item("File", "Revert")->Enabled());
 }
 
 struct TBadImportCase {
@@ -515,8 +541,8 @@ struct TBadImportCase {
 
 const TBadImportCase BadImports[] = {
     {"NotText", "bad.txt", "hello\n", "bad.txt:1: expected \"height N\""},
-    {"NotBdf", "bad.bdf", "hello\n", "bad.bdf:1: "},
-    {"Ff1", "font.ff1", "", "Cannot import \""},
+    {"NotBdf", "bad.bdf", "hello\n", "bad.bdf\": FreeType finds no font in it"},
+    {"Png", "font.png", "", "A font is opened as FF_1 (.ff1), BDF (.bdf)"},
     {"Missing", "missing.txt", nullptr, "Cannot open file \""},
 };
 
@@ -532,10 +558,10 @@ TEST_P(FileCommandsBadImport, IsRefusedAndKeepsTheFont) {
         const std::string Contents = GetParam().Contents;
         Folder.Write(GetParam().File, TBytes(Contents.begin(), Contents.end()));
     }
-    AnswerImportDialogWith(Path);
+    AnswerFontDialogWith(Path);
     TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
     TMessageCatcher Catcher;
-    Item("File", "Import BDF or text...")->Click();
+    Item("File", "Open...")->Click();
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_NE(Catcher.Messages[0].find(GetParam().MessageStart), std::string::npos)
         << Catcher.Messages[0];

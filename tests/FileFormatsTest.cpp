@@ -2,6 +2,7 @@
 // that holds a font whole reads back what it wrote.
 
 #include "interchange/FileFormats.h"
+#include "interchange/PcfFormat.h"
 #include "platform/Exception.h"
 #include "tests/support/FontBuilder.h"
 
@@ -47,7 +48,11 @@ TEST(FileFormats, ANameOfNoFormatIsRefusedWithTheKindsThereAre) {
         ReadFontFile(Folder.PathOf("font.png"));
         FAIL() << "a .png was read";
     } catch (const Exception& Refused) {
-        EXPECT_NE(Refused.Message.find("FF_1 (.ff1), BDF (.bdf) or text (.txt)"), std::string::npos)
+        EXPECT_NE(Refused.Message.find("FF_1 (.ff1), BDF (.bdf), PCF (.pcf, .pcf.gz), Windows FNT "
+                                       "(.fnt, .fon), outline (.ttf, .otf, .ttc), text (.txt), "
+                                       "OpenType bitmap (.otb) or PSF (.psf, .psf.gz, .psfu, "
+                                       ".psfu.gz)"),
+                  std::string::npos)
             << Refused.Message;
     }
 }
@@ -58,7 +63,11 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
               "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt");
     EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
               "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
-    EXPECT_EQ(KindsOf(TargetFormats(), "and"), "LVGL, Adafruit GFX and OpenType bitmap");
+    EXPECT_EQ(KindsOf(TargetFormats(), "and"), "LVGL, Adafruit GFX, OpenType bitmap and PSF");
+    // A name is told by its whole ending, so ".pcf.gz" names PCF where ".gz" names nothing.
+    EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
+    EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);
+    EXPECT_EQ(FormatOfFile("/fonts/.bdf", ReadFormats()), nullptr);
 }
 
 } // namespace

@@ -40,12 +40,16 @@ protected:
         return Folder.PathOf("other.bdf");
     }
 
-    // The import dialog is run by Use, which works its controls as a user would.
+    // The import dialog is run by Use, which works its controls as a user would; the preview of
+    // a source of another kind before it is taken as it shows.
     void RunImportDialogWith(std::function<void(TImportGlyphsForm&)> Use) {
         Application->ModalRunner = [Use](TForm& Form) {
             Form.Show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
-            Use(static_cast<TImportGlyphsForm&>(Form));
+            if (auto* Preview = dynamic_cast<TImportPreviewForm*>(&Form))
+                QTest::mouseClick(Preview->btnTake->Handle(), Qt::LeftButton);
+            else
+                Use(dynamic_cast<TImportGlyphsForm&>(Form));
         };
     }
 

@@ -553,7 +553,7 @@ const TDropCase DropCases[] = {
      false,
      TMsgDlgBtn::mbCancel,
      false,
-     "A font is dropped as an FF_1 (.ff1), BDF (.bdf) or text (.txt) file."},
+     "(.otb) or PSF (.psf, .psf.gz, .psfu, .psfu.gz) file."},
     {"TwoFilesAreRefused",
      TTarget::FontTable,
      {"drop.ff1", "drop.bdf"},
@@ -602,13 +602,14 @@ TEST_P(FontTableDrop, OpensAFontThroughTheGuardOrSaysWhyNot) {
         Paths.push_back(Folder.PathOf(Name));
     TQuestionAnswerer Answers(GetParam().Answer);
     TMessageCatcher Catcher;
+    TakePreviews();
     ASSERT_TRUE(DropFiles(Target(), Paths));
     EXPECT_EQ(Answers.Questions.size(), GetParam().Edited ? 1u : 0u);
     if (GetParam().Opened) {
         EXPECT_EQ(MainFont.Letters[7], Dropped.Letters[7]);
         EXPECT_FALSE(MainFont.Letters[2].Present);
         const bool Ff1 = Paths.front().ends_with(".ff1");
-        EXPECT_EQ(FontFileName, Ff1 ? Paths.front() : "");
+        EXPECT_EQ(FontFileName, Ff1 ? Paths.front() : Folder.PathOf("drop.ff1"));
         EXPECT_EQ(EditHistory.Modified(), !Ff1) << "an imported font is not saved yet";
     } else {
         EXPECT_EQ(MainFont, Before);

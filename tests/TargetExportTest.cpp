@@ -532,18 +532,18 @@ const TRefusal Refusals[] = {
     {"BaseLineOutsideTheGlyphs",
      {"--base-line", "5"},
      "not within the glyphs' 5 rows: it takes 0 to 4."},
-    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx or otb"},
+    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx, otb or psf"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},
      "--name is for --format lvgl and gfx"},
-    {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format otb"},
+    {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf and otb"},
     {"SpacingForBdf",
      {"--format", "bdf", "--spacing", "1"},
-     "--name, --base-line, --ink, --bits and --spacing are for --format lvgl, gfx and otb"},
+     "--spacing is for --format lvgl, gfx and otb"},
     {"InkForLvgl",
      {"--format", "lvgl", "--ink", "white"},
-     "--ink is for one bit a pixel: --format gfx, or otb with --bits 1"},
+     "--ink is for one bit a pixel: --format gfx and psf, or bdf and otb with --bits 1"},
 };
 
 class TargetRefusal : public ::testing::TestWithParam<TRefusal> {};

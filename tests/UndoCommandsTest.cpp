@@ -112,7 +112,7 @@ TEST_F(UndoCommands, CtrlZInTheCharacterBoxUndoesTheFont) {
 // Ctrl+O needs no click first: the focus starts in the character box.
 TEST_F(UndoCommands, CtrlOOpensWithTheFocusInTheCharacterBox) {
     int Asked = 0;
-    Window->OpenDialog->Chooser = [&](std::string&) {
+    Commands().FontDialog->Chooser = [&](std::string&) {
         ++Asked;
         return false;
     };

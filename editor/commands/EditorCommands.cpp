@@ -3,16 +3,20 @@
 
 #include "editor/commands/EditorCommands.h"
 
+#include "editor/dialogs/ImportPreviewForm.h"
 #include "editor/document/FontViews.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FileFormats.h"
+#include "interchange/SlotMapping.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -25,6 +29,22 @@ const TFileFormat& FormatToSave(const std::string& FileName, int FilterIndex) {
     return FilterIndex >= 1 && FilterIndex <= static_cast<int>(Saved.size())
                ? *Saved[FilterIndex - 1]
                : Ff1FileFormat();
+}
+
+// The FF_1 file a font of another kind is named: its own file's name, with ".ff1" for the
+// extension its format names (the longest that fits, so "a.pcf.gz" is "a.ff1").
+std::string Ff1NameOf(const std::string& FileName, const TFileFormat& Format) {
+    const std::filesystem::path Path(FileName);
+    std::string Name = Path.filename().string();
+    std::string Lowered = Name;
+    std::transform(Lowered.begin(), Lowered.end(), Lowered.begin(),
+                   [](unsigned char Character) { return std::tolower(Character); });
+    std::size_t Cut = 0;
+    for (const std::string& Extension : Format.Extensions)
+        if (Lowered.size() > Extension.size() && Lowered.ends_with(Extension))
+            Cut = std::max(Cut, Extension.size());
+    Name.resize(Name.size() - Cut);
+    return (Path.parent_path() / (Name + Ff1FileFormat().Extensions.front())).string();
 }
 
 } // namespace
@@ -48,9 +68,13 @@ bool TEditorCommands::ConfirmDiscard() {
 bool TEditorCommands::Save() {
     if (Document.FileName.empty())
         return SaveAs();
-    if (ChangedOnDisk()) {
+    // A file of the font's name that it was never read from or saved to is another font's.
+    const bool OthersFile = !Document.FileIdentity && FileIdentityOf(Document.FileName);
+    if (ChangedOnDisk() || OthersFile) {
         const TMsgDlgBtn Answer = MessageDlg(
-            DisplayName() + " changed on disk since you opened it", TMsgDlgType::mtWarning,
+            DisplayName() + (OthersFile ? " is already on disk, and is not the font you opened"
+                                        : " changed on disk since you opened it"),
+            TMsgDlgType::mtWarning,
             {TMsgDlgBtn::mbSaveAnyway, TMsgDlgBtn::mbSaveAs, TMsgDlgBtn::mbCancel});
         if (Answer == TMsgDlgBtn::mbSaveAs)
             return SaveAs();
@@ -108,10 +132,10 @@ bool TEditorCommands::SaveAs() {
     Format.Write(FileName, Document.Font, {});
     // Only an FF_1 file becomes the font's file. A copy in another form holds the font whole, but
     // the font's own file does not hold the edits: the font stays unsaved against it, and the
-    // window, the recovery file and Quit still say so. An untitled font has no file of its own,
-    // and the copy holds all its edits.
+    // window, the recovery file and Quit still say so. An untitled font, or one read from a file
+    // of another kind, has no file of its own yet, and the copy holds all its edits.
     if (&Format != &Ff1FileFormat()) {
-        if (Document.FileName.empty())
+        if (!Document.FileIdentity)
             Document.History.MarkSaved();
         else if (Document.History.Modified())
             Status->SetNote("Saved a copy as " + Written + "; " + DisplayName() +
@@ -129,10 +153,6 @@ std::vector<int> TEditorCommands::SlotsToChange() const {
     return Document.SlotsSelected();
 }
 
-TFormats ImportedFormats() {
-    return FormatsBut(ReadFormats(), Ff1FileFormat());
-}
-
 const std::string& OneDroppedFile(const std::vector<std::string>& Files) {
     if (Files.size() != 1)
         throw Exception("Drop one font at a time: " + std::to_string(Files.size()) +
@@ -140,21 +160,44 @@ const std::string& OneDroppedFile(const std::vector<std::string>& Files) {
     return Files.front();
 }
 
-void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
-    const std::string& FileName = OneDroppedFile(Files);
+void TEditorCommands::OpenAnyFont(const std::string& FileName) {
     const TFileFormat* Format = FormatOfFile(FileName, ReadFormats());
     if (!Format)
-        throw Exception("Cannot open \"" + ExpandFileName(FileName) +
-                        "\". A font is dropped as an " +
+        throw Exception("Cannot open \"" + ExpandFileName(FileName) + "\". A font is opened as " +
                         KindsWithExtensionsOf(ReadFormats(), "or") + " file.");
-    if (!ConfirmDiscard())
-        return;
     if (Format == &Ff1FileFormat()) {
         Form.OpenFontFile(FileName);
         return;
     }
-    // An imported font has no FF_1 file until it is saved as one.
-    Document.ReplaceFont(Format->Read(FileName), {}, true, Document.SelectedSlot);
+    const auto Read = ReadThroughPreview(FileName, *Format, "Open");
+    if (!Read)
+        return;
+    Document.AdoptFont(Read->Font, Ff1NameOf(FileName, *Format), Document.SelectedSlot);
+    Status->SetNote(Read->Report.LeftOut.empty()
+                        ? "Opened whole."
+                        : "Opened; " +
+                              CountOf(static_cast<long long>(Read->Report.LeftOut.size()), "kind") +
+                              " of glyph left out, as its preview said.");
+}
+
+std::optional<TImported> TEditorCommands::ReadThroughPreview(const std::string& FileName,
+                                                             const TFileFormat& Format,
+                                                             const std::string& Action) {
+    if (Format.ReadsWhole)
+        return Format.Read(FileName, {});
+    TImportPreviewForm Preview(Form, FileName, Format, Action);
+    if (!Preview.Execute())
+        return std::nullopt;
+    return Preview.Imported();
+}
+
+void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {
+    const std::string& FileName = OneDroppedFile(Files);
+    if (!FormatOfFile(FileName, ReadFormats()))
+        throw Exception("Cannot open \"" + ExpandFileName(FileName) + "\". A font is dropped as " +
+                        KindsWithExtensionsOf(ReadFormats(), "or") + " file.");
+    if (ConfirmDiscard())
+        OpenAnyFont(FileName);
 }
 
 int TEditorCommands::SelectedSlot(bool MustHoldGlyph) const {

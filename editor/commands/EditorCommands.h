@@ -40,9 +40,6 @@ void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
 
-// The formats File > Import reads: every one that is read but FF_1, which Open FF_1... opens.
-TFormats ImportedFormats();
-
 // The one file of a drop; raises when more than one was dropped.
 const std::string& OneDroppedFile(const std::vector<std::string>& Files);
 
@@ -58,7 +55,8 @@ public:
     TFontDocument& Document;
     std::unique_ptr<TMainMenu> MainMenu;
     std::unique_ptr<TToolBar> ToolBar;
-    std::unique_ptr<TOpenDialog> ImportDialog;
+    // File > Open...'s dialog, which offers fonts of every kind that is read.
+    std::unique_ptr<TOpenDialog> FontDialog;
     std::unique_ptr<TOpenDialog> GlyphSourceDialog;
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TSaveDialog> ExportDialog;
@@ -92,9 +90,10 @@ public:
     // or chose to drop them. False when the user cancelled or the save did not happen.
     bool ConfirmDiscard();
     // Saves the font to its file, or asks for one; false when nothing was saved.
-    // Save asks first when the font's file changed on disk since it was opened or saved, or is
-    // read-only. Save As in FF_1 makes the file chosen the font's file; in BDF or text it writes a
-    // copy and leaves the font unsaved against its own file. True when a file was written.
+    // Save asks first when the font's file changed on disk since it was opened or saved, when a
+    // file of its name is not one it was read from or saved to, or when it is read-only. Save As in
+    // FF_1 makes the file chosen the font's file; in BDF or text it writes a copy and leaves the
+    // font unsaved against its own file. True when a file was written.
     bool Save();
     bool SaveAs();
     // When the window becomes active again and the font's file changed on disk: the font is
@@ -109,10 +108,17 @@ public:
     // The slots a Glyph command acts on, ascending: the document's range when it holds more than
     // one slot, or else the selected slot. Raises when no slot is selected.
     std::vector<int> SlotsToChange() const;
-    // Opens a file dropped onto a window: an FF_1 font as "Open FF_1..." opens it, a font of any
-    // other format that is read as File > Import does, after the guard; anything else is refused
-    // with a message.
+    // Opens a font of any kind that is read: FF_1 as "Open FF_1..." opens it; any other after
+    // its preview (ReadThroughPreview), unsaved, named after its file with ".ff1". Anything else
+    // is refused with a message. The guard is the caller's.
+    void OpenAnyFont(const std::string& FileName);
+    // Opens a file dropped onto a window, after the guard, as OpenAnyFont does.
     void DropFiles(const std::vector<std::string>& Files);
+    // A font of another kind as the user chose to take it in its preview, whose button Action
+    // captions; nothing when the user cancelled. A format read whole comes in without one.
+    std::optional<TImported> ReadThroughPreview(const std::string& FileName,
+                                                const TFileFormat& Format,
+                                                const std::string& Action);
 
     // What a command on the range counts: the glyphs it changes, or the empty slots it makes
     // glyphs in.

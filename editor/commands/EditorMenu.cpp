@@ -17,14 +17,14 @@ TNotifyEvent Run(TEditorCommands& Commands, void (*Handler)(TEditorCommands& Com
 }
 
 TEditorCommands::TEditorCommands(TForm1& Form)
-    : Form(Form), Document(Form.Document), ImportDialog(std::make_unique<TOpenDialog>(Form)),
+    : Form(Form), Document(Form.Document), FontDialog(std::make_unique<TOpenDialog>(Form)),
       GlyphSourceDialog(std::make_unique<TOpenDialog>(Form)),
       SaveDialog(std::make_unique<TSaveDialog>(Form)),
       ExportDialog(std::make_unique<TSaveDialog>(Form)),
       TargetDialog(std::make_unique<TSaveDialog>(Form)) {
     const std::string AllFiles = "|All files|*";
-    ImportDialog->Filter = JointFilterOf(ImportedFormats()) + AllFiles;
-    GlyphSourceDialog->Filter = JointFilterOf(ReadFormats()) + AllFiles;
+    FontDialog->Filter = JointFilterOf(ReadFormats()) + "|" + FilterOf(ReadFormats()) + AllFiles;
+    GlyphSourceDialog->Filter = FontDialog->Filter;
     SaveDialog->Filter = FilterOf(FontFormats());
     // Open FF_1... offers FF_1 fonts first, and every file as before.
     Form.OpenDialog->Filter = FilterOf({&Ff1FileFormat()}) + AllFiles;
@@ -106,7 +106,8 @@ void TEditorCommands::UpdateCommands() {
     Items.SaveAs->SetEnabled(HasFont);
     Items.Export->SetEnabled(HasFont);
     Items.ExportSelection->SetEnabled(HasFont);
-    Items.Revert->SetEnabled(!Document.FileName.empty());
+    // Only a file the font was read from or saved to is its own to go back to.
+    Items.Revert->SetEnabled(Document.FileIdentity.has_value());
     Items.Undo->SetEnabled(Document.History.CanUndo());
     Items.Redo->SetEnabled(Document.History.CanRedo());
     Items.SelectAll->SetEnabled(HasFont);

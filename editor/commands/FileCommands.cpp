@@ -66,17 +66,9 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
     }
 }
 
-void ImportClick(TEditorCommands& Commands) {
-    if (!Commands.ConfirmDiscard() || !Commands.ImportDialog->Execute())
-        return;
-    const std::string& FileName = Commands.ImportDialog->FileName;
-    const TFileFormat* Format = FormatOfFile(FileName, ImportedFormats());
-    if (!Format)
-        throw EFontError("Cannot import \"" + ExpandFileName(FileName) + "\". Only " +
-                         KindsWithExtensionsOf(ImportedFormats(), "and") +
-                         " fonts are imported; an FF_1 font is opened with \"Open FF_1...\".");
-    // The imported font has no FF_1 file until it is saved as one.
-    Commands.Document.ReplaceFont(Format->Read(FileName), {}, true, Commands.Document.SelectedSlot);
+void OpenClick(TEditorCommands& Commands) {
+    if (Commands.ConfirmDiscard() && Commands.FontDialog->Execute())
+        Commands.OpenAnyFont(Commands.FontDialog->FileName);
 }
 
 void SaveClick(TEditorCommands& Commands) {
@@ -113,7 +105,7 @@ void ExportSelectionClick(TEditorCommands& Commands) {
 
 void RevertClick(TEditorCommands& Commands) {
     TFontDocument& Document = Commands.Document;
-    if (Document.FileName.empty() || !Commands.ConfirmDiscard())
+    if (!Document.FileIdentity || !Commands.ConfirmDiscard())
         return;
     Ttipofont1 Font;
     LoadFont(Document.FileName, Font);
@@ -129,9 +121,7 @@ void QuitClick(TEditorCommands& Commands) {
 void CreateFileMenu(TEditorCommands& Commands, TMenuItem& File) {
     File.Add("&New...", Run(Commands, NewClick), {"Ctrl+N"});
     File.Add("New from a &typeface...", Run(Commands, NewFromTypefaceClick));
-    File.Add("&Open FF_1...", std::bind_front(&TForm1::btnOpenCharClick, &Commands.Form),
-             {"Ctrl+O"});
-    File.Add("&Import " + KindsOf(ImportedFormats(), "or") + "...", Run(Commands, ImportClick));
+    File.Add("&Open...", Run(Commands, OpenClick), {"Ctrl+O"});
     File.Add("-");
     Commands.Items.Save = File.Add("&Save", Run(Commands, SaveClick), {"Ctrl+S"});
     Commands.Items.SaveAs = File.Add("Save &As...", Run(Commands, SaveAsClick), {"Ctrl+Shift+S"});

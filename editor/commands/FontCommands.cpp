@@ -32,23 +32,29 @@ void SetHeightClick(TEditorCommands& Commands) {
     });
 }
 
-Ttipofont1 ReadGlyphSource(const std::string& FileName) {
+// The font glyphs are imported from, after its preview where it is of another kind; nothing when
+// the user cancelled it.
+std::optional<Ttipofont1> ReadGlyphSource(TEditorCommands& Commands, const std::string& FileName) {
     const TFileFormat* Format = FormatOfFile(FileName, ReadFormats());
     if (!Format)
         throw Exception("Cannot import glyphs from \"" + ExpandFileName(FileName) +
                         "\". Glyphs come from " + KindsWithExtensionsOf(ReadFormats(), "and") +
                         " fonts.");
-    return Format->Read(FileName);
+    auto Read = Commands.ReadThroughPreview(FileName, *Format, "Take glyphs");
+    return Read ? std::optional(std::move(Read->Font)) : std::nullopt;
 }
 
 void ImportGlyphsClick(TEditorCommands& Commands) {
     TFontDocument& Document = Commands.Document;
     if (Document.Font.GlyphCount == 0 || !Commands.GlyphSourceDialog->Execute())
         return;
-    TImportGlyphsForm Dialog(Commands.Form, ReadGlyphSource(Commands.GlyphSourceDialog->FileName),
-                             Document.Font);
-    Dialog.OnDropFiles = [&Dialog](TObject*, const std::vector<std::string>& Files) {
-        Dialog.SetSource(ReadGlyphSource(OneDroppedFile(Files)));
+    const auto Source = ReadGlyphSource(Commands, Commands.GlyphSourceDialog->FileName);
+    if (!Source)
+        return;
+    TImportGlyphsForm Dialog(Commands.Form, *Source, Document.Font);
+    Dialog.OnDropFiles = [&Dialog, &Commands](TObject*, const std::vector<std::string>& Files) {
+        if (const auto Dropped = ReadGlyphSource(Commands, OneDroppedFile(Files)))
+            Dialog.SetSource(*Dropped);
     };
     if (!Dialog.Execute())
         return;

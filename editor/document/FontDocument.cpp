@@ -152,6 +152,15 @@ void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileNa
     ShowFont(Slot);
 }
 
+void TFontDocument::AdoptFont(Ttipofont1 NewFont, const std::string& NewFileName, int Slot) {
+    EndStroke();
+    Font = std::move(NewFont);
+    FileName = NewFileName;
+    FileIdentity.reset();
+    History.Clear(true);
+    ShowFont(Slot);
+}
+
 void TFontDocument::ShowFont(int Slot) {
     const bool Selects = Slot >= 0 && Slot < GlyphSlots;
     if (Selects) {

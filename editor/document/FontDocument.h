@@ -93,6 +93,9 @@ public:
     // font differs from that file (or has no file); every view shows it, Slot selected (-1: the
     // selection stays).
     void ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileName, bool Modified, int Slot);
+    // Replaces the font with one read from a file of another kind, as ReplaceFont does: it is
+    // named NewFileName but was never saved there, so a file of that name is not its own.
+    void AdoptFont(Ttipofont1 NewFont, const std::string& NewFileName, int Slot);
     // Shows a font that changed: Slot selected (-1: the selection stays), and every view told.
     void ShowFont(int Slot);
     // Take the last step back or make the next one again, any stroke ended first, and show the

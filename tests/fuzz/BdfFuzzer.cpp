@@ -4,6 +4,7 @@
 #include "font/FontError.h"
 #include "font/FontRecord.h"
 #include "interchange/BdfFormat.h"
+#include "interchange/FreeTypeFonts.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <sstream>
@@ -32,16 +33,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    std::istringstream In(std::string(reinterpret_cast<const char*>(Data), Size));
     Ttipofont1 Font;
     try {
-        Font = ReadBdf(In, "input.bdf");
+        Font = ReadBytesWithFreeType(std::string(reinterpret_cast<const char*>(Data), Size),
+                                     "input.bdf", {})
+                   .Font;
     } catch (const EFontError&) {
         return 0;
     }
     CheckHoldable(Font);
-    std::stringstream Again;
+    std::ostringstream Again;
     WriteBdf(Again, Font, "fuzz");
-    FUZZ_CHECK(ReadBdf(Again, "again.bdf") == Font);
+    FUZZ_CHECK(ReadBytesWithFreeType(Again.str(), "again.bdf", {}).Font == Font);
     return 0;
 }

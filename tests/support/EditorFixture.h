@@ -3,6 +3,7 @@
 // The editor's window, created fresh for each test with the program's state as at start.
 
 #include "editor/commands/EditorCommands.h"
+#include "editor/dialogs/ImportPreviewForm.h"
 #include "editor/window/Unit1.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/TestForm.h"
@@ -16,6 +17,9 @@
 
 class EditorTest : public ::testing::Test {
 protected:
+    // How modal forms run before a test changes it.
+    const std::function<void(TForm&)> ModalRunner = Application->ModalRunner;
+
     EditorTest() {
         ResetProgramState();
         Window = std::make_unique<TForm1>();
@@ -27,8 +31,22 @@ protected:
     }
 
     ~EditorTest() override {
+        Application->ModalRunner = ModalRunner;
         Menus.reset();
         Form1 = nullptr;
+    }
+
+    // Every preview of a font of another kind is taken as it first shows, after Look has seen it.
+    void TakePreviews(std::function<void(TImportPreviewForm&)> Look = {}) {
+        Application->ModalRunner = [Look](TForm& Form) {
+            auto* Preview = dynamic_cast<TImportPreviewForm*>(&Form);
+            ASSERT_NE(Preview, nullptr);
+            Form.Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+            if (Look)
+                Look(*Preview);
+            QTest::mouseClick(Preview->btnTake->Handle(), Qt::LeftButton);
+        };
     }
 
     // The open dialog answers with Path, or is cancelled when Path is empty.

@@ -1,21 +1,54 @@
 #include "font/BitPacking.h"
 #include "font/FontReader.h"
 #include "font/SlotCharacter.h"
+#include "interchange/FileFormats.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
+#include "tools/ff1/ImportRequest.h"
 
 #include <iomanip>
 #include <ostream>
 
+namespace {
+
+// A font of another kind as it would come in: what the reading found, and each slot's width.
+void ForeignInfo(const TImportRequest& Request, const TFileFormat& Format, std::ostream& Out) {
+    CheckImportOptions(Request, Format);
+    const TImported Read = Format.Read(Request.Files[0], Request.Options);
+    const Ttipofont1& Font = Read.Font;
+    Out << Request.Files[0] << ": " << Format.Kind << " font, as FF_1 glyph height " << RowsOf(Font)
+        << ", widest glyph " << int{Font.MaxWidth} << "\n";
+    WriteImportReport(Out, Read.Report, "");
+    Out << "\nslot  char  width\n";
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        Out << std::setw(4) << Slot << "     " << SlotCharacter(Slot) << "  " << std::setw(5);
+        if (Font.Letters[Slot].Present)
+            Out << int{Font.Widths[Slot]} << "\n";
+        else
+            Out << "-"
+                << "\n";
+    }
+}
+
+} // namespace
+
 int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
-    if (Arguments.size() != 1)
+    const TImportRequest Request = ReadImportRequest(Arguments, "info", false);
+    if (Request.Files.size() != 1)
         throw EUsage("info takes one font");
+    const TFileFormat* Format = FormatOfFile(Request.Files[0], ReadFormats());
+    if (Format != nullptr && Format != &Ff1FileFormat()) {
+        ForeignInfo(Request, *Format, Out);
+        return ExitOk;
+    }
+    if (Request.SizeGiven || Request.LevelsGiven || Request.InkGiven)
+        throw EUsage("--size, --levels and --ink are for fonts of other kinds than FF_1");
     Ttipofont1 Font;
-    ReadFontHeader(Arguments[0], Font);
+    ReadFontHeader(Request.Files[0], Font);
     int Present = 0;
     for (const std::uint8_t Width : Font.Widths)
         Present += Width > 0 ? 1 : 0;
-    Out << Arguments[0] << ": FF_1 font, glyph height " << int{Font.Height} << ", widest glyph "
+    Out << Request.Files[0] << ": FF_1 font, glyph height " << int{Font.Height} << ", widest glyph "
         << int{Font.MaxWidth} << ", " << Present << " glyphs present\n\n";
     Out << "slot  char  width  offset  bytes\n";
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {

@@ -4,9 +4,11 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FileFormats.h"
+#include "interchange/SlotMapping.h"
 #include "render/TextDrawing.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
+#include "tools/ff1/ImportRequest.h"
 #include "tools/ff1/Options.h"
 
 #include <filesystem>
@@ -56,6 +58,14 @@ bool TakesName(const TFileFormat& Format) {
     return Format.TakesName;
 }
 
+bool TakesLine(const TFileFormat& Format) {
+    return Format.Use == TFormatUse::Target && Format.TakesLine;
+}
+
+bool TakesCell(const TFileFormat& Format) {
+    return Format.TakesCell;
+}
+
 // What export was asked to write: the output and its format, named or told by the extension.
 struct TExportRequest {
     std::vector<std::string> Files;
@@ -66,6 +76,13 @@ struct TExportRequest {
     bool SpacingGiven = false;
     bool Force = false;
 };
+
+// Refuses Option unless Format is among those Takes keeps.
+void RefuseUnless(bool Given, const std::string& Option, const TFileFormat& Format,
+                  bool (*Takes)(const TFileFormat&)) {
+    if (Given && !Takes(Format))
+        throw EUsage(Option + " is for --format " + NamesOf(Where(Exported(), Takes), "and"));
+}
 
 TExportRequest ReadExportRequest(const TArguments& Arguments) {
     TExportRequest Request;
@@ -102,7 +119,7 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
     };
     ReadOptions(Arguments, "export", Readers,
                 [&](const std::string& Argument) { Request.Files.push_back(Argument); },
-                {{"--force", &Request.Force}});
+                {{"--force", &Request.Force}, {"--cell", &Request.Options.FixedCell}});
     if (Request.Files.size() != 2)
         throw EUsage("export takes a font and an output file");
     return Request;
@@ -123,40 +140,35 @@ const TFileFormat& FormatToExport(const TExportRequest& Request) {
 
 // Each option goes with the formats that take it.
 void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
-    if (Format.Use == TFormatUse::Font) {
-        if (!Request.Options.Name.empty() || Request.Options.BaseLine >= 0 || Request.InkGiven ||
-            Request.BitsGiven || Request.SpacingGiven)
-            throw EUsage("--name, --base-line, --ink, --bits and --spacing are for --format " +
-                         NamesOf(TargetFormats(), "and"));
-        return;
-    }
-    if (!Request.Options.Name.empty() && !Format.TakesName)
-        throw EUsage("--name is for --format " + NamesOf(Where(TargetFormats(), TakesName), "and"));
-    if (Request.BitsGiven && !BitsChosen(Format))
-        throw EUsage("--bits is for --format " +
-                     NamesOf(Where(TargetFormats(), BitsChosen), "and"));
+    RefuseUnless(!Request.Options.Name.empty(), "--name", Format, TakesName);
+    RefuseUnless(Request.Options.BaseLine >= 0, "--base-line", Format, TakesLine);
+    RefuseUnless(Request.SpacingGiven, "--spacing", Format, TakesLine);
+    RefuseUnless(Request.BitsGiven, "--bits", Format, BitsChosen);
+    RefuseUnless(Request.Options.FixedCell, "--cell", Format, TakesCell);
     const int Bits = Request.BitsGiven ? Request.Options.Bits : Format.Bits.front();
     if (Request.InkGiven && !(Format.TakesInk && Bits == 1))
         throw EUsage("--ink is for one bit a pixel: --format " +
-                     NamesOf(Where(TargetFormats(), OneBitOnly), "and") + ", or " +
-                     NamesOf(Where(TargetFormats(), BitsChosen), "and") + " with --bits 1");
+                     NamesOf(Where(Exported(), OneBitOnly), "and") + ", or " +
+                     NamesOf(Where(Exported(), BitsChosen), "and") + " with --bits 1");
 }
 
 // One usage line of export for a format, with the options it takes.
 std::vector<std::string> UsageWords(const TFileFormat& Format) {
     std::vector<std::string> Words = {"ff1", "export", "[--force]"};
-    if (Format.Use == TFormatUse::Target) {
+    if (Format.Use == TFormatUse::Target)
         Words.push_back("[--format " + Format.Name + "]");
-        if (Format.TakesName)
-            Words.push_back("[--name NAME]");
+    if (Format.TakesName)
+        Words.push_back("[--name NAME]");
+    if (TakesLine(Format)) {
         Words.push_back("[--base-line N]");
         Words.push_back("[--spacing N]");
-        if (BitsChosen(Format))
-            Words.push_back("[--bits 2|1" +
-                            std::string(Format.TakesInk ? " [--ink LEVELS]]" : "]"));
-        else if (Format.TakesInk)
-            Words.push_back("[--ink LEVELS]");
     }
+    if (BitsChosen(Format))
+        Words.push_back("[--bits 2|1" + std::string(Format.TakesInk ? " [--ink LEVELS]]" : "]"));
+    else if (Format.TakesInk)
+        Words.push_back("[--ink LEVELS]");
+    if (Format.TakesCell)
+        Words.push_back("[--cell]");
     Words.push_back("FONT");
     Words.push_back("OUT" + Format.Extensions.front());
     return Words;
@@ -217,7 +229,7 @@ std::string ExportHelp() {
     for (const TFileFormat* Format : Exported())
         Help += Paragraph(Format->WriteHelp);
     Help += Paragraph(
-        "The targets (" + NamesOf(TargetFormats(), "and") +
+        "The targets (" + NamesOf(Where(TargetFormats(), TakesLine), "and") +
         ") take the glyphs of codes 32 to 126 (slots 33 to 127), each cut to the box of its "
         "ink, with its offsets from the baseline and its width and the spacing as the advance; "
         "glyphs of control characters (slots 0 to 32) are left out and counted on the standard "
@@ -243,16 +255,34 @@ std::string ImportSummary() {
 
 std::string ImportHelp() {
     std::vector<std::vector<std::string>> Lines;
-    for (const TFileFormat* Format : Imported())
-        Lines.push_back(
-            {"ff1", "import", "[--force]", "IN" + Format->Extensions.front(), "OUT.ff1"});
+    for (const TFileFormat* Format : Imported()) {
+        std::vector<std::string> Words = {"ff1", "import", "[--force]"};
+        for (const std::string& Word : ImportOptionWords(*Format))
+            Words.push_back(Word);
+        Words.push_back("IN" + Format->Extensions.front());
+        Words.push_back("OUT.ff1");
+        Lines.push_back(Words);
+    }
     std::string Help = UsageLines(Lines) + "\n" +
                        Paragraph("Reads a font in the format that IN's extension names and saves "
                                  "it as a complete FF_1 file:");
     for (const TFileFormat* Format : Imported())
         Help += Paragraph(Format->ReadHelp);
-    Help += Paragraph("A file that is refused leaves OUT.ff1 untouched. A read-only OUT.ff1 is "
-                      "refused unless --force is given.");
+    Help += Paragraph(std::string(SlotMappingText) +
+                      " Glyphs stand on one baseline in a cell of the font's ascent and descent, "
+                      "raised to hold every glyph's ink; a glyph is as wide as its advance, or "
+                      "as its ink where that reaches further.");
+    Help += Paragraph("Deeper pixels go by brightness: from G of 255 a pixel is grey, from S "
+                      "silver and from W white (--levels " +
+                      LevelBoundsText(NearestLevelBounds) +
+                      ", the nearest of 0, 85, 170 and 255, by default). At 1 bit a pixel ink "
+                      "takes the level --ink LEVEL names (grey, silver or white; white by "
+                      "default).");
+    Help += Paragraph("What does not come in (glyphs of characters past code 126, glyphs without "
+                      "a character, ink cut at 255 pixels wide, at 254 rows or left of the "
+                      "origin) is counted and named on the standard error, and the rest is "
+                      "saved. A file that is refused leaves OUT.ff1 untouched. A read-only "
+                      "OUT.ff1 is refused unless --force is given.");
     return Help.substr(0, Help.size() - 1);
 }
 
@@ -269,26 +299,26 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     // A BDF font is named after the font it was made from.
     Request.Options.Family = std::filesystem::path(Request.Files[0]).stem().string();
     Format.Write(Output, Font, Request.Options);
-    if (Format.Use == TFormatUse::Target)
+    if (Format.Use == TFormatUse::Target && Format.FirstCode == FirstTargetCode)
         if (const int LeftOut = ControlGlyphsLeftOut(Font))
             Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
                 << " of control characters (slots 0 to 32) left out\n";
     return ExitOk;
 }
 
-int ImportCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
-    std::vector<std::string> Files;
-    bool Force = false;
-    ReadOptions(Arguments, "import", {},
-                [&](const std::string& Argument) { Files.push_back(Argument); },
-                {{"--force", &Force}});
+int ImportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err) {
+    const TImportRequest Request = ReadImportRequest(Arguments, "import", true);
+    const std::vector<std::string>& Files = Request.Files;
     if (Files.size() != 2)
         throw EUsage("import takes a " + KindsOf(Imported(), "or") + " font and an output font");
     const TFileFormat* Format = FormatOfFile(Files[0], Imported());
     if (Format == nullptr)
         throw EUsage("\"" + Files[0] + "\" is none of " + KindsWithExtensionsOf(Imported(), "and"));
-    const Ttipofont1 Font = Format->Read(Files[0]);
-    RefuseReadOnly(Files[1], Force);
-    SaveFont(Files[1], Font);
+    CheckImportOptions(Request, *Format);
+    const TImported Read = Format->Read(Files[0], Request.Options);
+    RefuseReadOnly(Files[1], Request.Force);
+    SaveFont(Files[1], Read.Font);
+    for (const std::string& LeftOut : Read.Report.LeftOut)
+        Err << "ff1: left out: " << LeftOut << "\n";
     return ExitOk;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+// Fonts that FreeType reads, brought into the 128 slots: BDF and PCF (plain or compressed), the
+// bitmap strikes of OpenType and TrueType files and of Windows .fnt and .fon files, and outline
+// fonts drawn in grey at a chosen size. A bitmap font's strike is chosen by its pixel size.
+
+#include "interchange/ImportedFont.h"
+
+#include <string>
+
+// Reads the named file, as every row of such a format does. Raises EFOpenError when the file
+// cannot be opened, and EFontError naming the file and the reason when FreeType finds no font in
+// it or no strike of the size asked for.
+TImported ReadWithFreeType(const std::string& FileName, const TImportOptions& Options);
+// Reads a font from its bytes; Name names it in messages.
+TImported ReadBytesWithFreeType(std::string Bytes, const std::string& Name,
+                                const TImportOptions& Options);
