@@ -161,9 +161,17 @@ private:
                     Coded = true;
                 }
             }
-            if (!Coded)
+            // A console font pads its glyphs to 256 or 512 with empty ones, which are no loss.
+            if (!Coded && HasInk(Layout, Glyph))
                 Chooser.OfferUncoded();
         }
+    }
+
+    bool HasInk(const TPsfLayout& Layout, std::size_t Glyph) const {
+        const auto Start =
+            Bytes.begin() + static_cast<long>(Layout.GlyphsAt + Glyph * Layout.GlyphBytes);
+        return std::any_of(Start, Start + static_cast<long>(Layout.GlyphBytes),
+                           [](char Byte) { return Byte != 0; });
     }
 
     static std::size_t Utf8Length(unsigned Lead) {

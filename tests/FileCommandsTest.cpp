@@ -517,6 +517,49 @@ TEST_F(FileCommands, OpenReadsBdfUnsavedUnderItsNameWithFf1) {
     EXPECT_TRUE(EditHistory.Modified());
 }
 
+// The preview shows what will come in before anything changes; each choice reads the file again.
+TEST_F(FileCommands, ThePreviewShowsAStrikeAndWhatIsLeftOutBeforeAnythingChanges) {
+    const std::string Terminus = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+    OpenMain();
+    AnswerFontDialogWith(Terminus);
+    TakePreviews([this](TImportPreviewForm& Preview) {
+        EXPECT_EQ(RowsOf(Preview.Imported().Font), 12) << "the smallest strike first";
+        EXPECT_TRUE(Preview.lblLeftOut->Caption().starts_with(
+            "Left out: 1,171 glyphs of characters past code 126 (U+00A0 to U+FFFD)"))
+            << Preview.lblLeftOut->Caption();
+        EXPECT_TRUE(Preview.lblAbout->Caption().starts_with("127 glyphs placed from Unicode"))
+            << Preview.lblAbout->Caption();
+        EXPECT_TRUE(Preview.cbSize->Enabled());
+        EXPECT_TRUE(Preview.cbInk->Enabled());
+        EXPECT_EQ(MainFont, OnDisk("main.ff1")) << "the preview changed the font";
+        Preview.cbSize->SetItemIndex(2);
+        EXPECT_EQ(RowsOf(Preview.Imported().Font), 16);
+    });
+    Item("File", "Open...")->Click();
+    EXPECT_EQ(RowsOf(MainFont), 16);
+    EXPECT_EQ(FontFileName, "/usr/share/fonts/opentype/terminus/terminus-normal.ff1");
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
+              "Opened terminus-normal.otb as terminus-normal.ff1, not saved yet; left out: 1,171 "
+              "glyphs of characters past code 126 (U+00A0 to U+FFFD), and more");
+}
+
+TEST_F(FileCommands, CancellingThePreviewKeepsTheFont) {
+    OpenMain();
+    const Ttipofont1 Before = MainFont;
+    AnswerFontDialogWith("/usr/share/fonts/X11/misc/6x13.pcf.gz");
+    Application->ModalRunner = [](TForm& Form) {
+        Form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+        auto& Preview = dynamic_cast<TImportPreviewForm&>(Form);
+        EXPECT_FALSE(Preview.cbSize->Enabled()) << "a PCF font has one size";
+        EXPECT_FALSE(Preview.cbLevels[0]->Enabled()) << "a PCF font has one bit a pixel";
+        QTest::keyClick(Preview.cbInk->Handle(), Qt::Key_Escape);
+    };
+    Item("File", "Open...")->Click();
+    EXPECT_EQ(MainFont, Before);
+    EXPECT_EQ(FontFileName, Folder.PathOf("main.ff1"));
+}
+
 TEST_F(FileCommands, AFontOfAnotherKindSavesUnderItsName) {
     OpenMain();
     Ttipofont1 Source;

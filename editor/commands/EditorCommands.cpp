@@ -173,11 +173,12 @@ void TEditorCommands::OpenAnyFont(const std::string& FileName) {
     if (!Read)
         return;
     Document.AdoptFont(Read->Font, Ff1NameOf(FileName, *Format), Document.SelectedSlot);
-    Status->SetNote(Read->Report.LeftOut.empty()
-                        ? "Opened whole."
-                        : "Opened; " +
-                              CountOf(static_cast<long long>(Read->Report.LeftOut.size()), "kind") +
-                              " of glyph left out, as its preview said.");
+    const std::vector<std::string>& LeftOut = Read->Report.LeftOut;
+    Status->SetNote("Opened " + std::filesystem::path(FileName).filename().string() + " as " +
+                    DisplayName() + ", not saved yet" +
+                    (LeftOut.empty() ? std::string()
+                                     : "; left out: " + LeftOut.front() +
+                                           (LeftOut.size() > 1 ? ", and more" : "")));
 }
 
 std::optional<TImported> TEditorCommands::ReadThroughPreview(const std::string& FileName,

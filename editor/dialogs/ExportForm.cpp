@@ -123,7 +123,7 @@ Ttipofont1 TExportForm::AsExported() const {
     Ttipofont1 Shown = Font;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         TLetter& Letter = Shown.Letters[Slot];
-        if (Slot < SlotOfCode(FirstTargetCode)) {
+        if (Slot < SlotOfCode(Format().FirstCode)) {
             PlaceGlyph(Shown, Slot, TLetter{});
             continue;
         }
@@ -143,17 +143,20 @@ void TExportForm::OptionChange(TObject*) {
     cbBits->SetItemIndex(Bits() == 2 ? 0 : 1);
     cbBits->SetEnabled(Format().Bits.size() > 1);
     cbInk->SetEnabled(Format().TakesInk && Bits() == 1);
+    cbBaseLine->SetEnabled(Format().TakesLine);
+    cbSpacing->SetEnabled(Format().TakesLine);
     ShowAbout();
     PaintBox->Repaint();
 }
 
 void TExportForm::ShowAbout() {
+    const int FirstCode = Format().FirstCode;
     int Exported = 0;
-    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+    for (int Code = FirstCode; Code <= LastTargetCode; ++Code)
         Exported += GlyphOfCode(Font, Code) != nullptr;
-    const int LeftOut = ControlGlyphsLeftOut(Font);
+    const int LeftOut = FirstCode == FirstTargetCode ? ControlGlyphsLeftOut(Font) : 0;
     lblAbout->SetCaption(
-        Glyphs(Exported) + " of codes 32 to 126" +
+        Glyphs(Exported) + " of codes " + std::to_string(FirstCode) + " to 126" +
         (LeftOut ? "; " + Glyphs(LeftOut) + " of control characters left out" : std::string()) +
         ". The font is named after its file.");
 }
