@@ -34,6 +34,8 @@ const TGoal Goals[] = {
     {"GlyphWindowKeyEdit/8x12", "EditorClickWithGlyphWindow/8x12", 1},
     {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},
     {"FontTablePaint/Sample/Zoom8", "Floor/FillTableCells/Sample/Zoom8", 2},
+    {"ImportFont/Unifont", "Floor/FreeTypeLoadsEveryGlyph/Unifont", 2},
+    {"ImportFont/Fixed", "Floor/FreeTypeLoadsEveryGlyph/Fixed", 2},
 };
 
 // Cases whose time is printed as it is, against no floor.

@@ -3,6 +3,7 @@
 #include "font/FontError.h"
 #include "interchange/FileBytes.h"
 #include "interchange/FoundGlyphs.h"
+#include "interchange/Gunzip.h"
 #include "platform/CodePages.h"
 
 #include <ft2build.h>
@@ -307,5 +308,9 @@ TImported ReadWithFreeType(const std::string& FileName, const TImportOptions& Op
 
 TImported ReadBytesWithFreeType(std::string Bytes, const std::string& Name,
                                 const TImportOptions& Options) {
+    // FreeType reads a compressed PCF itself, but goes back to the start of the stream at every
+    // glyph that lies before the last one read; inflated once, the glyphs are read in any order.
+    if (IsGzip(Bytes))
+        Bytes = Gunzipped(Bytes, Name);
     return TFreeTypeReader(std::move(Bytes), Name, Options).Read();
 }

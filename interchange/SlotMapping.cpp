@@ -91,8 +91,12 @@ std::string CharacterName(char32_t Character) {
 }
 
 std::string CountOf(long long Count, const std::string& Noun) {
-    std::string Digits = std::to_string(Count);
-    for (int At = static_cast<int>(Digits.size()) - 3; At > 0; At -= 3)
-        Digits.insert(static_cast<std::size_t>(At), ",");
-    return Digits + " " + Noun + (Count == 1 ? "" : "s");
+    const std::string Digits = std::to_string(Count);
+    std::string Grouped;
+    for (std::size_t Index = 0; Index < Digits.size(); ++Index) {
+        if (Index > 0 && (Digits.size() - Index) % 3 == 0)
+            Grouped += ',';
+        Grouped += Digits[Index];
+    }
+    return Grouped + " " + Noun + (Count == 1 ? "" : "s");
 }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <zlib.h>
 
 namespace {
@@ -381,6 +383,14 @@ const TBrokenCase BrokenCases[] = {
          return Packed.substr(0, Packed.size() / 2);
      },
      "its compressed data is cut short or damaged"},
+    {"PcfCompressedCutShort", "cut.pcf.gz",
+     [] {
+         std::ifstream In(Fixed, std::ios::binary);
+         const std::string Packed((std::istreambuf_iterator<char>(In)),
+                                  std::istreambuf_iterator<char>());
+         return Packed.substr(0, Packed.size() / 2);
+     },
+     "its compressed data is cut short or damaged"},
     {"Psf2GlyphsThatDoNotFit", "wide.psf",
      [] {
          std::string Bytes = "\x72\xB5\x4A\x86";
@@ -437,6 +447,35 @@ TEST(ForeignFonts, Ff1ImportTakesTheOptionsOfEachKind) {
         EXPECT_EQ(Refused.Exit, ExitUsage);
         EXPECT_NE(Refused.Err.find(Said), std::string::npos) << Refused.Err;
         EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("refused.ff1")));
+    }
+}
+
+// The README's section on bringing a font in shows ff1 import as a user types it, with what it
+// says: each line runs, writes its font and says exactly that.
+TEST(ForeignFontsReadme, EveryLineShownRunsAndSaysWhatItShows) {
+    std::ifstream Readme(TESSOLVANE_README);
+    std::string Line;
+    while (std::getline(Readme, Line) && Line != "## Bringing a font in") {
+    }
+    std::vector<std::pair<std::vector<std::string>, std::string>> Commands;
+    while (std::getline(Readme, Line) && !Line.starts_with("## ")) {
+        if (Line.starts_with("ff1: ") && !Commands.empty())
+            Commands.back().second += Line + "\n";
+        if (!Line.starts_with("$ ff1 "))
+            continue;
+        std::istringstream Words(Line.substr(6));
+        auto& [Command, Said] = Commands.emplace_back();
+        for (std::string Word; Words >> Word;)
+            Command.push_back(Word);
+    }
+    ASSERT_GE(Commands.size(), 3u);
+    TTempFolder Folder;
+    for (auto [Command, Said] : Commands) {
+        Command.back() = Folder.PathOf(Command.back());
+        const TRun Run = Ff1(Command);
+        EXPECT_EQ(Run.Exit, 0) << Command.back() << ": " << Run.Err;
+        EXPECT_EQ(Run.Err, Said);
+        EXPECT_TRUE(std::filesystem::exists(Command.back())) << Command.back();
     }
 }
 
