@@ -215,7 +215,9 @@ private:
                 {FT_WinFNT_ID_CP1252, "CP1252"}, {FT_WinFNT_ID_OEM, "CP437"},
                 {FT_WinFNT_ID_CP1250, "CP1250"}, {FT_WinFNT_ID_CP1251, "CP1251"},
                 {FT_WinFNT_ID_CP1253, "CP1253"}, {FT_WinFNT_ID_CP1254, "CP1254"},
-                {FT_WinFNT_ID_CP1257, "CP1257"}, {FT_WinFNT_ID_MAC, "MACINTOSH"}};
+                {FT_WinFNT_ID_CP1255, "CP1255"}, {FT_WinFNT_ID_CP1256, "CP1256"},
+                {FT_WinFNT_ID_CP1257, "CP1257"}, {FT_WinFNT_ID_CP1258, "CP1258"},
+                {FT_WinFNT_ID_CP874, "CP874"},   {FT_WinFNT_ID_MAC, "MACINTOSH"}};
             const auto Found = Pages.find(Header.charset);
             return Found == Pages.end() ? std::string() : Found->second;
         }

@@ -34,6 +34,7 @@ const std::string TerminusOtb = "/usr/share/fonts/opentype/terminus/terminus-nor
 const std::string TerminusPsf = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
 const std::string Unifont = Misc + "unifont.pcf.gz";
 const std::string DejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string WindowsSerif = "/usr/share/wine/fonts/sserife.fon";
 
 TBytes BytesOf(const std::string& Text) {
     return TBytes(Text.begin(), Text.end());
@@ -42,16 +43,25 @@ TBytes BytesOf(const std::string& Text) {
 // FreeType's own drawing of a font, as the oracle the import must match.
 class TFreeTypeFace {
 public:
+    // The face of the strike of PixelSize (a Windows .fon holds a face a strike), or an outline
+    // face at that size.
     TFreeTypeFace(const std::string& FileName, int PixelSize) {
         EXPECT_EQ(FT_Init_FreeType(&Library), 0);
-        EXPECT_EQ(FT_New_Face(Library, FileName.c_str(), 0, &Face), 0) << FileName;
-        if (Face->num_fixed_sizes == 0) {
-            FT_Set_Pixel_Sizes(Face, 0, PixelSize);
-            return;
+        for (FT_Long Index = 0; Face == nullptr || Index < Face->num_faces; ++Index) {
+            if (Face)
+                FT_Done_Face(Face);
+            EXPECT_EQ(FT_New_Face(Library, FileName.c_str(), Index, &Face), 0) << FileName;
+            if (Face->num_fixed_sizes == 0) {
+                FT_Set_Pixel_Sizes(Face, 0, PixelSize);
+                return;
+            }
+            for (int Size = 0; Size < Face->num_fixed_sizes; ++Size)
+                if ((Face->available_sizes[Size].y_ppem + 32) >> 6 == PixelSize) {
+                    FT_Select_Size(Face, Size);
+                    return;
+                }
         }
-        for (int Size = 0; Size < Face->num_fixed_sizes; ++Size)
-            if ((Face->available_sizes[Size].y_ppem + 32) >> 6 == PixelSize || PixelSize == 0)
-                FT_Select_Size(Face, Size);
+        ADD_FAILURE() << FileName << " has no strike of " << PixelSize << " pixels";
     }
     ~TFreeTypeFace() {
         FT_Done_Face(Face);
@@ -109,6 +119,8 @@ const TOracleCase OracleCases[] = {
     {"TerminusOtbAt16", TerminusOtb, 16},
     {"DejaVuOutlineAt12", DejaVu, 12},
     {"Unifont", Unifont, 0},
+    {"WindowsFonStrikeOf13", WindowsSerif, 13},
+    {"WindowsFonStrikeOf16", WindowsSerif, 16},
 };
 
 class FreeTypeOracle : public ::testing::TestWithParam<TOracleCase> {};
