@@ -145,6 +145,21 @@ TEST_F(CommandLineFile, AGoodFileIsShownAtStart) {
     EXPECT_EQ(Window->OpenDialog->FileName, Path);
 }
 
+// A font of another kind named on the command line opens after its preview, unsaved under its
+// name with ".ff1"; a file of a name no kind has is read as FF_1, as the window's design reads it.
+TEST_F(CommandLineFile, AFontOfAnotherKindOpensThroughItsPreview) {
+    TakePreviews();
+    Dispatch([&] { Commands().OpenFileArgument("/usr/share/fonts/X11/misc/6x13.pcf.gz"); });
+    EXPECT_EQ(RowsOf(MainFont), 13);
+    EXPECT_EQ(FontFileName, "/usr/share/fonts/X11/misc/6x13.ff1");
+    EXPECT_TRUE(EditHistory.Modified());
+    const std::string Path =
+        Folder.Write("start.font", TFontBuilder().Height(1).Glyph(0, {{1}}).Build());
+    Dispatch([&] { Commands().OpenFileArgument(Path); });
+    EXPECT_EQ(FontFileName, Path);
+    EXPECT_EQ(PixelOf(Window->PaintBox, 0, 0), clWhite);
+}
+
 TEST_F(CommandLineFile, ABadFileIsReportedAndTheWindowShowsNoFont) {
     TMessageCatcher Catcher;
     Dispatch([&] { Window->OpenFontFile(Folder.PathOf("missing.ff1")); });

@@ -181,6 +181,14 @@ void TEditorCommands::OpenAnyFont(const std::string& FileName) {
                                            (LeftOut.size() > 1 ? ", and more" : "")));
 }
 
+void TEditorCommands::OpenFileArgument(const std::string& FileName) {
+    const TFileFormat* Format = FormatOfFile(FileName, ReadFormats());
+    if (Format && Format != &Ff1FileFormat())
+        OpenAnyFont(FileName);
+    else
+        Form.OpenFontFile(FileName);
+}
+
 std::optional<TImported> TEditorCommands::ReadThroughPreview(const std::string& FileName,
                                                              const TFileFormat& Format,
                                                              const std::string& Action) {

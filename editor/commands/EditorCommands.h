@@ -112,6 +112,9 @@ public:
     // its preview (ReadThroughPreview), unsaved, named after its file with ".ff1". Anything else
     // is refused with a message. The guard is the caller's.
     void OpenAnyFont(const std::string& FileName);
+    // Opens the file the command line names: a font of another kind as OpenAnyFont does, any
+    // other file as FF_1, whatever its name. The guard is the caller's.
+    void OpenFileArgument(const std::string& FileName);
     // Opens a file dropped onto a window, after the guard, as OpenAnyFont does.
     void DropFiles(const std::vector<std::string>& Files);
     // A font of another kind as the user chose to take it in its preview, whose button Action

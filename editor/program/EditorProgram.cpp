@@ -12,5 +12,5 @@ void TEditorProgram::Start(const std::string& FileName) {
     if (FileName.empty() || Recovered == TRecovered::FileArgument ||
         (Recovered == TRecovered::OtherFont && !Commands.ConfirmDiscard()))
         return;
-    Commands.Form.OpenFontFile(FileName);
+    Commands.OpenFileArgument(FileName);
 }
