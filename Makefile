@@ -43,6 +43,7 @@ FUZZ_TARGET ?= FontFuzzer
 FUZZ_SEEDS_FontFuzzer = tests/fuzz/corpus samples
 FUZZ_SEEDS_BdfFuzzer = tests/fuzz/bdf-corpus
 FUZZ_SEEDS_EditFuzzer = tests/fuzz/edit-corpus
+FUZZ_SEEDS_PsfFuzzer = tests/fuzz/psf-corpus
 fuzz: deps
 	scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON

@@ -10,7 +10,9 @@
 std::string WholeFile(const std::string& FileName) {
     TFileStream Stream(FileName, fmOpenRead);
     std::string Bytes(static_cast<std::size_t>(Stream.Size()), '\0');
-    Bytes.resize(Stream.Read(Bytes.data(), Bytes.size()));
+    // An empty file has nothing to read, and the stream no buffer to read it from yet.
+    if (!Bytes.empty())
+        Bytes.resize(Stream.Read(Bytes.data(), Bytes.size()));
     return Bytes;
 }
 

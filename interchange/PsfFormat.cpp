@@ -89,6 +89,8 @@ private:
                 Fail("the file ends inside its header");
             const unsigned Mode = Byte(2);
             const int Rows = static_cast<int>(Byte(3));
+            if (Rows == 0)
+                Fail("its glyphs have no rows");
             return {Mode & Psf1Has512 ? 512u : 256u,
                     std::size_t(Rows),
                     Rows,
@@ -109,6 +111,10 @@ private:
         if (HeaderSize < Psf2HeaderSize || HeaderSize > Bytes.size())
             Fail("its header size of " + std::to_string(HeaderSize) +
                  " bytes is not within the file");
+        // Glyphs of no pixels would let a header name billions of them in a few bytes.
+        if (Rows == 0 || Width == 0)
+            Fail("its glyphs of " + std::to_string(Width) + " x " + std::to_string(Rows) +
+                 " pixels have none");
         if (Rows > 4096 || Width > 4096 ||
             std::uint64_t(GlyphBytes) != std::uint64_t(Rows) * ((Width + 7) / 8))
             Fail("its glyphs of " + std::to_string(Width) + " x " + std::to_string(Rows) +

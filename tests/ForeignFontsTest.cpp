@@ -6,6 +6,7 @@
 #include "font/FontError.h"
 #include "interchange/FileFormats.h"
 #include "interchange/SlotMapping.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"
@@ -292,6 +293,10 @@ const TEdgeCase EdgeCases[] = {
      "1 glyph cut at 255 pixels wide: A (slot 66)"},
     {"InkLeftOfTheOrigin", OneGlyphBdf(1, 2, {"C0"}, 65, -1),
      "1 glyph with ink left of the origin cut off: A (slot 66)"},
+    {"NoGlyphs",
+     "STARTFONT 2.1\nFONT -x-empty\nSIZE 8 72 72\nFONTBOUNDINGBOX 1 1 0 0\nCHARS 0\n"
+     "ENDFONT\n",
+     ""},
 };
 
 class ForeignEdge : public ::testing::TestWithParam<TEdgeCase> {};
@@ -403,6 +408,18 @@ const TBrokenCase BrokenCases[] = {
          return Packed.substr(0, Packed.size() / 2);
      },
      "its compressed data is cut short or damaged"},
+    // Found by the fuzzer: a header naming four billion glyphs of no pixels each.
+    {"Psf2GlyphsOfNoPixels", "none.psf",
+     [] {
+         std::string Bytes = "\x72\xB5\x4A\x86";
+         for (const std::uint32_t Value : {0u, 32u, 0u, 0xFFFFFFFFu, 0u, 0u, 8u})
+             for (int Shift = 0; Shift < 32; Shift += 8)
+                 Bytes += static_cast<char>(Value >> Shift & 0xFF);
+         return Bytes;
+     },
+     "its glyphs of 8 x 0 pixels have none"},
+    {"EmptyPsf", "empty.psf", [] { return std::string(); },
+     "it starts with neither PSF1's nor PSF2's magic number"},
     {"Psf2GlyphsThatDoNotFit", "wide.psf",
      [] {
          std::string Bytes = "\x72\xB5\x4A\x86";
@@ -429,6 +446,48 @@ TEST_P(BrokenFont, IsRefusedWithTheFileAndTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFont, ::testing::ValuesIn(BrokenCases), CaseName);
+
+// The console's Terminus comes in by its Unicode table as psfxtable (kbd) reads that table: each
+// character of codes 32 to 126 in the glyph psfxtable lists it at.
+TEST(ForeignFonts, APsfTableIsReadAsPsfxtableReadsIt) {
+    TTempFolder Folder;
+    std::string Bytes;
+    gzFile In = gzopen(TerminusPsf.c_str(), "rb");
+    ASSERT_NE(In, nullptr);
+    char Buffer[4096];
+    for (int Read; (Read = gzread(In, Buffer, sizeof Buffer)) > 0;)
+        Bytes.append(Buffer, static_cast<std::size_t>(Read));
+    gzclose(In);
+    const std::string Plain = Folder.Write("terminus.psf", BytesOf(Bytes));
+    const TChildRun Table =
+        RunChild({"/usr/bin/psfxtable", "-i", Plain, "-ot", Folder.PathOf("table.txt")});
+    ASSERT_EQ(Table.Exit, 0) << Table.Err;
+    // PSF1 of 512 glyphs with a table: a 4-byte header, then 16 rows of one byte a glyph.
+    ASSERT_EQ(Bytes.substr(0, 4), std::string("\x36\x04\x03\x10"));
+    const Ttipofont1 Font = ImportFontFile(Plain).Font;
+    std::ifstream Lines(Folder.PathOf("table.txt"));
+    int Checked = 0;
+    for (std::string Line; std::getline(Lines, Line);) {
+        if (!Line.starts_with("0x"))
+            continue;
+        const int Glyph = std::stoi(Line.substr(2, 3), nullptr, 16);
+        std::istringstream Characters(Line.substr(Line.find('\t') + 1));
+        for (std::string Word; Characters >> Word;) {
+            const auto Character = static_cast<char32_t>(std::stoul(Word.substr(2), nullptr, 16));
+            if (Character < 32 || Character > 126)
+                continue;
+            const TLetter& Letter = Font.Letters[SlotOfCode(static_cast<int>(Character))];
+            for (int Row = 0; Row < 16; ++Row)
+                for (int Column = 0; Column < 8; ++Column)
+                    EXPECT_EQ(Letter.Code(Column, Row) != 0,
+                              (Bytes[4 + Glyph * 16 + Row] >> (7 - Column) & 1) != 0)
+                        << Word << " at " << Column << ", " << Row;
+            ++Checked;
+        }
+    }
+    // A character may be listed at more than one glyph, each of the same picture.
+    EXPECT_GE(Checked, 95);
+}
 
 // ff1 takes each option only for the kinds it applies to, and says what was left out.
 TEST(ForeignFonts, Ff1ImportTakesTheOptionsOfEachKind) {
