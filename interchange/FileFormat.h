@@ -61,3 +61,8 @@ struct TFileFormat {
     void (*Write)(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) = nullptr;
 };
+
+// Whether a format reads fonts of more than 2 bits a pixel, whose levels go by brightness bounds,
+// and of one, whose ink takes a level.
+bool ReadsDeeperPixels(const TFileFormat& Format);
+bool ReadsOneBitPixels(const TFileFormat& Format);

@@ -1,5 +1,7 @@
 #include "interchange/ImportedFont.h"
 
+#include "interchange/FileFormat.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -31,4 +33,13 @@ TImported WholeImport(Ttipofont1 Font) {
         static_cast<int>(std::count_if(Read.Font.Letters.begin(), Read.Font.Letters.end(),
                                        [](const TLetter& Letter) { return Letter.Present; }));
     return Read;
+}
+
+bool ReadsDeeperPixels(const TFileFormat& Format) {
+    return std::any_of(Format.ReadBits.begin(), Format.ReadBits.end(),
+                       [](int Bits) { return Bits > 2; });
+}
+
+bool ReadsOneBitPixels(const TFileFormat& Format) {
+    return std::find(Format.ReadBits.begin(), Format.ReadBits.end(), 1) != Format.ReadBits.end();
 }

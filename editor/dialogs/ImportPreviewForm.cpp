@@ -16,15 +16,6 @@ constexpr int ColumnWidth = 260;
 // The one-bit ink levels offered, by brightness.
 constexpr std::array<int, 3> InkChoices = {3, 2, 1};
 
-bool ReadsDeeper(const TFileFormat& Format) {
-    return std::any_of(Format.ReadBits.begin(), Format.ReadBits.end(),
-                       [](int Bits) { return Bits > 2; });
-}
-
-bool ReadsOneBit(const TFileFormat& Format) {
-    return std::find(Format.ReadBits.begin(), Format.ReadBits.end(), 1) != Format.ReadBits.end();
-}
-
 std::vector<std::string> Brightnesses() {
     std::vector<std::string> Items;
     for (int Brightness = 1; Brightness <= 255; ++Brightness)
@@ -120,10 +111,10 @@ void TImportPreviewForm::ShowChoices() {
     cbSize->SetEnabled(Sizes.size() > 1);
     for (std::size_t Index = 0; Index < cbLevels.size(); ++Index) {
         cbLevels[Index]->SetItemIndex(NearestLevelBounds[Index] - 1);
-        cbLevels[Index]->SetEnabled(ReadsDeeper(Format));
+        cbLevels[Index]->SetEnabled(ReadsDeeperPixels(Format));
     }
     cbInk->SetItemIndex(0);
-    cbInk->SetEnabled(ReadsOneBit(Format));
+    cbInk->SetEnabled(ReadsOneBitPixels(Format));
 }
 
 bool TImportPreviewForm::Execute() {

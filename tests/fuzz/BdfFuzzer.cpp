@@ -6,27 +6,10 @@
 #include "interchange/BdfFormat.h"
 #include "interchange/FreeTypeFonts.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/HoldableFont.h"
 
 #include <sstream>
 #include <string>
-
-namespace {
-
-void CheckHoldable(const Ttipofont1& Font) {
-    FUZZ_CHECK(RowsOf(Font) <= 254);
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        const TLetter& Letter = Font.Letters[Slot];
-        FUZZ_CHECK(Letter.Width == Font.Widths[Slot]);
-        FUZZ_CHECK(Letter.Present == (Letter.Width != 0));
-        FUZZ_CHECK(!Letter.Present || Letter.Height == RowsOf(Font));
-        FUZZ_CHECK(Letter.Data.size() == std::size_t{Letter.Width} * Letter.Height);
-        FUZZ_CHECK(Letter.Width <= Font.MaxWidth);
-        for (const std::uint8_t Code : Letter.Data)
-            FUZZ_CHECK(Code < 4);
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;

@@ -7,24 +7,9 @@
 #include "interchange/Gunzip.h"
 #include "interchange/PsfFormat.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/HoldableFont.h"
 
 #include <string>
-
-namespace {
-
-void CheckHoldable(const Ttipofont1& Font) {
-    FUZZ_CHECK(RowsOf(Font) <= TallestGlyph);
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        const TLetter& Letter = Font.Letters[Slot];
-        FUZZ_CHECK(Letter.Width == Font.Widths[Slot]);
-        FUZZ_CHECK(!Letter.Present || Letter.Height == RowsOf(Font));
-        FUZZ_CHECK(Letter.Data.size() == std::size_t{Letter.Width} * Letter.Height);
-        for (const std::uint8_t Code : Letter.Data)
-            FUZZ_CHECK(Code < 4);
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;

@@ -8,15 +8,6 @@
 
 namespace {
 
-bool ReadsDeeper(const TFileFormat& Format) {
-    return std::any_of(Format.ReadBits.begin(), Format.ReadBits.end(),
-                       [](int Bits) { return Bits > 2; });
-}
-
-bool ReadsOneBit(const TFileFormat& Format) {
-    return std::find(Format.ReadBits.begin(), Format.ReadBits.end(), 1) != Format.ReadBits.end();
-}
-
 int InkBrightnessNamed(const std::string& Name) {
     for (int Brightness = 1; Brightness < 4; ++Brightness)
         if (LevelNames[CodeOfBrightness[Brightness]] == Name)
@@ -64,10 +55,10 @@ void CheckImportOptions(const TImportRequest& Request, const TFileFormat& Format
     if (Request.SizeGiven && !Format.ReadsSizes)
         throw EUsage("--size is for fonts of several strikes or outlines; a " + Format.Kind +
                      " font has one size");
-    if (Request.LevelsGiven && !ReadsDeeper(Format))
+    if (Request.LevelsGiven && !ReadsDeeperPixels(Format))
         throw EUsage("--levels is for fonts of more than 2 bits a pixel; a " + Format.Kind +
                      " font has none");
-    if (Request.InkGiven && !ReadsOneBit(Format))
+    if (Request.InkGiven && !ReadsOneBitPixels(Format))
         throw EUsage("--ink is for fonts of 1 bit a pixel; a " + Format.Kind + " font has none");
 }
 
@@ -75,9 +66,9 @@ std::vector<std::string> ImportOptionWords(const TFileFormat& Format) {
     std::vector<std::string> Words;
     if (Format.ReadsSizes)
         Words.push_back("[--size N]");
-    if (ReadsDeeper(Format))
+    if (ReadsDeeperPixels(Format))
         Words.push_back("[--levels G,S,W]");
-    if (ReadsOneBit(Format))
+    if (ReadsOneBitPixels(Format))
         Words.push_back("[--ink LEVEL]");
     return Words;
 }
