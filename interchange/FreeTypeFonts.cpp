@@ -234,8 +234,9 @@ private:
         Glyph.Advance = static_cast<int>((Slot->advance.x + 32) >> 6);
         Glyph.Left = Slot->bitmap_left;
         Glyph.Top = Slot->bitmap_top;
-        Glyph.Width = static_cast<int>(Bitmap.width);
-        Glyph.Rows = static_cast<int>(Bitmap.rows);
+        // FreeType may give a bitmap a size and no pixels to hold it; it draws nothing.
+        Glyph.Width = Bitmap.buffer ? static_cast<int>(Bitmap.width) : 0;
+        Glyph.Rows = Bitmap.buffer ? static_cast<int>(Bitmap.rows) : 0;
         Glyph.MaxLevel = MaxLevelOf(Bitmap);
         Report.Bits = std::max(Report.Bits, Outline ? 8 : BitsOf(Bitmap));
         Glyph.Levels.resize(std::size_t(Glyph.Width) * Glyph.Rows);
