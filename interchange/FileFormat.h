@@ -35,8 +35,10 @@ struct TFileFormat {
     // (NAME) and, at one bit a pixel, which levels are ink.
     bool TakesName = false;
     bool TakesInk = false;
-    // Whether it can put every glyph in a cell of the widest glyph's width (ff1 export --cell).
+    // Whether it can put every glyph in a cell of the widest glyph's width (ff1 export --cell), and
+    // draw its glyphs in the font's own colours (--colours font).
     bool TakesCell = false;
+    bool TakesColours = false;
     // A target takes the glyphs of codes FirstCode to 126 and, unless it keeps each glyph in its
     // whole cell, the rows below the baseline and the letter spacing.
     int FirstCode = FirstTargetCode;
@@ -46,6 +48,8 @@ struct TFileFormat {
     // strikes or outlines of sizes to choose from (--size).
     std::vector<int> ReadBits = {2};
     bool ReadsSizes = false;
+    // What a user of the file must know, which the window says where it is written.
+    std::string Note = {};
     // What ff1 import's and ff1 export's help say of it, a paragraph each; empty where it is not
     // read or not written.
     std::string ReadHelp = {};

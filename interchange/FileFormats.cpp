@@ -2,6 +2,8 @@
 
 #include "font/FontError.h"
 #include "interchange/BdfFormat.h"
+#include "interchange/BmfontFormat.h"
+#include "interchange/BmfontXmlFormat.h"
 #include "interchange/Ff1Format.h"
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
@@ -70,9 +72,9 @@ const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& F
 // The table: one row a format, in the order lists show them.
 const TFormats& FileFormats() {
     static const TFormats Formats = {
-        &Ff1FileFormat(),     &BdfFileFormat(),  &PcfFileFormat(),  &WinFntFileFormat(),
-        &OutlineFileFormat(), &TextFileFormat(), &LvglFileFormat(), &GfxFileFormat(),
-        &OtbFileFormat(),     &PsfFileFormat(),
+        &Ff1FileFormat(),     &BdfFileFormat(),  &PcfFileFormat(),    &WinFntFileFormat(),
+        &OutlineFileFormat(), &TextFileFormat(), &LvglFileFormat(),   &GfxFileFormat(),
+        &OtbFileFormat(),     &PsfFileFormat(),  &BmfontFileFormat(), &BmfontXmlFileFormat(),
     };
     return Formats;
 }

@@ -33,6 +33,9 @@ struct TTargetOptions {
     std::string Family;
     // Every glyph in a cell of the widest glyph's width, for a format that takes it.
     bool FixedCell = false;
+    // A picture of the glyphs in the font's own colours with full alpha, rather than white with
+    // alpha by brightness.
+    bool OwnColours = false;
 };
 
 // Which levels count as ink from names joined by commas ("silver,white"); nothing for a name that

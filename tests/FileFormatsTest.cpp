@@ -11,17 +11,28 @@
 
 namespace {
 
+// A name of its own, and extensions of its own among the formats read and among those written:
+// ".fnt" is read as a Windows font and written as a BMFont, as the two worlds name them.
 TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
     std::set<std::string> Names;
-    std::set<std::string> Extensions;
     for (const TFileFormat* Format : FileFormats()) {
         EXPECT_TRUE(Names.insert(Format->Name).second) << Format->Name;
         ASSERT_FALSE(Format->Extensions.empty()) << Format->Name;
-        for (const std::string& Extension : Format->Extensions)
-            EXPECT_TRUE(Extensions.insert(Extension).second) << Format->Name << " " << Extension;
-        EXPECT_EQ(FormatOfFile("x" + Format->Extensions.front(), FileFormats()), Format);
         EXPECT_TRUE(Format->Read || Format->Write) << Format->Name;
         EXPECT_FALSE(Format->Bits.empty()) << Format->Name;
+    }
+    TFormats Written;
+    for (const TFileFormat* Format : FileFormats())
+        if (Format->Write)
+            Written.push_back(Format);
+    for (const TFormats& Side : {ReadFormats(), Written}) {
+        std::set<std::string> Extensions;
+        for (const TFileFormat* Format : Side) {
+            for (const std::string& Extension : Format->Extensions)
+                EXPECT_TRUE(Extensions.insert(Extension).second)
+                    << Format->Name << " " << Extension;
+            EXPECT_EQ(FormatOfFile("x" + Format->Extensions.front(), Side), Format);
+        }
     }
     EXPECT_EQ(FileFormats().front(), &Ff1FileFormat());
     EXPECT_EQ(FormatOfFile("FONT.BDF", FileFormats())->Name, "bdf") << "in any case";
@@ -63,7 +74,8 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
               "FF_1 font (*.ff1)|*.ff1|BDF font (*.bdf)|*.bdf|Text form (*.txt)|*.txt");
     EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
               "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
-    EXPECT_EQ(KindsOf(TargetFormats(), "and"), "LVGL, Adafruit GFX, OpenType bitmap and PSF");
+    EXPECT_EQ(KindsOf(TargetFormats(), "and"),
+              "LVGL, Adafruit GFX, OpenType bitmap, PSF, BMFont and BMFont XML");
     // A name is told by its whole ending, so ".pcf.gz" names PCF where ".gz" names nothing.
     EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
     EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);

@@ -532,7 +532,7 @@ const TRefusal Refusals[] = {
     {"BaseLineOutsideTheGlyphs",
      {"--base-line", "5"},
      "not within the glyphs' 5 rows: it takes 0 to 4."},
-    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx, otb or psf"},
+    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx, otb, psf, bmfont or bmfont-xml"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},
@@ -540,7 +540,7 @@ const TRefusal Refusals[] = {
     {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf and otb"},
     {"SpacingForBdf",
      {"--format", "bdf", "--spacing", "1"},
-     "--spacing is for --format lvgl, gfx and otb"},
+     "--spacing is for --format lvgl, gfx, otb, bmfont and bmfont-xml"},
     {"InkForLvgl",
      {"--format", "lvgl", "--ink", "white"},
      "--ink is for one bit a pixel: --format gfx and psf, or bdf and otb with --bits 1"},

@@ -35,5 +35,6 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
                              (LeftOut ? "; " + std::to_string(LeftOut) +
                                             (LeftOut == 1 ? " glyph" : " glyphs") +
                                             " of control characters left out"
-                                      : std::string()));
+                                      : std::string()) +
+                             (Written.Note.empty() ? std::string() : ". " + Written.Note));
 }

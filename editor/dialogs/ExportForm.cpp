@@ -11,7 +11,7 @@
 namespace {
 
 // Room below the picture for the letter spacing and the note.
-constexpr int ExtraHeight = 72;
+constexpr int ExtraHeight = 128;
 
 // The ink rules offered, by brightness: empty, grey, silver, white.
 const std::array<std::array<bool, 4>, 3> InkChoices = {{
@@ -36,7 +36,7 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat
     CreateComponents(Spacing);
     cbFormat->SetItemIndex(std::max(IndexOf(Format, Targets), 0));
     // Bound once every control is made: setting the first choices must not reach the others.
-    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing})
+    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing, cbColours})
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
@@ -49,18 +49,18 @@ void TExportForm::CreateComponents(int Spacing) {
     const int Left = OverviewBoxWidth + 24;
     CreateOptions(Left, Spacing);
     lblAbout = Make<TLabel>();
-    lblAbout->SetBounds(Left, 288, 260, 80);
+    lblAbout->SetBounds(Left, 344, 260, 100);
     lblAbout->SetWordWrap(true);
     const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
     btnExport = Make<TButton>();
     btnExport->SetBounds(Left, ButtonTop, 124, 32);
     btnExport->SetCaption("Export...");
-    btnExport->SetTabOrder(5);
+    btnExport->SetTabOrder(6);
     btnExport->OnClick = std::bind_front(&TExportForm::btnExportClick, this);
     btnCancel = Make<TButton>();
     btnCancel->SetBounds(Left + 136, ButtonTop, 124, 32);
     btnCancel->SetCaption("Cancel");
-    btnCancel->SetTabOrder(6);
+    btnCancel->SetTabOrder(7);
     btnCancel->OnClick = std::bind_front(&TExportForm::btnCancelClick, this);
     DefaultButton = btnExport;
     CancelButton = btnCancel;
@@ -91,6 +91,8 @@ void TExportForm::CreateOptions(int Left, int Spacing) {
            {"Silver and white", "White only", "Grey, silver and white"}, 3);
     Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", LetterSpacingChoices(), 4);
     cbSpacing->SetItemIndex(Spacing);
+    Choice(lblColours, cbColours, 288, "Colours of the picture",
+           {"White, its alpha by brightness", "The font's own, opaque"}, 5);
 }
 
 bool TExportForm::Execute() {
@@ -115,6 +117,7 @@ TTargetOptions TExportForm::Options() const {
     Options.Ink = InkChoices[static_cast<std::size_t>(cbInk->ItemIndex())];
     Options.Bits = Bits();
     Options.Spacing = cbSpacing->ItemIndex();
+    Options.OwnColours = cbColours->ItemIndex() == 1;
     return Options;
 }
 
@@ -145,6 +148,7 @@ void TExportForm::OptionChange(TObject*) {
     cbInk->SetEnabled(Format().TakesInk && Bits() == 1);
     cbBaseLine->SetEnabled(Format().TakesLine);
     cbSpacing->SetEnabled(Format().TakesLine);
+    cbColours->SetEnabled(Format().TakesColours);
     ShowAbout();
     PaintBox->Repaint();
 }
@@ -158,7 +162,8 @@ void TExportForm::ShowAbout() {
     lblAbout->SetCaption(
         Glyphs(Exported) + " of codes " + std::to_string(FirstCode) + " to 126" +
         (LeftOut ? "; " + Glyphs(LeftOut) + " of control characters left out" : std::string()) +
-        ". The font is named after its file.");
+        ". The font is named after its file." +
+        (Format().Note.empty() ? std::string() : " " + Format().Note));
 }
 
 void TExportForm::btnExportClick(TObject*) {

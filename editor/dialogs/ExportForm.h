@@ -2,8 +2,8 @@
 
 // The dialog of File > Export...: a font for any target of the table of formats (LVGL, Adafruit
 // GFX, the desktop's OpenType bitmap font, ...), with the rows below the baseline, the bits a
-// pixel where the target holds more than one depth, which levels are ink at one bit and the letter
-// spacing, which starts as the text preview's.
+// pixel where the target holds more than one depth, which levels are ink at one bit, the letter
+// spacing, which starts as the text preview's, and the colours of a target's picture.
 // The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
 // is written.
 
@@ -31,6 +31,8 @@ public:
     TComboBox* cbInk;
     TLabel* lblSpacing;
     TComboBox* cbSpacing;
+    TLabel* lblColours;
+    TComboBox* cbColours;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;

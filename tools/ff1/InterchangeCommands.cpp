@@ -66,6 +66,10 @@ bool TakesCell(const TFileFormat& Format) {
     return Format.TakesCell;
 }
 
+bool TakesColours(const TFileFormat& Format) {
+    return Format.TakesColours;
+}
+
 // What export was asked to write: the output and its format, named or told by the extension.
 struct TExportRequest {
     std::vector<std::string> Files;
@@ -74,6 +78,7 @@ struct TExportRequest {
     bool InkGiven = false;
     bool BitsGiven = false;
     bool SpacingGiven = false;
+    bool ColoursGiven = false;
     bool Force = false;
 };
 
@@ -107,6 +112,14 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
                                                    "--spacing takes a whole number from 0 to " +
                                                        std::to_string(LargestLetterSpacing));
              Request.SpacingGiven = true;
+         }},
+        {"--colours",
+         [&](const std::string& Value) {
+             if (Value != "alpha" && Value != "font")
+                 throw EUsage("--colours takes alpha (white, its alpha by brightness) or font (the "
+                              "font's own colours)");
+             Request.Options.OwnColours = Value == "font";
+             Request.ColoursGiven = true;
          }},
         {"--ink",
          [&](const std::string& Value) {
@@ -145,6 +158,7 @@ void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
     RefuseUnless(Request.SpacingGiven, "--spacing", Format, TakesLine);
     RefuseUnless(Request.BitsGiven, "--bits", Format, BitsChosen);
     RefuseUnless(Request.Options.FixedCell, "--cell", Format, TakesCell);
+    RefuseUnless(Request.ColoursGiven, "--colours", Format, TakesColours);
     const int Bits = Request.BitsGiven ? Request.Options.Bits : Format.Bits.front();
     if (Request.InkGiven && !(Format.TakesInk && Bits == 1))
         throw EUsage("--ink is for one bit a pixel: --format " +
@@ -169,6 +183,8 @@ std::vector<std::string> UsageWords(const TFileFormat& Format) {
         Words.push_back("[--ink LEVELS]");
     if (Format.TakesCell)
         Words.push_back("[--cell]");
+    if (Format.TakesColours)
+        Words.push_back("[--colours alpha|font]");
     Words.push_back("FONT");
     Words.push_back("OUT" + Format.Extensions.front());
     return Words;
