@@ -6,6 +6,7 @@
 #include "interchange/BmfontXmlFormat.h"
 #include "interchange/Ff1Format.h"
 #include "interchange/GfxFormat.h"
+#include "interchange/LvglBinFormat.h"
 #include "interchange/LvglFormat.h"
 #include "interchange/OtbFormat.h"
 #include "interchange/OutlineFormat.h"
@@ -72,9 +73,10 @@ const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& F
 // The table: one row a format, in the order lists show them.
 const TFormats& FileFormats() {
     static const TFormats Formats = {
-        &Ff1FileFormat(),     &BdfFileFormat(),  &PcfFileFormat(),    &WinFntFileFormat(),
-        &OutlineFileFormat(), &TextFileFormat(), &LvglFileFormat(),   &GfxFileFormat(),
-        &OtbFileFormat(),     &PsfFileFormat(),  &BmfontFileFormat(), &BmfontXmlFileFormat(),
+        &Ff1FileFormat(),       &BdfFileFormat(),  &PcfFileFormat(),  &WinFntFileFormat(),
+        &OutlineFileFormat(),   &TextFileFormat(), &LvglFileFormat(), &LvglBinFileFormat(),
+        &GfxFileFormat(),       &OtbFileFormat(),  &PsfFileFormat(),  &BmfontFileFormat(),
+        &BmfontXmlFileFormat(),
     };
     return Formats;
 }

@@ -286,9 +286,9 @@ const TUsageCase UsageCases[] = {
      "ff1: --spacing takes a whole number from 0 to 16"},
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
-     "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), Adafruit GFX (.h), OpenType "
-     "bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt) and BMFont XML (.xml); "
-     "--format names the format"},
+     "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), LVGL binary (.bin), Adafruit "
+     "GFX (.h), OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt) and "
+     "BMFont XML (.xml); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
      "ff1: import takes a BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF font and "

@@ -227,6 +227,17 @@ TEST_P(TargetExport, LvglCompilesAsCAndCxxAndReadsBackLevelByLevel) {
     EXPECT_EQ(RunProgram({Folder.PathOf("decode")}), Expected(Font, TInkRule{}));
 }
 
+// The binary font through a reader that loads it as LVGL's loader does, proven below on the
+// converter's own binary font.
+TEST_P(TargetExport, LvglBinaryLoadsAndReadsBackLevelByLevel) {
+    const std::string Font = Folder.PathOf("tess_font.bin");
+    const TRun Export = Ff1({"export", FontFile, Font});
+    ASSERT_EQ(Export.Exit, 0) << Export.Err;
+    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures,
+                Fixtures + "/LvglBinDecoder.cpp", "-o", Folder.PathOf("load")});
+    EXPECT_EQ(RunProgram({Folder.PathOf("load"), Font}), Expected(this->Font, TInkRule{}));
+}
+
 TEST_P(TargetExport, GfxCompilesAsCxxAndReadsBackByTheInkRule) {
     const std::string Header = Folder.PathOf("TessFont.h");
     const TRun Export = Ff1({"export", "--ink", "grey,white", FontFile, Header});
@@ -272,38 +283,15 @@ TEST_P(TargetExport, OtbLoadsInFreeTypeAndFontconfigAndReadsBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, TargetExport, ::testing::ValuesIn(TargetFonts), CaseName);
 
-// The LVGL reader itself is proven on LVGL's own converter: DejaVu Sans at 16 pixels, 2 bits,
-// uncompressed, converted to C and to its pictures of the glyphs; the reader draws every glyph's
-// inked pixels as those pictures show them (dark is ink: white 0, light grey 1, dark grey 2, black
-// 3).
-TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
-    const std::string Converter = TESSOLVANE_LV_FONT_CONV;
-    ASSERT_TRUE(std::filesystem::exists(Converter))
-        << Converter << " is missing: scripts/install-deps installs it";
-    TTempFolder Folder;
-    const std::string Face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    const std::vector<std::string> Common = {"--font", Face,    "-r", "0x21-0x7E",    "--size",
-                                             "16",     "--bpp", "2",  "--no-compress"};
-    std::vector<std::string> ToC = {Converter, "--format", "lvgl", "-o",
-                                    Folder.PathOf("dejavu16.c")};
-    ToC.insert(ToC.end(), Common.begin(), Common.end());
-    RunProgram(ToC);
-    std::vector<std::string> ToPictures = {Converter, "--format", "dump", "-o",
-                                           Folder.PathOf("dump")};
-    ToPictures.insert(ToPictures.end(), Common.begin(), Common.end());
-    RunProgram(ToPictures);
-    // The converter's C is its own: compiled as it is, without our warnings as errors.
-    RunProgram({"cc", "-std=c11", "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures, "-c",
-                Folder.PathOf("dejavu16.c"), "-o", Folder.PathOf("dejavu16.o")});
-    RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=dejavu16",
-                Fixtures + "/LvglDecoder.cpp", Folder.PathOf("dejavu16.o"), "-o",
-                Folder.PathOf("decode")});
-    const auto Cells = CellsOf(RunProgram({Folder.PathOf("decode")}));
+// Each glyph's cell a reader printed shows the inked pixels of the converter's picture of it (dark
+// is ink: white 0, light grey 1, dark grey 2, black 3).
+void ExpectCellsAsThePicturesShow(const std::string& Decoded, const std::string& Pictures) {
+    const auto Cells = CellsOf(Decoded);
     ASSERT_EQ(Cells.size(), 94u);
     for (const auto& [Each, Rows] : Cells) {
         char Name[16];
         std::snprintf(Name, sizeof Name, "%x.png", Each);
-        const QImage Picture(QString::fromStdString(Folder.PathOf("dump/") + Name));
+        const QImage Picture(QString::fromStdString(Pictures + "/" + Name));
         ASSERT_FALSE(Picture.isNull()) << Name;
         std::vector<std::string> Shown;
         for (int Y = 0; Y < Picture.height(); ++Y) {
@@ -314,6 +302,56 @@ TEST(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
         }
         EXPECT_EQ(InkedPart(Rows), InkedPart(Shown)) << "code " << Each;
     }
+}
+
+// The LVGL readers themselves are proven on LVGL's own converter: DejaVu Sans at 16 pixels, 2
+// bits, uncompressed, converted to C, to its binary font and to its pictures of the glyphs; each
+// reader draws every glyph's inked pixels as those pictures show them.
+class LvglReader : public ::testing::Test {
+protected:
+    void Convert(const std::string& Format, const std::string& Out) {
+        const std::string Converter = TESSOLVANE_LV_FONT_CONV;
+        ASSERT_TRUE(std::filesystem::exists(Converter))
+            << Converter << " is missing: scripts/install-deps installs it";
+        std::vector<std::string> Command = {Converter,
+                                            "--format",
+                                            Format,
+                                            "-o",
+                                            Folder.PathOf(Out),
+                                            "--font",
+                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                            "-r",
+                                            "0x21-0x7E",
+                                            "--size",
+                                            "16",
+                                            "--bpp",
+                                            "2",
+                                            "--no-compress"};
+        RunProgram(Command);
+    }
+
+    TTempFolder Folder;
+};
+
+TEST_F(LvglReader, DrawsTheConvertersOwnFontAsItsPicturesShowIt) {
+    Convert("lvgl", "dejavu16.c");
+    Convert("dump", "dump");
+    // The converter's C is its own: compiled as it is, without our warnings as errors.
+    RunProgram({"cc", "-std=c11", "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures, "-c",
+                Folder.PathOf("dejavu16.c"), "-o", Folder.PathOf("dejavu16.o")});
+    RunProgram({"c++", "-std=c++20", "-I" + Fixtures, "-DFONT=dejavu16",
+                Fixtures + "/LvglDecoder.cpp", Folder.PathOf("dejavu16.o"), "-o",
+                Folder.PathOf("decode")});
+    ExpectCellsAsThePicturesShow(RunProgram({Folder.PathOf("decode")}), Folder.PathOf("dump"));
+}
+
+TEST_F(LvglReader, LoadsTheConvertersOwnBinaryFontAsItsPicturesShowIt) {
+    Convert("bin", "dejavu16.bin");
+    Convert("dump", "dump");
+    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures,
+                Fixtures + "/LvglBinDecoder.cpp", "-o", Folder.PathOf("load")});
+    ExpectCellsAsThePicturesShow(RunProgram({Folder.PathOf("load"), Folder.PathOf("dejavu16.bin")}),
+                                 Folder.PathOf("dump"));
 }
 
 // A line set with the installed OpenType font by Pango, as GTK applications set it, shows the
@@ -532,7 +570,9 @@ const TRefusal Refusals[] = {
     {"BaseLineOutsideTheGlyphs",
      {"--base-line", "5"},
      "not within the glyphs' 5 rows: it takes 0 to 4."},
-    {"UnknownFormat", {"--format", "png"}, "--format takes bdf, text, lvgl, gfx, otb, psf, bmfont or bmfont-xml"},
+    {"UnknownFormat",
+     {"--format", "png"},
+     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont or bmfont-xml"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},
@@ -540,7 +580,7 @@ const TRefusal Refusals[] = {
     {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf and otb"},
     {"SpacingForBdf",
      {"--format", "bdf", "--spacing", "1"},
-     "--spacing is for --format lvgl, gfx, otb, bmfont and bmfont-xml"},
+     "--spacing is for --format lvgl, lvgl-bin, gfx, otb, bmfont and bmfont-xml"},
     {"InkForLvgl",
      {"--format", "lvgl", "--ink", "white"},
      "--ink is for one bit a pixel: --format gfx and psf, or bdf and otb with --bits 1"},
