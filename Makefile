@@ -44,6 +44,7 @@ FUZZ_SEEDS_FontFuzzer = tests/fuzz/corpus samples
 FUZZ_SEEDS_BdfFuzzer = tests/fuzz/bdf-corpus
 FUZZ_SEEDS_EditFuzzer = tests/fuzz/edit-corpus
 FUZZ_SEEDS_PsfFuzzer = tests/fuzz/psf-corpus
+FUZZ_SEEDS_ExportFuzzer = samples tests/fuzz/corpus
 fuzz: deps
 	scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON

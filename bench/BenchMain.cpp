@@ -63,8 +63,11 @@ struct TTimeGoal {
 };
 
 const TTimeGoal TimeGoals[] = {
-    {"BatchFlip/128x255x255", 50},
-    {"RecoveryWrite/Heaviest", 50},
+    {"BatchFlip/128x255x255", 50},      {"RecoveryWrite/Heaviest", 50},
+    {"Export/lvgl/Heaviest", 50},       {"Export/lvgl-bin/Heaviest", 50},
+    {"Export/gfx/Heaviest", 50},        {"Export/otb/Heaviest", 50},
+    {"Export/psf/Heaviest", 50},        {"Export/bmfont/Heaviest", 50},
+    {"Export/bmfont-xml/Heaviest", 50},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.

@@ -43,12 +43,15 @@ std::string Table(const char* Label, std::string Body) {
 class TBitWriter {
 public:
     void Write(std::uint32_t Value, int Bits) {
-        for (int Bit = Bits - 1; Bit >= 0; --Bit) {
-            if (Used % 8 == 0)
+        while (Bits > 0) {
+            const int Free = 8 - static_cast<int>(Used % 8);
+            if (Free == 8)
                 Bytes += '\0';
-            if ((Value >> Bit) & 1)
-                Bytes.back() = static_cast<char>(Bytes.back() | (0x80 >> (Used % 8)));
-            ++Used;
+            const int Taken = std::min(Free, Bits);
+            const std::uint32_t Part = (Value >> (Bits - Taken)) & ((1u << Taken) - 1);
+            Bytes.back() = static_cast<char>(Bytes.back() | (Part << (Free - Taken)));
+            Used += Taken;
+            Bits -= Taken;
         }
     }
     std::string Bytes;

@@ -36,11 +36,12 @@ std::string PngBytes(int Width, int Height, const std::vector<std::uint8_t>& Rgb
         Rows += '\0';
         Rows.append(reinterpret_cast<const char*>(Rgba.data()) + Row * RowBytes, RowBytes);
     }
+    // The fastest level: a page of glyphs packs well at any level, and the largest holds 30 MB.
     uLongf Packed = compressBound(static_cast<uLong>(Rows.size()));
     std::string Data(Packed, '\0');
     if (compress2(reinterpret_cast<Bytef*>(Data.data()), &Packed,
                   reinterpret_cast<const Bytef*>(Rows.data()), static_cast<uLong>(Rows.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+                  Z_BEST_SPEED) != Z_OK)
         throw EFontError("zlib cannot compress the picture of the font.");
     Data.resize(Packed);
     std::string Bytes = "\x89PNG\r\n\x1A\n";
