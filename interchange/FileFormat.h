@@ -43,6 +43,9 @@ struct TFileFormat {
     // whole cell, the rows below the baseline and the letter spacing.
     int FirstCode = FirstTargetCode;
     bool TakesLine = true;
+    // Whether it lays its bytes out as asked (ff1 export --preset, --scan, --bit-order, --pad,
+    // --width-table, --offset-table, --range).
+    bool TakesLayout = false;
     // The bits a pixel of the fonts it reads (above 2, levels go by brightness at bounds that
     // ff1 import --levels sets; at 1, ink takes the level --ink names), and whether its files hold
     // strikes or outlines of sizes to choose from (--size).

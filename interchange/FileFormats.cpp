@@ -4,6 +4,7 @@
 #include "interchange/BdfFormat.h"
 #include "interchange/BmfontFormat.h"
 #include "interchange/BmfontXmlFormat.h"
+#include "interchange/CArrayFormat.h"
 #include "interchange/Ff1Format.h"
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglBinFormat.h"
@@ -73,10 +74,10 @@ const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& F
 // The table: one row a format, in the order lists show them.
 const TFormats& FileFormats() {
     static const TFormats Formats = {
-        &Ff1FileFormat(),       &BdfFileFormat(),  &PcfFileFormat(),  &WinFntFileFormat(),
-        &OutlineFileFormat(),   &TextFileFormat(), &LvglFileFormat(), &LvglBinFileFormat(),
-        &GfxFileFormat(),       &OtbFileFormat(),  &PsfFileFormat(),  &BmfontFileFormat(),
-        &BmfontXmlFileFormat(),
+        &Ff1FileFormat(),       &BdfFileFormat(),    &PcfFileFormat(),  &WinFntFileFormat(),
+        &OutlineFileFormat(),   &TextFileFormat(),   &LvglFileFormat(), &LvglBinFileFormat(),
+        &GfxFileFormat(),       &OtbFileFormat(),    &PsfFileFormat(),  &BmfontFileFormat(),
+        &BmfontXmlFileFormat(), &CArrayFileFormat(),
     };
     return Formats;
 }

@@ -7,6 +7,7 @@
 
 #include "font/FontRecord.h"
 #include "font/GlyphInk.h"
+#include "interchange/CArrayLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,12 @@ struct TTargetOptions {
     // A picture of the glyphs in the font's own colours with full alpha, rather than white with
     // alpha by brightness.
     bool OwnColours = false;
+    // A C array's layout: a preset's by its name, else the one given; and the codes it holds
+    // (-1: the preset's, else 32 to 126).
+    std::string Preset;
+    TCArrayLayout Layout;
+    int FirstCode = -1;
+    int LastCode = -1;
 };
 
 // Which levels count as ink from names joined by commas ("silver,white"); nothing for a name that

@@ -287,8 +287,8 @@ const TUsageCase UsageCases[] = {
     {"ExportToAnotherFormat",
      {"export", "a.ff1", "a.png"},
      "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), LVGL binary (.bin), Adafruit "
-     "GFX (.h), OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt) and "
-     "BMFont XML (.xml); --format names the format"},
+     "GFX (.h), OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt), "
+     "BMFont XML (.xml) and C array (.inc); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
      "ff1: import takes a BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF font and "

@@ -75,7 +75,8 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
     EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
               "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
     EXPECT_EQ(KindsOf(TargetFormats(), "and"),
-              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont and BMFont XML");
+              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont, BMFont XML and C "
+              "array");
     // A name is told by its whole ending, so ".pcf.gz" names PCF where ".gz" names nothing.
     EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
     EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);

@@ -572,18 +572,18 @@ const TRefusal Refusals[] = {
      "not within the glyphs' 5 rows: it takes 0 to 4."},
     {"UnknownFormat",
      {"--format", "png"},
-     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont or bmfont-xml"},
+     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont, bmfont-xml or c"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},
-     "--name is for --format lvgl and gfx"},
-    {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf and otb"},
+     "--name is for --format lvgl, gfx and c"},
+    {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf, otb and c"},
     {"SpacingForBdf",
      {"--format", "bdf", "--spacing", "1"},
      "--spacing is for --format lvgl, lvgl-bin, gfx, otb, bmfont and bmfont-xml"},
     {"InkForLvgl",
      {"--format", "lvgl", "--ink", "white"},
-     "--ink is for one bit a pixel: --format gfx and psf, or bdf and otb with --bits 1"},
+     "--ink is for one bit a pixel: --format gfx and psf, or bdf, otb and c with --bits 1"},
 };
 
 class TargetRefusal : public ::testing::TestWithParam<TRefusal> {};

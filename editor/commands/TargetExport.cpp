@@ -30,7 +30,9 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
     const TFileFormat* Named = FormatOfFile(FileName, Targets);
     const TFileFormat& Written = Named ? *Named : Dialog.Format();
     Written.Write(FileName, Font, Dialog.Options());
-    const int LeftOut = Written.FirstCode == FirstTargetCode ? ControlGlyphsLeftOut(Font) : 0;
+    const int LeftOut = Written.FirstCode == FirstTargetCode && !Written.TakesLayout
+                            ? ControlGlyphsLeftOut(Font)
+                            : 0;
     Commands.Status->SetNote("Exported " + std::filesystem::path(FileName).filename().string() +
                              (LeftOut ? "; " + std::to_string(LeftOut) +
                                             (LeftOut == 1 ? " glyph" : " glyphs") +

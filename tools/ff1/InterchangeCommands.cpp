@@ -11,6 +11,7 @@
 #include "tools/ff1/ImportRequest.h"
 #include "tools/ff1/Options.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -70,6 +71,23 @@ bool TakesColours(const TFileFormat& Format) {
     return Format.TakesColours;
 }
 
+bool TakesLayout(const TFileFormat& Format) {
+    return Format.TakesLayout;
+}
+
+// One of Names for Option's value, by its place.
+int OneOf(const std::string& Value, const std::string& Option,
+          const std::vector<std::string>& Names) {
+    const auto Found = std::find(Names.begin(), Names.end(), Value);
+    if (Found == Names.end()) {
+        std::string Listed;
+        for (std::size_t Index = 0; Index < Names.size(); ++Index)
+            Listed += (Index == 0 ? "" : Index + 1 == Names.size() ? " or " : ", ") + Names[Index];
+        throw EUsage(Option + " takes " + Listed);
+    }
+    return static_cast<int>(Found - Names.begin());
+}
+
 // What export was asked to write: the output and its format, named or told by the extension.
 struct TExportRequest {
     std::vector<std::string> Files;
@@ -79,6 +97,7 @@ struct TExportRequest {
     bool BitsGiven = false;
     bool SpacingGiven = false;
     bool ColoursGiven = false;
+    bool LayoutGiven = false;
     bool Force = false;
 };
 
@@ -113,6 +132,42 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
                                                        std::to_string(LargestLetterSpacing));
              Request.SpacingGiven = true;
          }},
+        {"--preset",
+         [&](const std::string& Value) {
+             std::vector<std::string> Names;
+             for (const TCArrayPreset& Preset : CArrayPresets())
+                 Names.push_back(Preset.Name);
+             OneOf(Value, "--preset", Names);
+             Request.Options.Preset = Value;
+             Request.LayoutGiven = true;
+         }},
+        {"--scan",
+         [&](const std::string& Value) {
+             Request.Options.Layout.Scan =
+                 static_cast<TScan>(OneOf(Value, "--scan", {"rows", "pages", "columns"}));
+             Request.LayoutGiven = true;
+         }},
+        {"--bit-order",
+         [&](const std::string& Value) {
+             Request.Options.Layout.LsbFirst = OneOf(Value, "--bit-order", {"msb", "lsb"}) == 1;
+             Request.LayoutGiven = true;
+         }},
+        {"--pad",
+         [&](const std::string& Value) {
+             Request.Options.Layout.Padding =
+                 static_cast<TPadding>(OneOf(Value, "--pad", {"row", "glyph", "none"}));
+             Request.LayoutGiven = true;
+         }},
+        {"--range",
+         [&](const std::string& Value) {
+             const auto Dash = Value.find('-');
+             if (Dash == std::string::npos)
+                 throw EUsage("--range takes two codes from 0 to 255 joined by a dash: 32-126");
+             const std::string Complaint = "--range takes two codes from 0 to 255 joined by a dash";
+             Request.Options.FirstCode = WholeNumber(Value.substr(0, Dash), 0, 255, Complaint);
+             Request.Options.LastCode = WholeNumber(Value.substr(Dash + 1), 0, 255, Complaint);
+             Request.LayoutGiven = true;
+         }},
         {"--colours",
          [&](const std::string& Value) {
              if (Value != "alpha" && Value != "font")
@@ -132,7 +187,10 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
     };
     ReadOptions(Arguments, "export", Readers,
                 [&](const std::string& Argument) { Request.Files.push_back(Argument); },
-                {{"--force", &Request.Force}, {"--cell", &Request.Options.FixedCell}});
+                {{"--force", &Request.Force},
+                 {"--cell", &Request.Options.FixedCell},
+                 {"--width-table", &Request.Options.Layout.WidthTable},
+                 {"--offset-table", &Request.Options.Layout.OffsetTable}});
     if (Request.Files.size() != 2)
         throw EUsage("export takes a font and an output file");
     return Request;
@@ -159,6 +217,10 @@ void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
     RefuseUnless(Request.BitsGiven, "--bits", Format, BitsChosen);
     RefuseUnless(Request.Options.FixedCell, "--cell", Format, TakesCell);
     RefuseUnless(Request.ColoursGiven, "--colours", Format, TakesColours);
+    RefuseUnless(Request.LayoutGiven || Request.Options.Layout.WidthTable ||
+                     Request.Options.Layout.OffsetTable,
+                 "--preset, --scan, --bit-order, --pad, --range, --width-table and --offset-table",
+                 Format, TakesLayout);
     const int Bits = Request.BitsGiven ? Request.Options.Bits : Format.Bits.front();
     if (Request.InkGiven && !(Format.TakesInk && Bits == 1))
         throw EUsage("--ink is for one bit a pixel: --format " +
@@ -185,6 +247,11 @@ std::vector<std::string> UsageWords(const TFileFormat& Format) {
         Words.push_back("[--cell]");
     if (Format.TakesColours)
         Words.push_back("[--colours alpha|font]");
+    if (Format.TakesLayout)
+        for (const char* Word : {"[--preset waveshare|glcd]", "[--scan rows|pages|columns]",
+                                 "[--bit-order msb|lsb]", "[--pad row|glyph|none]",
+                                 "[--range FIRST-LAST]", "[--width-table]", "[--offset-table]"})
+            Words.push_back(Word);
     Words.push_back("FONT");
     Words.push_back("OUT" + Format.Extensions.front());
     return Words;
@@ -315,7 +382,9 @@ int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     // A BDF font is named after the font it was made from.
     Request.Options.Family = std::filesystem::path(Request.Files[0]).stem().string();
     Format.Write(Output, Font, Request.Options);
-    if (Format.Use == TFormatUse::Target && Format.FirstCode == FirstTargetCode)
+    // A C array holds the range of codes it was given.
+    if (Format.Use == TFormatUse::Target && Format.FirstCode == FirstTargetCode &&
+        !Format.TakesLayout)
         if (const int LeftOut = ControlGlyphsLeftOut(Font))
             Err << "ff1: " << LeftOut << (LeftOut == 1 ? " glyph" : " glyphs")
                 << " of control characters (slots 0 to 32) left out\n";

@@ -1,0 +1,32 @@
+#include "interchange/CArrayLayout.h"
+
+const std::vector<TCArrayPreset>& CArrayPresets() {
+    static const std::vector<TCArrayPreset> Presets = {
+        // Waveshare's e-paper sFONT: rows, most significant bit first, each row on fresh bytes,
+        // every character of ' ' to '~' in one cell.
+        {"waveshare",
+         "Waveshare e-paper (sFONT)",
+         {TScan::Rows, false, TPadding::Row},
+         true,
+         32,
+         126,
+         0},
+        // The classic SSD1306 and GLCD font: a byte a column, its least significant bit at the
+        // top, every code from 0 in one cell of at most 8 rows.
+        {"glcd",
+         "classic GLCD / SSD1306 font",
+         {TScan::Columns, true, TPadding::Glyph},
+         true,
+         0,
+         255,
+         8},
+    };
+    return Presets;
+}
+
+const TCArrayPreset* CArrayPresetNamed(const std::string& Name) {
+    for (const TCArrayPreset& Preset : CArrayPresets())
+        if (Preset.Name == Name)
+            return &Preset;
+    return nullptr;
+}
