@@ -103,14 +103,35 @@ TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left) {
     return Kept;
 }
 
+namespace {
+
+// How much of a file's name the longest of a format's extensions it ends with takes, in any case;
+// 0 for none. A name that is only an extension (".bdf") has none.
+std::size_t ExtensionLength(const std::string& FileName, const TFileFormat& Format) {
+    const std::string Name = Lowered(std::filesystem::path(FileName).filename().string());
+    std::size_t Length = 0;
+    for (const std::string& Extension : Format.Extensions)
+        if (Name.size() > Extension.size() && Name.ends_with(Extension))
+            Length = std::max(Length, Extension.size());
+    return Length;
+}
+
+} // namespace
+
 const TFileFormat* FormatOfFile(const std::string& FileName, const TFormats& Formats) {
     // By the name's ending, so that ".pcf.gz" names PCF where ".gz" alone names nothing.
-    const std::string Name = Lowered(std::filesystem::path(FileName).filename().string());
     for (const TFileFormat* Format : Formats)
-        for (const std::string& Extension : Format->Extensions)
-            if (Name.size() > Extension.size() && Name.ends_with(Extension))
-                return Format;
+        if (ExtensionLength(FileName, *Format) > 0)
+            return Format;
     return nullptr;
+}
+
+std::string RenamedFor(const std::string& FileName, const TFileFormat& From,
+                       const TFileFormat& To) {
+    const std::filesystem::path Path(FileName);
+    std::string Name = Path.filename().string();
+    Name.resize(Name.size() - ExtensionLength(FileName, From));
+    return (Path.parent_path() / (Name + To.Extensions.front())).string();
 }
 
 const TFileFormat* FormatNamed(const std::string& Name, const TFormats& Formats) {

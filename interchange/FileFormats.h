@@ -25,6 +25,9 @@ TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left);
 
 // The row of Formats that a file name's extension names (in any case), or nullptr.
 const TFileFormat* FormatOfFile(const std::string& FileName, const TFormats& Formats);
+// The file name with the extension of To for the one of From it ends with (the longest that
+// fits, so "a.pcf.gz" of PCF is "a.ff1" of FF_1), in the same folder.
+std::string RenamedFor(const std::string& FileName, const TFileFormat& From, const TFileFormat& To);
 // The row named so (ff1 export --format NAME), or nullptr.
 const TFileFormat* FormatNamed(const std::string& Name, const TFormats& Formats);
 // Where a row stands in Formats, or -1.

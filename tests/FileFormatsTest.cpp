@@ -81,6 +81,8 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
     EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
     EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);
     EXPECT_EQ(FormatOfFile("/fonts/.bdf", ReadFormats()), nullptr);
+    EXPECT_EQ(RenamedFor("/fonts/6x13.PCF.gz", PcfFileFormat(), Ff1FileFormat()),
+              "/fonts/6x13.ff1");
 }
 
 } // namespace

@@ -15,8 +15,6 @@
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -29,22 +27,6 @@ const TFileFormat& FormatToSave(const std::string& FileName, int FilterIndex) {
     return FilterIndex >= 1 && FilterIndex <= static_cast<int>(Saved.size())
                ? *Saved[FilterIndex - 1]
                : Ff1FileFormat();
-}
-
-// The FF_1 file a font of another kind is named: its own file's name, with ".ff1" for the
-// extension its format names (the longest that fits, so "a.pcf.gz" is "a.ff1").
-std::string Ff1NameOf(const std::string& FileName, const TFileFormat& Format) {
-    const std::filesystem::path Path(FileName);
-    std::string Name = Path.filename().string();
-    std::string Lowered = Name;
-    std::transform(Lowered.begin(), Lowered.end(), Lowered.begin(),
-                   [](unsigned char Character) { return std::tolower(Character); });
-    std::size_t Cut = 0;
-    for (const std::string& Extension : Format.Extensions)
-        if (Lowered.size() > Extension.size() && Lowered.ends_with(Extension))
-            Cut = std::max(Cut, Extension.size());
-    Name.resize(Name.size() - Cut);
-    return (Path.parent_path() / (Name + Ff1FileFormat().Extensions.front())).string();
 }
 
 } // namespace
@@ -172,7 +154,9 @@ void TEditorCommands::OpenAnyFont(const std::string& FileName) {
     const auto Read = ReadThroughPreview(FileName, *Format, "Open");
     if (!Read)
         return;
-    Document.AdoptFont(Read->Font, Ff1NameOf(FileName, *Format), Document.SelectedSlot);
+    // The font is named after its file, as FF_1.
+    Document.AdoptFont(Read->Font, RenamedFor(FileName, *Format, Ff1FileFormat()),
+                       Document.SelectedSlot);
     const std::vector<std::string>& LeftOut = Read->Report.LeftOut;
     Status->SetNote("Opened " + std::filesystem::path(FileName).filename().string() + " as " +
                     DisplayName() + ", not saved yet" +
