@@ -375,6 +375,16 @@ TEST(ForeignFonts, Psf1ComesInByItsTableOrByItsGlyphNumbers) {
     EXPECT_EQ(Compressed.Font, Tabled.Font);
 }
 
+// A PSF2 header of Count glyphs of GlyphBytes each, Width x Rows, with no table.
+std::string Psf2Header(std::uint32_t Count, std::uint32_t GlyphBytes, std::uint32_t Rows,
+                       std::uint32_t Width) {
+    std::string Bytes = "\x72\xB5\x4A\x86";
+    for (const std::uint32_t Value : {0u, 32u, 0u, Count, GlyphBytes, Rows, Width})
+        for (int Shift = 0; Shift < 32; Shift += 8)
+            Bytes += static_cast<char>(Value >> Shift & 0xFF);
+    return Bytes;
+}
+
 struct TBrokenCase {
     const char* Name;
     const char* File;
@@ -409,25 +419,11 @@ const TBrokenCase BrokenCases[] = {
      },
      "its compressed data is cut short or damaged"},
     // Found by the fuzzer: a header naming four billion glyphs of no pixels each.
-    {"Psf2GlyphsOfNoPixels", "none.psf",
-     [] {
-         std::string Bytes = "\x72\xB5\x4A\x86";
-         for (const std::uint32_t Value : {0u, 32u, 0u, 0xFFFFFFFFu, 0u, 0u, 8u})
-             for (int Shift = 0; Shift < 32; Shift += 8)
-                 Bytes += static_cast<char>(Value >> Shift & 0xFF);
-         return Bytes;
-     },
+    {"Psf2GlyphsOfNoPixels", "none.psf", [] { return Psf2Header(0xFFFFFFFFu, 0, 0, 8); },
      "its glyphs of 8 x 0 pixels have none"},
     {"EmptyPsf", "empty.psf", [] { return std::string(); },
      "it starts with neither PSF1's nor PSF2's magic number"},
-    {"Psf2GlyphsThatDoNotFit", "wide.psf",
-     [] {
-         std::string Bytes = "\x72\xB5\x4A\x86";
-         for (const std::uint32_t Value : {0u, 32u, 0u, 1u, 1u, 8u, 9u})
-             for (int Shift = 0; Shift < 32; Shift += 8)
-                 Bytes += static_cast<char>(Value >> Shift & 0xFF);
-         return Bytes + "x";
-     },
+    {"Psf2GlyphsThatDoNotFit", "wide.psf", [] { return Psf2Header(1, 1, 8, 9) + "x"; },
      "its glyphs of 9 x 8 pixels do not take the 1 bytes it gives"},
 };
 
