@@ -1,11 +1,10 @@
 #include "interchange/CArrayFormat.h"
 
 #include "font/FontError.h"
+#include "interchange/CArrayTexts.h"
 #include "interchange/FileBytes.h"
 
 #include <algorithm>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -108,82 +107,53 @@ std::string ScanText(const TCArrayLayout& Layout, int Bits) {
     }
 }
 
-void WriteNumbers(std::ostream& Out, const std::vector<long long>& Numbers) {
-    for (std::size_t Index = 0; Index < Numbers.size(); ++Index)
-        Out << (Index % 12 == 0 ? "    " : " ") << Numbers[Index] << ","
-            << (Index % 12 == 11 || Index + 1 == Numbers.size() ? "\n" : "");
+std::string About(const TCArrayGlyphs& Glyphs, const TCArrayLayout& Layout, int Bits) {
+    return "a font exported by Tessolvane, codes " + std::to_string(Glyphs.FirstCode) + " to " +
+           std::to_string(Glyphs.LastCode) + ", " + std::to_string(Glyphs.Rows) + " rows high" +
+           (Glyphs.FixedCell ? ", each in a cell " + std::to_string(Glyphs.Widest) + " wide"
+                             : std::string()) +
+           "; " + ScanText(Layout, Bits) + ".";
+}
+
+TCArrayGlyphs ScannedGlyphs(const Ttipofont1& Font, const TChosen& Chosen, const TInkRule& Rule) {
+    TCArrayGlyphs Glyphs;
+    Glyphs.FirstCode = Chosen.FirstCode;
+    Glyphs.LastCode = Chosen.LastCode;
+    Glyphs.Rows = RowsOf(Font);
+    Glyphs.FixedCell = Chosen.FixedCell;
+    for (int Code = Chosen.FirstCode; Code <= std::min(Chosen.LastCode, LastTargetCode); ++Code)
+        if (const TLetter* Letter = GlyphOfCode(Font, Code))
+            Glyphs.Widest = std::max(Glyphs.Widest, int{Letter->Width});
+    TPixelWriter Pixels(Rule.Bits, Chosen.Layout.LsbFirst);
+    for (int Code = Chosen.FirstCode; Code <= Chosen.LastCode; ++Code) {
+        const TLetter* Letter = Code <= LastTargetCode ? GlyphOfCode(Font, Code) : nullptr;
+        const int Width = Chosen.FixedCell ? Glyphs.Widest : (Letter ? Letter->Width : 0);
+        Glyphs.Offsets.push_back(Chosen.Layout.Padding == TPadding::None ? Pixels.BitsUsed()
+                                                                         : Pixels.BitsUsed() / 8);
+        Glyphs.Widths.push_back(Letter ? Letter->Width : 0);
+        PutGlyph(Pixels, Letter, Width, Glyphs.Rows, Rule, Chosen.Layout);
+    }
+    Glyphs.Bytes = std::move(Pixels.Bytes);
+    return Glyphs;
 }
 
 std::string CArrayText(const Ttipofont1& Font, const std::string& Name,
                        const TTargetOptions& Options) {
     const TChosen Chosen = ChosenLayout(Options);
-    const int Rows = RowsOf(Font);
     const int Bits = Options.Bits;
     CheckTargetField(Chosen.FirstCode, 0, 255, "the first code", Target);
     CheckTargetField(Chosen.LastCode, Chosen.FirstCode, 255, "the last code", Target);
-    CheckTargetField(Rows, 1, Chosen.MostRows > 0 ? Chosen.MostRows : TallestGlyph, "the rows",
-                     Target);
+    CheckTargetField(RowsOf(Font), 1, Chosen.MostRows > 0 ? Chosen.MostRows : TallestGlyph,
+                     "the rows", Target);
     if (Bits == 2 && Chosen.Layout.Scan != TScan::Rows)
         throw EFontError("A C array of pages or columns holds 1 bit a pixel; --bits 2 is for "
                          "rows.");
     if (Chosen.Layout.Padding == TPadding::None && Chosen.Layout.Scan != TScan::Rows)
         throw EFontError("Pages and columns are whole bytes; --pad none is for rows.");
-    const TInkRule Rule = InkRuleOf(Options, Bits);
-    int Widest = 1;
-    for (int Code = Chosen.FirstCode; Code <= std::min(Chosen.LastCode, LastTargetCode); ++Code)
-        if (const TLetter* Letter = GlyphOfCode(Font, Code))
-            Widest = std::max(Widest, int{Letter->Width});
-    TPixelWriter Pixels(Bits, Chosen.Layout.LsbFirst);
-    std::vector<long long> Widths, Offsets;
-    for (int Code = Chosen.FirstCode; Code <= Chosen.LastCode; ++Code) {
-        const TLetter* Letter = Code <= LastTargetCode ? GlyphOfCode(Font, Code) : nullptr;
-        const int Width = Chosen.FixedCell ? Widest : (Letter ? Letter->Width : 0);
-        Offsets.push_back(Chosen.Layout.Padding == TPadding::None ? Pixels.BitsUsed()
-                                                                  : Pixels.BitsUsed() / 8);
-        Widths.push_back(Letter ? Letter->Width : 0);
-        PutGlyph(Pixels, Letter, Width, Rows, Rule, Chosen.Layout);
-    }
-    if (Pixels.Bytes.empty())
-        Pixels.Bytes.push_back(0);
-    std::ostringstream Out;
-    Out << "/* " << Name << ": a font exported by Tessolvane, codes " << Chosen.FirstCode << " to "
-        << Chosen.LastCode << ", " << Rows << " rows high"
-        << (Chosen.FixedCell ? ", each in a cell " + std::to_string(Widest) + " wide" : "") << "; "
-        << ScanText(Chosen.Layout, Bits) << ". */\n";
-    if (Chosen.Preset && Chosen.Preset->Name == "waveshare") {
-        Out << "#include \"fonts.h\"\n\nconst uint8_t " << Name << "_Table[] = {\n";
-        WriteHexBytes(Out, Pixels.Bytes);
-        Out << "};\n\nsFONT " << Name << " = {" << Name << "_Table, " << Widest << ", " << Rows
-            << "};\n";
-        return Out.str();
-    }
-    if (Chosen.Preset && Chosen.Preset->Name == "glcd") {
-        Out << "#define " << Name << "_WIDTH " << Widest << "\n\nconst unsigned char " << Name
-            << "[] = {\n";
-        WriteHexBytes(Out, Pixels.Bytes);
-        Out << "};\n";
-        return Out.str();
-    }
-    Out << "#include <stdint.h>\n\nenum { " << Name << "_first = " << Chosen.FirstCode << ", "
-        << Name << "_last = " << Chosen.LastCode << ", " << Name << "_height = " << Rows;
-    if (Chosen.FixedCell)
-        Out << ", " << Name << "_cell_width = " << Widest;
-    Out << " };\n\nconst uint8_t " << Name << "_bitmaps[] = {\n";
-    WriteHexBytes(Out, Pixels.Bytes);
-    Out << "};\n";
-    if (Chosen.Layout.WidthTable) {
-        Out << "\nconst uint8_t " << Name << "_widths[] = {\n";
-        WriteNumbers(Out, Widths);
-        Out << "};\n";
-    }
-    if (Chosen.Layout.OffsetTable) {
-        Out << "\n/* Where each glyph starts in " << Name << "_bitmaps, in "
-            << (Chosen.Layout.Padding == TPadding::None ? "bits" : "bytes")
-            << ". */\nconst uint32_t " << Name << "_offsets[] = {\n";
-        WriteNumbers(Out, Offsets);
-        Out << "};\n";
-    }
-    return Out.str();
+    TCArrayGlyphs Glyphs = ScannedGlyphs(Font, Chosen, InkRuleOf(Options, Bits));
+    Glyphs.Name = Name;
+    Glyphs.About = About(Glyphs, Chosen.Layout, Bits);
+    return Chosen.Preset ? Chosen.Preset->Text(Glyphs) : OwnLayoutText(Glyphs, Chosen.Layout);
 }
 
 void WriteCArrayFile(const std::string& FileName, const Ttipofont1& Font,
@@ -212,8 +182,12 @@ const TFileFormat& CArrayFileFormat() {
                      "glyph or none, with --width-table, --offset-table and --cell as asked, at 1 "
                      "bit by the ink rule or, scanning rows, 2 by brightness; or --preset "
                      "waveshare (Waveshare e-paper's sFONT: rows, MSB first, rows padded, one "
-                     "cell) or glcd (the classic GLCD and SSD1306 font: a byte a column, LSB at "
-                     "the top, codes 0 to 255 in one cell of at most 8 rows).",
+                     "cell), glcd (the classic GLCD and SSD1306 font: a byte a column, LSB at "
+                     "the top, codes 0 to 255 in one cell of at most 8 rows), thingpulse "
+                     "(ThingPulse's OLED font: a table of offset, size and width for each code, "
+                     "each glyph its columns of bytes, LSB at the top) or zephyr-cfb (Zephyr's "
+                     "character frame buffer font: FONT_ENTRY_DEFINE of one cell, its rows in "
+                     "whole bytes, columns of bytes, LSB at the top).",
         .Write = WriteCArrayFile};
     return Format;
 }

@@ -1,5 +1,7 @@
 #include "interchange/CArrayLayout.h"
 
+#include "interchange/CArrayTexts.h"
+
 const std::vector<TCArrayPreset>& CArrayPresets() {
     static const std::vector<TCArrayPreset> Presets = {
         // Waveshare's e-paper sFONT: rows, most significant bit first, each row on fresh bytes,
@@ -10,7 +12,8 @@ const std::vector<TCArrayPreset>& CArrayPresets() {
          true,
          32,
          126,
-         0},
+         0,
+         WaveshareText},
         // The classic SSD1306 and GLCD font: a byte a column, its least significant bit at the
         // top, every code from 0 in one cell of at most 8 rows.
         {"glcd",
@@ -19,7 +22,29 @@ const std::vector<TCArrayPreset>& CArrayPresets() {
          true,
          0,
          255,
-         8},
+         8,
+         GlcdText},
+        // ThingPulse's OLED library: each glyph as wide as it is, its columns of bytes of 8 rows,
+        // the least significant bit at the top, found through a table of offsets, sizes and
+        // widths.
+        {"thingpulse",
+         "ThingPulse OLED (SSD1306, SH1106)",
+         {TScan::Columns, true, TPadding::Glyph},
+         false,
+         32,
+         126,
+         0,
+         ThingPulseText},
+        // Zephyr's character frame buffer: one cell, columns of bytes of 8 rows, the least
+        // significant bit at the top.
+        {"zephyr-cfb",
+         "Zephyr character frame buffer (cfb)",
+         {TScan::Columns, true, TPadding::Glyph},
+         true,
+         32,
+         126,
+         0,
+         ZephyrCfbText},
     };
     return Presets;
 }

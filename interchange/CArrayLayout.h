@@ -25,6 +25,8 @@ struct TCArrayLayout {
     bool operator==(const TCArrayLayout&) const = default;
 };
 
+struct TCArrayGlyphs;
+
 // A preset: the library's layout, its cell and codes, and the declarations its C names.
 struct TCArrayPreset {
     std::string Name;
@@ -36,6 +38,8 @@ struct TCArrayPreset {
     int LastCode = 126;
     // The most rows the library's loop draws, or 0 for any.
     int MostRows = 0;
+    // The glyphs in the library's own declarations.
+    std::string (*Text)(const TCArrayGlyphs& Glyphs) = nullptr;
 };
 
 const std::vector<TCArrayPreset>& CArrayPresets();

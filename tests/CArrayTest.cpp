@@ -31,15 +31,16 @@ std::string RunTool(const std::vector<std::string>& Arguments) {
     return Result.Out;
 }
 
-// Every code's cell of Width by the font's rows, the glyph at its left by the ink rule, an absent
-// glyph empty.
+// Every code's cell of Width by the font's rows (of the glyph's own width for a Width of 0), the
+// glyph at its left by the ink rule, an absent glyph empty.
 std::string Cells(const Ttipofont1& Font, int First, int Last, int Width, const TInkRule& Rule) {
     std::ostringstream Out;
     for (int Code = First; Code <= Last; ++Code) {
         const TLetter* Letter = Code <= LastTargetCode ? GlyphOfCode(Font, Code) : nullptr;
+        const int Columns = Width > 0 ? Width : (Letter ? Letter->Width : 0);
         Out << "code " << Code << "\n";
         for (int Row = 0; Row < RowsOf(Font); ++Row) {
-            for (int Column = 0; Column < Width; ++Column)
+            for (int Column = 0; Column < Columns; ++Column)
                 Out << (Letter && Column < Letter->Width
                             ? int{Rule.Stored(Letter->Code(Column, Row))}
                             : 0);
@@ -55,6 +56,8 @@ struct TPresetCase {
     std::string Define;
     std::function<Ttipofont1()> Font;
     int First, Last;
+    // Each glyph in the widest one's cell, else as wide as it is.
+    bool OneCell = true;
 };
 
 Ttipofont1 Small() {
@@ -90,6 +93,10 @@ const TPresetCase PresetCases[] = {
     {"WaveshareOfTheSample", "waveshare", "-DWAVESHARE", Sample, 32, 126},
     {"WaveshareOfASmallFont", "waveshare", "-DWAVESHARE", Small, 32, 126},
     {"GlcdOfASmallFont", "glcd", "-DGLCD", Small, 0, 255},
+    {"ThingPulseOfTheSample", "thingpulse", "-DTHINGPULSE", Sample, 32, 126, false},
+    {"ThingPulseOfASmallFont", "thingpulse", "-DTHINGPULSE", Small, 32, 126, false},
+    {"ZephyrCfbOfTheSample", "zephyr-cfb", "-DZEPHYR_CFB", Sample, 32, 126},
+    {"ZephyrCfbOfASmallFont", "zephyr-cfb", "-DZEPHYR_CFB", Small, 32, 126},
 };
 
 class CArrayPreset : public ::testing::TestWithParam<TPresetCase> {};
@@ -112,8 +119,9 @@ TEST_P(CArrayPreset, CompilesAndTheLibrarysLoopDrawsEveryCell) {
              "-DFONT=tess", "-DFONT_WIDTH=tess_WIDTH", "-DROWS=" + std::to_string(RowsOf(Font)),
              "-DFONT_FILE=\"" + Out + "\"", Fixtures + "/CArrayDraw.cpp", "-o",
              Folder.PathOf("draw")});
-    EXPECT_EQ(RunTool({Folder.PathOf("draw")}), Cells(Font, GetParam().First, GetParam().Last,
-                                                      Widest, InkRuleOf(TTargetOptions{}, 1)));
+    EXPECT_EQ(RunTool({Folder.PathOf("draw")}),
+              Cells(Font, GetParam().First, GetParam().Last, GetParam().OneCell ? Widest : 0,
+                    InkRuleOf(TTargetOptions{}, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, CArrayPreset, ::testing::ValuesIn(PresetCases), CaseName);
@@ -159,6 +167,37 @@ TEST(CArrayKnobs, EveryLayoutCompilesAndWhatOneCannotHoldIsRefused) {
         << Tall.Err;
     const TRun Lvgl = Ff1({"export", "--scan", "pages", FontFile, Folder.PathOf("font.c")});
     EXPECT_NE(Lvgl.Err.find("is for --format c"), std::string::npos) << Lvgl.Err;
+}
+
+// A preset's byte-wide fields are checked before anything is written: ThingPulse gives a glyph's
+// data a byte for its size, Zephyr's cell a byte for its height in whole bytes.
+TEST(CArrayPresets, RefuseAFontTheirFieldsCannotHoldWithNothingWritten) {
+    const auto FontOf = [](int Rows, int Width) {
+        Ttipofont1 Font = EmptyFont(Rows);
+        PlaceGlyph(Font, SlotOfCode('W'),
+                   GlyphOf(TRows(static_cast<std::size_t>(Rows),
+                                 std::vector<std::uint8_t>(static_cast<std::size_t>(Width), 3))));
+        return Font;
+    };
+    const struct {
+        std::string Preset;
+        Ttipofont1 Font;
+        std::string Said;
+    } Cases[] = {
+        {"thingpulse", FontOf(56, 40), "the bytes of a glyph would be 280, and it holds 1 to 255"},
+        {"zephyr-cfb", FontOf(250, 2),
+         "the rows in whole bytes would be 256, and it holds 8 to 248"},
+    };
+    TTempFolder Folder;
+    for (const auto& Case : Cases) {
+        const std::string FontFile = Folder.Write("font.ff1", {});
+        SaveFont(FontFile, Case.Font);
+        const TRun Refused =
+            Ff1({"export", "--preset", Case.Preset, FontFile, Folder.PathOf("refused.inc")});
+        EXPECT_NE(Refused.Exit, 0) << Case.Preset;
+        EXPECT_NE(Refused.Err.find(Case.Said), std::string::npos) << Refused.Err;
+        EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("refused.inc")));
+    }
 }
 
 } // namespace

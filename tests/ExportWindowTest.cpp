@@ -4,6 +4,7 @@
 #include "editor/dialogs/ExportForm.h"
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
+#include "interchange/CArrayFormat.h"
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
 #include "interchange/OtbFormat.h"
@@ -147,6 +148,58 @@ TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
     EXPECT_EQ(MainDocument.LetterSpacing, 1);
     EXPECT_EQ(Commands().Preview->cbSpacing->ItemIndex(), 1);
     Commands().Preview.reset();
+}
+
+// A C array's layout is chosen in the dialog: a library's preset shows its layout and keeps the
+// knobs still, and a layout of one's own writes what ff1 writes with the same knobs.
+TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
+    struct TLayoutCase {
+        const char* File;
+        std::function<void(TExportForm&)> Choose;
+        TTargetOptions Expected;
+    };
+    TTargetOptions ThingPulse;
+    ThingPulse.Preset = "thingpulse";
+    TTargetOptions Pages;
+    Pages.Layout = {TScan::Pages, true, TPadding::Glyph, true, true};
+    Pages.FixedCell = true;
+    const TLayoutCase Cases[] = {
+        {"pulse",
+         [](TExportForm& Dialog) {
+             Dialog.cbLayout->SetItemIndex(3);
+             EXPECT_EQ(Dialog.cbScan->ItemIndex(), 2) << "the preset's columns are not shown";
+             EXPECT_EQ(Dialog.cbBitOrder->ItemIndex(), 1);
+             EXPECT_FALSE(Dialog.cbScan->Enabled());
+             EXPECT_FALSE(Dialog.cbBits->Enabled()) << "bytes of 8 rows offered 2 bits";
+         },
+         ThingPulse},
+        {"pages",
+         [](TExportForm& Dialog) {
+             Dialog.cbPadding->SetItemIndex(2);
+             Dialog.cbScan->SetItemIndex(1);
+             EXPECT_EQ(Dialog.cbPadding->ItemIndex(), 1) << "pages offered one stream of bits";
+             Dialog.cbBitOrder->SetItemIndex(1);
+             Dialog.cbTables->SetItemIndex(3);
+             Dialog.cbCell->SetItemIndex(1);
+         },
+         Pages},
+    };
+    for (const TLayoutCase& Case : Cases) {
+        RunExportDialogWith([&Case](TExportForm& Dialog) {
+            EXPECT_FALSE(Dialog.cbLayout->Enabled()) << "a layout offered for another format";
+            Dialog.cbFormat->SetItemIndex(IndexOf(CArrayFileFormat(), TargetFormats()));
+            EXPECT_TRUE(Dialog.cbLayout->Enabled());
+            Case.Choose(Dialog);
+        });
+        AnswerSaveWith(*Commands().TargetDialog, std::string(Case.File) + ".inc");
+        Item("File", "Export...")->Click();
+        TTargetOptions Options = Case.Expected;
+        Options.Name = Case.File;
+        Options.Bits = 1;
+        CArrayFileFormat().Write(Folder.PathOf("expected.inc"), MainFont, Options);
+        EXPECT_EQ(Folder.Read(std::string(Case.File) + ".inc"), Folder.Read("expected.inc"))
+            << Case.File;
+    }
 }
 
 } // namespace

@@ -31,12 +31,13 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat
     : Font(Font), Targets(TargetFormats()) {
     SetOwnerForm(Owner);
     SetCaption("Export");
-    SetClientSize(OverviewBoxWidth + 16 + 280, OverviewBoxHeight + 16 + ExtraHeight);
+    SetClientSize(OverviewBoxWidth + 16 + 2 * 280, OverviewBoxHeight + 16 + ExtraHeight);
     SetColor(clBtnFace);
     CreateComponents(Spacing);
     cbFormat->SetItemIndex(std::max(IndexOf(Format, Targets), 0));
     // Bound once every control is made: setting the first choices must not reach the others.
-    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing, cbColours})
+    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing, cbColours, cbLayout,
+                           cbScan, cbBitOrder, cbPadding, cbTables, cbCell})
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
@@ -48,34 +49,41 @@ void TExportForm::CreateComponents(int Spacing) {
     PaintBox->OnPaint = std::bind_front(&TExportForm::PaintBoxPaint, this);
     const int Left = OverviewBoxWidth + 24;
     CreateOptions(Left, Spacing);
+    CreateLayoutOptions(Left + 280);
     lblAbout = Make<TLabel>();
-    lblAbout->SetBounds(Left, 344, 260, 100);
+    lblAbout->SetBounds(Left, 344, 540, 100);
     lblAbout->SetWordWrap(true);
     const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
     btnExport = Make<TButton>();
-    btnExport->SetBounds(Left, ButtonTop, 124, 32);
+    btnExport->SetBounds(Left + 280, ButtonTop, 124, 32);
     btnExport->SetCaption("Export...");
-    btnExport->SetTabOrder(6);
+    btnExport->SetTabOrder(12);
     btnExport->OnClick = std::bind_front(&TExportForm::btnExportClick, this);
     btnCancel = Make<TButton>();
-    btnCancel->SetBounds(Left + 136, ButtonTop, 124, 32);
+    btnCancel->SetBounds(Left + 416, ButtonTop, 124, 32);
     btnCancel->SetCaption("Cancel");
-    btnCancel->SetTabOrder(7);
+    btnCancel->SetTabOrder(13);
     btnCancel->OnClick = std::bind_front(&TExportForm::btnCancelClick, this);
     DefaultButton = btnExport;
     CancelButton = btnCancel;
 }
 
+void TExportForm::Choice(TLabel*& Label, TComboBox*& Box, int Left, int Top,
+                         const std::string& Caption, const std::vector<std::string>& Items,
+                         int TabOrder) {
+    Label = Make<TLabel>();
+    Label->SetBounds(Left, Top, 260, 16);
+    Label->SetCaption(Caption);
+    Box = Make<TComboBox>();
+    Box->SetBounds(Left, Top + 20, 260, 24);
+    Box->SetItems(Items);
+    Box->SetTabOrder(TabOrder);
+}
+
 void TExportForm::CreateOptions(int Left, int Spacing) {
     const auto Choice = [&](TLabel*& Label, TComboBox*& Box, int Top, const std::string& Caption,
                             const std::vector<std::string>& Items, int TabOrder) {
-        Label = Make<TLabel>();
-        Label->SetBounds(Left, Top, 260, 16);
-        Label->SetCaption(Caption);
-        Box = Make<TComboBox>();
-        Box->SetBounds(Left, Top + 20, 260, 24);
-        Box->SetItems(Items);
-        Box->SetTabOrder(TabOrder);
+        this->Choice(Label, Box, Left, Top, Caption, Items, TabOrder);
     };
     std::vector<std::string> Formats;
     for (const TFileFormat* Target : Targets)
@@ -95,6 +103,29 @@ void TExportForm::CreateOptions(int Left, int Spacing) {
            {"White, its alpha by brightness", "The font's own, opaque"}, 5);
 }
 
+void TExportForm::CreateLayoutOptions(int Left) {
+    const auto Choice = [&](TLabel*& Label, TComboBox*& Box, int Top, const std::string& Caption,
+                            const std::vector<std::string>& Items, int TabOrder) {
+        this->Choice(Label, Box, Left, Top, Caption, Items, TabOrder);
+    };
+    std::vector<std::string> Layouts = {"My own, as set below"};
+    for (const TCArrayPreset& Preset : CArrayPresets())
+        Layouts.push_back(Preset.Library);
+    Choice(lblLayout, cbLayout, 8, "Layout of the C array", Layouts, 6);
+    Choice(lblScan, cbScan, 64, "Scan",
+           {"Rows, left to right", "Pages: a byte a column of 8 rows",
+            "Columns: a byte for each 8 rows"},
+           7);
+    Choice(lblBitOrder, cbBitOrder, 120, "First pixel of a byte",
+           {"Most significant bit", "Least significant bit"}, 8);
+    Choice(lblPadding, cbPadding, 176, "Bytes start again",
+           {"At each row", "At each glyph", "Never: one stream of bits"}, 9);
+    Choice(lblTables, cbTables, 232, "Tables beside the glyphs",
+           {"None", "Widths", "Offsets", "Widths and offsets"}, 10);
+    Choice(lblCell, cbCell, 288, "Width of each glyph",
+           {"Its own", "The widest glyph's, one cell for all"}, 11);
+}
+
 bool TExportForm::Execute() {
     Accepted = false;
     Application->ModalRunner(*this);
@@ -106,9 +137,34 @@ const TFileFormat& TExportForm::Format() const {
 }
 
 int TExportForm::Bits() const {
-    // A format that holds one depth holds that one; the choice of bits is 2 or 1.
+    // A format that holds one depth holds that one, as does a C array of bytes of 8 rows; the
+    // choice of bits is 2 or 1.
     const std::vector<int>& Held = Format().Bits;
+    if (Format().TakesLayout && Layout().Scan != TScan::Rows)
+        return 1;
     return Held.size() == 1 ? Held.front() : 2 - cbBits->ItemIndex();
+}
+
+const TCArrayPreset* TExportForm::Preset() const {
+    if (!Format().TakesLayout || cbLayout->ItemIndex() == 0)
+        return nullptr;
+    return &CArrayPresets()[static_cast<std::size_t>(cbLayout->ItemIndex() - 1)];
+}
+
+TCArrayLayout TExportForm::Layout() const {
+    if (const TCArrayPreset* Chosen = Preset())
+        return Chosen->Layout;
+    TCArrayLayout Own;
+    Own.Scan = static_cast<TScan>(cbScan->ItemIndex());
+    Own.LsbFirst = cbBitOrder->ItemIndex() == 1;
+    Own.Padding = static_cast<TPadding>(cbPadding->ItemIndex());
+    Own.WidthTable = cbTables->ItemIndex() % 2 == 1;
+    Own.OffsetTable = cbTables->ItemIndex() >= 2;
+    return Own;
+}
+
+int TExportForm::FirstCode() const {
+    return Preset() ? Preset()->FirstCode : Format().FirstCode;
 }
 
 TTargetOptions TExportForm::Options() const {
@@ -118,6 +174,11 @@ TTargetOptions TExportForm::Options() const {
     Options.Bits = Bits();
     Options.Spacing = cbSpacing->ItemIndex();
     Options.OwnColours = cbColours->ItemIndex() == 1;
+    Options.FixedCell = Format().TakesCell && cbCell->ItemIndex() == 1;
+    if (Format().TakesLayout) {
+        Options.Preset = Preset() ? Preset()->Name : std::string();
+        Options.Layout = Layout();
+    }
     return Options;
 }
 
@@ -126,7 +187,7 @@ Ttipofont1 TExportForm::AsExported() const {
     Ttipofont1 Shown = Font;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         TLetter& Letter = Shown.Letters[Slot];
-        if (Slot < SlotOfCode(Format().FirstCode)) {
+        if (Slot < SlotOfCode(FirstCode())) {
             PlaceGlyph(Shown, Slot, TLetter{});
             continue;
         }
@@ -149,12 +210,33 @@ void TExportForm::OptionChange(TObject*) {
     cbBaseLine->SetEnabled(Format().TakesLine);
     cbSpacing->SetEnabled(Format().TakesLine);
     cbColours->SetEnabled(Format().TakesColours);
+    ShowLayout();
     ShowAbout();
     PaintBox->Repaint();
 }
 
+// The knobs show the layout chosen: a preset's own, which cannot be changed, or one's own, where
+// bytes of 8 rows always start again at a glyph.
+void TExportForm::ShowLayout() {
+    const bool Own = Format().TakesLayout && !Preset();
+    if (Own && cbScan->ItemIndex() != 0 && cbPadding->ItemIndex() == 2)
+        cbPadding->SetItemIndex(1);
+    const TCArrayLayout Shown = Layout();
+    cbLayout->SetEnabled(Format().TakesLayout);
+    cbScan->SetItemIndex(static_cast<int>(Shown.Scan));
+    cbBitOrder->SetItemIndex(Shown.LsbFirst ? 1 : 0);
+    cbPadding->SetItemIndex(static_cast<int>(Shown.Padding));
+    cbTables->SetItemIndex((Shown.WidthTable ? 1 : 0) + (Shown.OffsetTable ? 2 : 0));
+    if (const TCArrayPreset* Chosen = Preset())
+        cbCell->SetItemIndex(Chosen->FixedCell ? 1 : 0);
+    for (TComboBox* Knob : {cbScan, cbBitOrder, cbPadding, cbTables})
+        Knob->SetEnabled(Own);
+    cbCell->SetEnabled(Format().TakesCell && !Preset());
+    cbBits->SetEnabled(cbBits->Enabled() && Shown.Scan == TScan::Rows);
+}
+
 void TExportForm::ShowAbout() {
-    const int FirstCode = Format().FirstCode;
+    const int FirstCode = this->FirstCode();
     int Exported = 0;
     for (int Code = FirstCode; Code <= LastTargetCode; ++Code)
         Exported += GlyphOfCode(Font, Code) != nullptr;

@@ -3,7 +3,8 @@
 // The dialog of File > Export...: a font for any target of the table of formats (LVGL, Adafruit
 // GFX, the desktop's OpenType bitmap font, ...), with the rows below the baseline, the bits a
 // pixel where the target holds more than one depth, which levels are ink at one bit, the letter
-// spacing, which starts as the text preview's, and the colours of a target's picture.
+// spacing, which starts as the text preview's, the colours of a target's picture, and a C array's
+// layout: a library's preset, or the scan, bit order, padding, tables and cell of one's own.
 // The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
 // is written.
 
@@ -33,6 +34,18 @@ public:
     TComboBox* cbSpacing;
     TLabel* lblColours;
     TComboBox* cbColours;
+    TLabel* lblLayout;
+    TComboBox* cbLayout;
+    TLabel* lblScan;
+    TComboBox* cbScan;
+    TLabel* lblBitOrder;
+    TComboBox* cbBitOrder;
+    TLabel* lblPadding;
+    TComboBox* cbPadding;
+    TLabel* lblTables;
+    TComboBox* cbTables;
+    TLabel* lblCell;
+    TComboBox* cbCell;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;
@@ -41,7 +54,7 @@ public:
     bool Execute();
     const TFileFormat& Format() const;
     TTargetOptions Options() const;
-    // The font as the target will hold it: codes 32 to 126 alone, at one bit white or empty.
+    // The font as the target will hold it: its codes alone, at one bit white or empty.
     Ttipofont1 AsExported() const;
 
     void PaintBoxPaint(TObject* Sender);
@@ -51,9 +64,17 @@ public:
 
 private:
     void CreateComponents(int Spacing);
+    void Choice(TLabel*& Label, TComboBox*& Box, int Left, int Top, const std::string& Caption,
+                const std::vector<std::string>& Items, int TabOrder);
     void CreateOptions(int Left, int Spacing);
+    void CreateLayoutOptions(int Left);
+    void ShowLayout();
     void ShowAbout();
     int Bits() const;
+    // The C array preset chosen, or nullptr for a layout of one's own or another format.
+    const TCArrayPreset* Preset() const;
+    TCArrayLayout Layout() const;
+    int FirstCode() const;
 
     const Ttipofont1& Font;
     // The formats offered, in the order of the table.

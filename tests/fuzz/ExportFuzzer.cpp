@@ -1,6 +1,6 @@
 // One fuzz input is one file the user might open and export: when it loads as an FF_1 font, every
-// format of the table writes it, or refuses it with a font error, and writes nothing then; no
-// writer may fail any other way.
+// format of the table writes it (a C array also in each preset's layout), or refuses it with a
+// font error, and writes nothing then; no writer may fail any other way.
 
 #include "font/FontError.h"
 #include "font/FontReader.h"
@@ -13,10 +13,23 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 std::string Folder;
+
+void WriteOrRefuse(const TFileFormat& Format, const Ttipofont1& Font,
+                   const TTargetOptions& Options) {
+    const std::string Output = Folder + "/out" + Format.Extensions.front();
+    std::filesystem::remove(Output);
+    try {
+        Format.Write(Output, Font, Options);
+        FUZZ_CHECK(std::filesystem::exists(Output));
+    } catch (const EFontError&) {
+        FUZZ_CHECK(!std::filesystem::exists(Output));
+    }
+}
 
 } // namespace
 
@@ -43,14 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     for (const TFileFormat* Format : FileFormats()) {
         if (!Format->Write || Format == &Ff1FileFormat())
             continue;
-        const std::string Output = Folder + "/out" + Format->Extensions.front();
-        std::filesystem::remove(Output);
-        try {
-            Format->Write(Output, Font, {});
-            FUZZ_CHECK(std::filesystem::exists(Output));
-        } catch (const EFontError&) {
-            FUZZ_CHECK(!std::filesystem::exists(Output));
-        }
+        std::vector<TTargetOptions> Ways(1);
+        if (Format->TakesLayout)
+            for (const TCArrayPreset& Preset : CArrayPresets())
+                Ways.push_back({.Preset = Preset.Name});
+        for (const TTargetOptions& Options : Ways)
+            WriteOrRefuse(*Format, Font, Options);
     }
     return 0;
 }

@@ -247,11 +247,16 @@ std::vector<std::string> UsageWords(const TFileFormat& Format) {
         Words.push_back("[--cell]");
     if (Format.TakesColours)
         Words.push_back("[--colours alpha|font]");
-    if (Format.TakesLayout)
-        for (const char* Word : {"[--preset waveshare|glcd]", "[--scan rows|pages|columns]",
-                                 "[--bit-order msb|lsb]", "[--pad row|glyph|none]",
-                                 "[--range FIRST-LAST]", "[--width-table]", "[--offset-table]"})
+    if (Format.TakesLayout) {
+        std::string Presets;
+        for (const TCArrayPreset& Preset : CArrayPresets())
+            Presets += (Presets.empty() ? "" : "|") + Preset.Name;
+        Words.push_back("[--preset " + Presets + "]");
+        for (const char* Word :
+             {"[--scan rows|pages|columns]", "[--bit-order msb|lsb]", "[--pad row|glyph|none]",
+              "[--range FIRST-LAST]", "[--width-table]", "[--offset-table]"})
             Words.push_back(Word);
+    }
     Words.push_back("FONT");
     Words.push_back("OUT" + Format.Extensions.front());
     return Words;
