@@ -5,7 +5,9 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -63,24 +65,32 @@ std::string SafeFileName(const std::string& Name) {
     return Safe.empty() ? "font" : Safe;
 }
 
-std::vector<std::uint8_t> PagePixels(const TBmfontPage& Page, const Ttipofont1& Font) {
-    std::vector<std::uint8_t> Rgba(std::size_t(Page.Width) * Page.Height * 4, 0);
-    for (const TBmfontChar& Char : Page.Chars) {
-        const TLetter& Letter = *GlyphOfCode(Font, Char.Code);
-        for (int Row = 0; Row < Char.Height; ++Row)
-            for (int Column = 0; Column < Char.Width; ++Column) {
-                const std::uint8_t Code =
-                    Letter.Code(Char.XOffset + Column, Char.YOffset + Row) & 3;
-                std::uint8_t* Pixel =
-                    &Rgba[(std::size_t(Char.Y + Row) * Page.Width + Char.X + Column) * 4];
-                const TColor Colour = Page.OwnColours ? OwnColourOfCode[Code] : clWhite;
-                Pixel[0] = static_cast<std::uint8_t>(Colour >> 16);
-                Pixel[1] = static_cast<std::uint8_t>(Colour >> 8);
-                Pixel[2] = static_cast<std::uint8_t>(Colour);
-                Pixel[3] = Page.OwnColours ? 255 : BrightnessOfCode[Code] * 85;
-            }
+// The four bytes of a pixel of each code on the page.
+using TPagePixels = std::array<std::array<std::uint8_t, 4>, 4>;
+
+TPagePixels PagePixelsOf(bool OwnColours) {
+    TPagePixels Pixels;
+    for (int Code = 0; Code < 4; ++Code) {
+        const TColor Colour = OwnColours ? OwnColourOfCode[Code] : clWhite;
+        Pixels[Code] = {static_cast<std::uint8_t>(Colour >> 16),
+                        static_cast<std::uint8_t>(Colour >> 8), static_cast<std::uint8_t>(Colour),
+                        static_cast<std::uint8_t>(OwnColours ? 255 : BrightnessOfCode[Code] * 85)};
     }
-    return Rgba;
+    return Pixels;
+}
+
+// Fills row Y of the page with the pixels of the glyphs that cross it.
+void FillPageRow(const TBmfontPage& Page, const Ttipofont1& Font, const TPagePixels& Pixels, int Y,
+                 std::uint8_t* Rgba) {
+    for (const TBmfontChar& Char : Page.Chars) {
+        if (Y < Char.Y || Y >= Char.Y + Char.Height)
+            continue;
+        const std::uint8_t* Codes =
+            GlyphOfCode(Font, Char.Code)->RowCodes(Char.YOffset + Y - Char.Y) + Char.XOffset;
+        std::uint8_t* Pixel = Rgba + std::size_t(Char.X) * 4;
+        for (int Column = 0; Column < Char.Width; ++Column, Pixel += 4)
+            std::memcpy(Pixel, Pixels[Codes[Column] & 3].data(), 4);
+    }
 }
 
 } // namespace
@@ -100,9 +110,12 @@ TBmfontPage BmfontPageOf(const Ttipofont1& Font, const std::string& FileName,
     Page.OwnColours = Options.OwnColours;
     // Every level but empty is ink here: the page holds the glyphs' grey.
     const TInkRule Grey{2, {false, true, true, true}};
-    for (const TTargetGlyph& Glyph : TargetGlyphsOf(Font, Grey, Options.Spacing))
-        Page.Chars.push_back({Glyph.Code, 0, 0, Glyph.Box.Width, Glyph.Box.Height, Glyph.Box.Left,
-                              Glyph.Box.Height > 0 ? Glyph.Box.Top : 0, Glyph.Advance});
+    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+        if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
+            const TInkBox Box = InkBoxOf(*Letter, Grey);
+            Page.Chars.push_back({Code, 0, 0, Box.Width, Box.Height, Box.Left,
+                                  Box.Height > 0 ? Box.Top : 0, Letter->Width + Options.Spacing});
+        }
     PlaceChars(Page);
     return Page;
 }
@@ -111,7 +124,10 @@ void WriteBmfontFiles(const std::string& FileName, const Ttipofont1& Font,
                       const TTargetOptions& Options,
                       std::string (*Describe)(const TBmfontPage& Page)) {
     const TBmfontPage Page = BmfontPageOf(Font, FileName, Options);
-    const std::string Picture = PngBytes(Page.Width, Page.Height, PagePixels(Page, Font));
+    const TPagePixels Pixels = PagePixelsOf(Page.OwnColours);
+    const std::string Picture = PngBytes(Page.Width, Page.Height, [&](int Y, std::uint8_t* Rgba) {
+        FillPageRow(Page, Font, Pixels, Y, Rgba);
+    });
     ReplaceWithBytes((std::filesystem::path(FileName).parent_path() / Page.File).string(), Picture);
     ReplaceWithBytes(FileName, Describe(Page));
 }

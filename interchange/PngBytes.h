@@ -4,8 +4,13 @@
 // it, written with zlib so that no window toolkit is needed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
-// Rgba holds Width x Height pixels of four bytes, row after row.
-std::string PngBytes(int Width, int Height, const std::vector<std::uint8_t>& Rgba);
+// Fills one row of Width pixels of four bytes, which starts zeroed; it may be called for several
+// rows at once, from threads of their own.
+using TPngRowFiller = std::function<void(int Row, std::uint8_t* Rgba)>;
+
+// The picture of Width x Height pixels whose rows FillRow gives, top to bottom; a row at a time,
+// so that a large picture never stands whole in memory.
+std::string PngBytes(int Width, int Height, const TPngRowFiller& FillRow);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <zlib.h>
 
 namespace {
 
@@ -150,6 +151,74 @@ TEST_P(BmfontExport, AnEnginesReaderFindsEveryGlyphLevelByLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BmfontExport, ::testing::ValuesIn(BmfontCases), CaseName);
+
+// The rows of a PNG file as zlib inflates its IDAT chunks, strictly: every chunk's CRC holds, and
+// the stream ends where its data does, its Adler-32 checked; empty for a file that fails.
+std::string StrictlyInflatedRows(const TBytes& Png) {
+    std::string Deflated;
+    for (std::size_t At = 8; At + 12 <= Png.size();) {
+        const std::uint32_t Length = std::uint32_t(Png[At]) << 24 |
+                                     std::uint32_t(Png[At + 1]) << 16 |
+                                     std::uint32_t(Png[At + 2]) << 8 | Png[At + 3];
+        if (At + 12 + Length > Png.size())
+            return {};
+        const std::uint8_t* Body = Png.data() + At + 4;
+        const std::uint8_t* Crc = Body + 4 + Length;
+        if (crc32(0, Body, 4 + Length) !=
+            (std::uint32_t(Crc[0]) << 24 | std::uint32_t(Crc[1]) << 16 |
+             std::uint32_t(Crc[2]) << 8 | Crc[3]))
+            return {};
+        if (std::string(reinterpret_cast<const char*>(Body), 4) == "IDAT")
+            Deflated.append(reinterpret_cast<const char*>(Body + 4), Length);
+        At += 12 + Length;
+    }
+    z_stream Stream{};
+    inflateInit(&Stream);
+    std::string Rows;
+    std::vector<unsigned char> Buffer(1 << 20);
+    Stream.next_in = reinterpret_cast<Bytef*>(Deflated.data());
+    Stream.avail_in = static_cast<uInt>(Deflated.size());
+    int Result = Z_OK;
+    while (Result == Z_OK) {
+        Stream.next_out = Buffer.data();
+        Stream.avail_out = static_cast<uInt>(Buffer.size());
+        Result = inflate(&Stream, Z_NO_FLUSH);
+        Rows.append(reinterpret_cast<const char*>(Buffer.data()), Buffer.size() - Stream.avail_out);
+    }
+    const bool Whole = Result == Z_STREAM_END && Stream.avail_in == 0;
+    inflateEnd(&Stream);
+    return Whole ? Rows : std::string();
+}
+
+// A page of more than 8 MB is deflated in bands at once and joined into one zlib stream: zlib
+// inflates it strictly, and the reader finds every glyph whole, those that cross from one band to
+// the next as well.
+TEST(BmfontPage, APageOfSeveralBandsReadsWhole) {
+    Ttipofont1 Font = EmptyFont(200);
+    for (int Code = 'A'; Code < 'A' + 60; ++Code) {
+        TRows Rows(200, std::vector<std::uint8_t>(200));
+        for (int Row = 0; Row < 200; ++Row)
+            for (int Column = 0; Column < 200; ++Column)
+                Rows[Row][Column] = static_cast<std::uint8_t>((Row * 7 + Column * 3 + Code) % 4);
+        Rows[0][0] = Rows[199][199] = 1;
+        PlaceGlyph(Font, SlotOfCode(Code), GlyphOf(Rows));
+    }
+    TTempFolder Folder;
+    const std::string FontFile = Folder.Write("wide.ff1", {});
+    SaveFont(FontFile, Font);
+    ASSERT_EQ(Ff1({"export", FontFile, Folder.PathOf("wide.fnt")}).Exit, ExitOk);
+    const TReadFont Read = ReadAsAnEngine(Folder.PathOf("wide.fnt"), false);
+    EXPECT_EQ(Read.Header[2], "page 2048x2048 1");
+    EXPECT_EQ(StrictlyInflatedRows(Folder.Read("wide_0.png")).size(), 2048u * (2048 * 4 + 1));
+    ASSERT_EQ(Read.Chars.size(), 60u);
+    for (const auto& [Code, Char] : Read.Chars) {
+        std::string Expected;
+        for (int Row = 0; Row < Char.Height; ++Row)
+            for (int Column = 0; Column < Char.Width; ++Column)
+                Expected += PixelOf(GlyphOfCode(Font, Code)->Code(Column, Row), false);
+        EXPECT_EQ(Char.Pixels, Expected) << "code " << Code;
+    }
+}
 
 TEST(BmfontOptions, ColoursAreForBmfontAlone) {
     TTempFolder Folder;
