@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -217,6 +218,56 @@ TEST(BmfontPage, APageOfSeveralBandsReadsWhole) {
             for (int Column = 0; Column < Char.Width; ++Column)
                 Expected += PixelOf(GlyphOfCode(Font, Code)->Code(Column, Row), false);
         EXPECT_EQ(Char.Pixels, Expected) << "code " << Code;
+    }
+}
+
+// LÖVE itself reads the text description and its page, with love.font.newBMFontRasterizer, and
+// every glyph is the font's: its advance, its rectangle's place in the cell and its pixels, in
+// both colourings, with all of the glyph's ink inside the rectangle.
+TEST(BmfontInLove, TheEnginesOwnLoaderFindsEveryGlyph) {
+    for (const auto& [FontFile, Colours] : {std::pair{Samples + "/DejaVuSans-11.ff1", false},
+                                            std::pair{Samples + "/Serif-17.ff1", true}}) {
+        TTempFolder Folder;
+        std::vector<std::string> Command = {"export", FontFile, Folder.PathOf("love.fnt")};
+        if (Colours)
+            Command.insert(Command.begin() + 1, {"--colours", "font"});
+        ASSERT_EQ(Ff1(Command).Exit, ExitOk);
+        const TChildRun Run =
+            RunChild({"/usr/bin/env", "-u", "DISPLAY", "/usr/bin/love", TESSOLVANE_LOVE_READER,
+                      Folder.PathOf("love.fnt"), Folder.PathOf("love_0.png")});
+        ASSERT_EQ(Run.Exit, 0) << Run.Err;
+        Ttipofont1 Font;
+        LoadFont(FontFile, Font);
+        std::istringstream Lines(Run.Out);
+        std::string Line;
+        std::getline(Lines, Line);
+        EXPECT_EQ(Line, "height " + std::to_string(RowsOf(Font)));
+        int Read = 0;
+        for (; std::getline(Lines, Line); ++Read) {
+            std::istringstream Words(Line.substr(5));
+            int Code, Left, Up, Advance, Width, Height;
+            std::string Pixels;
+            Words >> Code >> Left >> Up >> Advance >> Width >> Height >> Pixels;
+            const TLetter* Letter = GlyphOfCode(Font, Code);
+            ASSERT_TRUE(Letter) << Line;
+            EXPECT_EQ(Advance, Letter->Width) << Code;
+            std::string Expected;
+            int Held = 0;
+            for (int Row = 0; Row < Height; ++Row)
+                for (int Column = 0; Column < Width; ++Column) {
+                    const std::uint8_t Pixel = Letter->Code(Left + Column, Row - Up);
+                    Expected += Colours ? PixelOf(Pixel, true) : "ffffff" + PixelOf(Pixel, false);
+                    Held += Pixel != 0;
+                }
+            EXPECT_EQ(Pixels, Expected.empty() ? "-" : Expected) << "code " << Code;
+            EXPECT_EQ(Held, static_cast<int>(std::count_if(Letter->Data.begin(), Letter->Data.end(),
+                                                           [](std::uint8_t P) { return P != 0; })))
+                << "code " << Code;
+        }
+        int Present = 0;
+        for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+            Present += GlyphOfCode(Font, Code) != nullptr;
+        EXPECT_EQ(Read, Present);
     }
 }
 
