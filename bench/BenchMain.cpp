@@ -36,6 +36,7 @@ const TGoal Goals[] = {
     {"FontTablePaint/Sample/Zoom8", "Floor/FillTableCells/Sample/Zoom8", 2},
     {"ImportFont/Unifont", "Floor/FreeTypeLoadsEveryGlyph/Unifont", 2},
     {"ImportFont/Fixed", "Floor/FreeTypeLoadsEveryGlyph/Fixed", 2},
+    {"DevicePreviewRepaint/400x300", "Floor/FillScreenPixels/400x300", 2},
 };
 
 // Cases whose time is printed as it is, against no floor.

@@ -103,6 +103,23 @@ std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule&
     return Glyphs;
 }
 
+const std::vector<TInkChoice>& InkChoices() {
+    // By brightness: empty, grey, silver, white.
+    static const std::vector<TInkChoice> Choices = {
+        {"Silver and white", {false, false, true, true}},
+        {"White only", {false, false, false, true}},
+        {"Grey, silver and white", {false, true, true, true}},
+    };
+    return Choices;
+}
+
+std::vector<std::string> InkChoiceCaptions() {
+    std::vector<std::string> Captions;
+    for (const TInkChoice& Choice : InkChoices())
+        Captions.push_back(Choice.Caption);
+    return Captions;
+}
+
 void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
                       const std::string& Target) {
     if (Value < Least || Value > Most)

@@ -49,6 +49,14 @@ struct TTargetOptions {
 // is no level, or none at all.
 std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names);
 
+// The ink rules a user chooses from, the default first, with their captions.
+struct TInkChoice {
+    std::string Caption;
+    std::array<bool, 4> Ink;
+};
+const std::vector<TInkChoice>& InkChoices();
+std::vector<std::string> InkChoiceCaptions();
+
 // Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
 // level but empty, at 1 bit those of Ink.
 struct TInkRule {

@@ -16,9 +16,6 @@ int GapWidth(const Ttipofont1& Font) {
     return std::max(RowsOf(Font) / 2, 2);
 }
 
-int WidthOf(const Ttipofont1& Font, int Slot) {
-    return HasGlyph(Font, Slot) ? Font.Letters[Slot].Width : GapWidth(Font);
-}
 
 void DrawGap(TCanvas& Canvas, int Left, int Top, int Width, int Height) {
     Canvas.Pen.Color = GapMarkColor;
@@ -55,10 +52,14 @@ std::vector<std::string> LetterSpacingChoices() {
     return Choices;
 }
 
+int WidthOnLine(const Ttipofont1& Font, int Slot) {
+    return HasGlyph(Font, Slot) ? Font.Letters[Slot].Width : GapWidth(Font);
+}
+
 int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Spacing, int Scale) {
     int Width = 0;
     for (const int Slot : Slots)
-        Width += WidthOf(Font, Slot) + Spacing;
+        Width += WidthOnLine(Font, Slot) + Spacing;
     return Slots.empty() ? 0 : (Width - Spacing) * Scale;
 }
 
@@ -72,6 +73,6 @@ void DrawTextLine(TCanvas& Canvas, const Ttipofont1& Font, const std::vector<int
             DrawGlyph(Canvas, Font.Letters[Slot], X, Top, Palette, Scale);
         else
             DrawGap(Canvas, X, Top, GapWidth(Font) * Scale, std::max(RowsOf(Font), 1) * Scale);
-        X += (WidthOf(Font, Slot) + Spacing) * Scale;
+        X += (WidthOnLine(Font, Slot) + Spacing) * Scale;
     }
 }

@@ -32,6 +32,10 @@ constexpr int LargestLetterSpacing = 16;
 // The spacings a user chooses from, 0 to LargestLetterSpacing, as their numbers.
 std::vector<std::string> LetterSpacingChoices();
 
+// The width a slot takes on a line: its glyph's, or a marked gap's for a slot of -1 or one
+// without a glyph.
+int WidthOnLine(const Ttipofont1& Font, int Slot);
+
 // The width of the line: the slots' glyphs left to right, Spacing empty columns between them, each
 // pixel Scale x Scale. A slot of -1, or one without a glyph, takes the width of a marked gap.
 int TextLineWidth(const Ttipofont1& Font, const std::vector<int>& Slots, int Spacing,

@@ -25,6 +25,7 @@ class TForm1;
 class TFontTableForm;
 class TGlyphForm;
 class TPreviewForm;
+class TDevicePreviewForm;
 class TStatusLine;
 class TEditorCommands;
 
@@ -81,10 +82,12 @@ public:
         TMenuItem* TextPreview = nullptr;
     };
     TItems Items;
-    // The glyph window, the font table and the text preview, each made when it is first shown.
+    // The glyph window, the font table, the text preview and the device preview, each made when
+    // it is first shown.
     std::unique_ptr<TGlyphForm> GlyphWindow;
     std::unique_ptr<TFontTableForm> FontTable;
     std::unique_ptr<TPreviewForm> Preview;
+    std::unique_ptr<TDevicePreviewForm> DevicePreview;
 
     // True when nothing unsaved would be lost: there are no unsaved edits, or the user saved them
     // or chose to drop them. False when the user cancelled or the save did not happen.

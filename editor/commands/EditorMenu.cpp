@@ -3,6 +3,7 @@
 
 #include "editor/commands/EditorCommands.h"
 #include "editor/commands/TargetExport.h"
+#include "editor/views/DevicePreviewForm.h"
 #include "editor/views/FontTableForm.h"
 #include "editor/views/GlyphForm.h"
 #include "editor/views/PreviewForm.h"

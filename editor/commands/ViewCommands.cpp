@@ -1,7 +1,8 @@
-// The View menu: the glyph window, the font table and the text preview, which follow every change
-// of the font and of the selection.
+// The View menu: the glyph window, the font table, the text preview and the device preview, which
+// follow every change of the font and of the selection.
 
 #include "editor/commands/EditorCommands.h"
+#include "editor/views/DevicePreviewForm.h"
 #include "editor/views/FontTableForm.h"
 #include "editor/views/GlyphForm.h"
 #include "editor/views/PreviewForm.h"
@@ -44,6 +45,15 @@ void PreviewClick(TEditorCommands& Commands) {
     Commands.Preview->PaintBox->Repaint();
 }
 
+void DevicePreviewClick(TEditorCommands& Commands) {
+    if (!Commands.DevicePreview) {
+        Commands.DevicePreview = std::make_unique<TDevicePreviewForm>(Commands.Document);
+        BindFileEvents(Commands, *Commands.DevicePreview);
+    }
+    Commands.DevicePreview->Show();
+    Commands.DevicePreview->PaintBox->Repaint();
+}
+
 } // namespace
 
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
@@ -52,6 +62,7 @@ void CreateViewMenu(TEditorCommands& Commands, TMenuItem& View) {
     View.Add("&Font table", Run(Commands, FontTableClick), {"Ctrl+Shift+T"});
     Commands.Items.TextPreview =
         View.Add("&Text preview", Run(Commands, PreviewClick), {"Ctrl+Shift+P"});
+    View.Add("&Device preview", Run(Commands, DevicePreviewClick), {"Ctrl+Shift+D"});
     // A double click on a glyph of the overview opens it in the glyph window.
     Commands.Form.PaintBox->OnDblClick = Run(Commands, GlyphWindowClick);
 }

@@ -1,5 +1,6 @@
 #include "editor/dialogs/ExportForm.h"
 
+#include "interchange/AsExported.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
 #include "render/TextDrawing.h"
@@ -12,13 +13,6 @@ namespace {
 
 // Room below the picture for the letter spacing and the note.
 constexpr int ExtraHeight = 128;
-
-// The ink rules offered, by brightness: empty, grey, silver, white.
-const std::array<std::array<bool, 4>, 3> InkChoices = {{
-    {false, false, true, true},
-    {false, false, false, true},
-    {false, true, true, true},
-}};
 
 std::string Glyphs(int Count) {
     return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
@@ -95,8 +89,7 @@ void TExportForm::CreateOptions(int Left, int Spacing) {
     Choice(lblBaseLine, cbBaseLine, 64, "Rows below the baseline", Rows, 1);
     cbBaseLine->SetItemIndex(BaseLineOf(Font, {}));
     Choice(lblBits, cbBits, 120, "Bits a pixel", {"2: every grey level", "1: ink or not"}, 2);
-    Choice(lblInk, cbInk, 176, "Ink at one bit",
-           {"Silver and white", "White only", "Grey, silver and white"}, 3);
+    Choice(lblInk, cbInk, 176, "Ink at one bit", InkChoiceCaptions(), 3);
     Choice(lblSpacing, cbSpacing, 232, "Empty columns after each glyph", LetterSpacingChoices(), 4);
     cbSpacing->SetItemIndex(Spacing);
     Choice(lblColours, cbColours, 288, "Colours of the picture",
@@ -170,7 +163,7 @@ int TExportForm::FirstCode() const {
 TTargetOptions TExportForm::Options() const {
     TTargetOptions Options;
     Options.BaseLine = cbBaseLine->ItemIndex();
-    Options.Ink = InkChoices[static_cast<std::size_t>(cbInk->ItemIndex())];
+    Options.Ink = InkChoices()[static_cast<std::size_t>(cbInk->ItemIndex())].Ink;
     Options.Bits = Bits();
     Options.Spacing = cbSpacing->ItemIndex();
     Options.OwnColours = cbColours->ItemIndex() == 1;
@@ -183,20 +176,7 @@ TTargetOptions TExportForm::Options() const {
 }
 
 Ttipofont1 TExportForm::AsExported() const {
-    const TInkRule Rule = InkRuleOf(Options(), Bits());
-    Ttipofont1 Shown = Font;
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        TLetter& Letter = Shown.Letters[Slot];
-        if (Slot < SlotOfCode(FirstCode())) {
-            PlaceGlyph(Shown, Slot, TLetter{});
-            continue;
-        }
-        // At one bit, ink shows white (code 1) and the rest empty.
-        if (Rule.Bits == 1)
-            for (std::uint8_t& Code : Letter.Data)
-                Code = Rule.Inked(Code) ? 1 : 0;
-    }
-    return Shown;
+    return FontAsExported(Font, FirstCode(), InkRuleOf(Options(), Bits()));
 }
 
 void TExportForm::PaintBoxPaint(TObject*) {

@@ -14,7 +14,7 @@ constexpr int ExtraHeight = 72;
 constexpr int ColumnWidth = 260;
 
 // The one-bit ink levels offered, by brightness.
-constexpr std::array<int, 3> InkChoices = {3, 2, 1};
+constexpr std::array<int, 3> InkLevels = {3, 2, 1};
 
 std::vector<std::string> Brightnesses() {
     std::vector<std::string> Items;
@@ -128,7 +128,7 @@ TImportOptions TImportPreviewForm::Options() const {
     Options.PixelSize = Sizes[static_cast<std::size_t>(std::max(cbSize->ItemIndex(), 0))];
     for (std::size_t Index = 0; Index < cbLevels.size(); ++Index)
         Options.LevelBounds[Index] = cbLevels[Index]->ItemIndex() + 1;
-    Options.InkBrightness = InkChoices[static_cast<std::size_t>(std::max(cbInk->ItemIndex(), 0))];
+    Options.InkBrightness = InkLevels[static_cast<std::size_t>(std::max(cbInk->ItemIndex(), 0))];
     return Options;
 }
 

@@ -51,13 +51,25 @@ const std::map<std::string, TSubcommand> Subcommands = {
     {"render",
      {RenderCommand, "draw a font as a PNG picture",
       "usage: ff1 render FONT -o OUT.png [--text TEXT [--spacing N]] [--scale N]\n"
-      "                  [--ramp normal|inverted] [--force]\n\n"
+      "                  [--ramp normal|inverted] [--force]\n"
+      "       ff1 render FONT -o OUT.png --display WxH [--palette NAME] [--as FORMAT\n"
+      "                  [--bits 1|2] [--ink LEVELS]] [--text TEXT] [--spacing N]\n"
+      "                  [--margin N | --at X,Y] [--line-spacing N] [--zoom N [--gap]] [--force]\n\n"
       "Draws the overview as the editor shows it (257 x 329 pixels), or with --text a line of\n"
       "text set in the font: each character goes through Windows-1252 to code page 850, and\n"
       "code c is drawn from slot c + 1, N empty columns after it (0 to 16; 0 by default, as the\n"
       "exports set text on a device). --scale enlarges every pixel to N x N without\n"
       "smoothing; --ramp inverted draws dark glyphs on white. A read-only OUT.png is refused\n"
-      "unless --force is given.\n"}},
+      "unless --force is given.\n\n"
+      "With --display, draws a device's screen of W x H pixels (1 to 2048 each) as the editor's\n"
+      "device preview does: TEXT (a sample sentence by default) wrapped at the screen's width,\n"
+      "at a margin of N pixels (0 by default) or from the point X,Y, lines --line-spacing N\n"
+      "rows apart, in the panel's colours: --palette oled-white (the default), oled-blue,\n"
+      "oled-yellow-blue, oled-grey, epaper-grey, epaper, lcd-green, inverted or font. One-bit\n"
+      "panels light silver and white. --as FORMAT shows the glyphs as that export holds them:\n"
+      "its codes alone, at --bits 1 by the ink rule (--ink LEVELS, silver and white by default)\n"
+      "or 2 by brightness, with the letter spacing it takes. A character the font has no glyph\n"
+      "for is marked. --zoom N draws each pixel N x N, --gap with a line between pixels.\n"}},
     {"dump",
      {DumpCommand, "print every glyph as a text grid",
       "usage: ff1 dump FONT\n\n"

@@ -5,6 +5,7 @@
 #include "render/TextDrawing.h"
 #include "render/WindowSizes.h"
 #include "tools/ff1/Commands.h"
+#include "tools/ff1/DeviceRender.h"
 #include "tools/ff1/Ff1.h"
 #include "tools/ff1/Options.h"
 
@@ -23,11 +24,12 @@ struct TRenderOptions {
     int Spacing = 0;
     bool Inverted = false;
     bool Force = false;
+    TDeviceRequest Device;
 };
 
 TRenderOptions ParseOptions(const TArguments& Arguments) {
     TRenderOptions Options;
-    const TOptionReaders Readers = {
+    TOptionReaders Readers = {
         {"-o", [&](const std::string& Value) { Options.Output = Value; }},
         {"--text", [&](const std::string& Value) { Options.Text = Value; }},
         {"--scale",
@@ -49,15 +51,22 @@ TRenderOptions ParseOptions(const TArguments& Arguments) {
              Options.Inverted = Value == "inverted";
          }},
     };
+    AddDeviceOptions(Readers, Options.Device);
     ReadOptions(Arguments, "render", Readers,
                 [&](const std::string& Argument) {
                     if (!Options.Font.empty())
                         throw EUsage("render takes one font");
                     Options.Font = Argument;
                 },
-                {{"--force", &Options.Force}});
+                {{"--force", &Options.Force}, {"--gap", &Options.Device.Screen.Gap}});
     if (Options.Font.empty() || Options.Output.empty())
         throw EUsage("render needs a font and -o OUT.png");
+    if (Options.Device.Screen.Gap)
+        Options.Device.DisplayOption = "--gap";
+    if (!Options.Device.Asked && !Options.Device.DisplayOption.empty())
+        throw EUsage(Options.Device.DisplayOption + " is for --display");
+    if (Options.Device.Asked && Options.Inverted)
+        throw EUsage("--ramp is for the overview and a line of text; --display takes --palette");
     return Options;
 }
 
@@ -92,7 +101,10 @@ int RenderCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     LoadFont(Options.Font, Font);
     const TPalette& Palette = Options.Inverted ? InvertedColors : CodeColors;
     std::unique_ptr<TBitmap> Bitmap;
-    if (Options.Text) {
+    if (Options.Device.Asked) {
+        Bitmap = DrawDeviceRequest(Font, Utf32Of(Options.Text.value_or(ScreenSampleText)),
+                                   Options.Spacing, Options.Device);
+    } else if (Options.Text) {
         Bitmap = DrawText(TextSlots(*Options.Text, Font, Err), Font, Options.Spacing, Palette);
     } else {
         Bitmap = std::make_unique<TBitmap>(OverviewBoxWidth, OverviewBoxHeight);
