@@ -128,6 +128,9 @@ void WriteBmfontFiles(const std::string& FileName, const Ttipofont1& Font,
     const std::string Picture = PngBytes(Page.Width, Page.Height, [&](int Y, std::uint8_t* Rgba) {
         FillPageRow(Page, Font, Pixels, Y, Rgba);
     });
-    ReplaceWithBytes((std::filesystem::path(FileName).parent_path() / Page.File).string(), Picture);
-    ReplaceWithBytes(FileName, Describe(Page));
+    // The page takes its place only once the description has taken its own, so that a failed
+    // write leaves both files of an earlier export as they were, never a new page with an old
+    // description.
+    ReplaceWithBytes((std::filesystem::path(FileName).parent_path() / Page.File).string(), Picture,
+                     [&] { ReplaceWithBytes(FileName, Describe(Page)); });
 }

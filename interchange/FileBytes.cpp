@@ -16,7 +16,8 @@ std::string WholeFile(const std::string& FileName) {
     return Bytes;
 }
 
-void ReplaceWithBytes(const std::string& FileName, const std::string& Bytes) {
+void ReplaceWithBytes(const std::string& FileName, const std::string& Bytes,
+                      const std::function<void()>& BeforeReplacing) {
     ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", [&](const std::string& Written) {
         std::ifstream In(Written, std::ios::binary);
         const std::string Read((std::istreambuf_iterator<char>(In)),
@@ -24,5 +25,7 @@ void ReplaceWithBytes(const std::string& FileName, const std::string& Bytes) {
         if (Read != Bytes)
             throw EInOutError("Cannot save font \"" + ExpandFileName(FileName) +
                               "\". The written file did not read back as written.");
+        if (BeforeReplacing)
+            BeforeReplacing();
     });
 }

@@ -496,6 +496,26 @@ TEST_P(Ff1UnderAFileSizeLimit, ReportsTheFailedWriteAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, Ff1UnderAFileSizeLimit, ::testing::ValuesIn(LimitCases), CaseName);
 
+// A BMFont is two files, which go together: past a limit that the page fits within and the
+// description does not (the sample's are about 3.6 and 8.3 KB), the export fails without putting
+// its new page beside the earlier export's description.
+TEST_F(Ff1Test, ABmfontThatFailsLeavesTheEarlierExportsFilesAsTheyWere) {
+    std::filesystem::copy_file(TESSOLVANE_SAMPLE_FONT, Folder.PathOf("SOURCE.ff1"));
+    const TBytes OldDescription(10, 'x'), OldPage(10, 'y');
+    const std::string Target = Folder.Write("out.fnt", OldDescription);
+    Folder.Write("out_0.png", OldPage);
+    const TChildRun Run =
+        RunChild({TESSOLVANE_FF1_PROGRAM, "export", Folder.PathOf("SOURCE.ff1"), Target},
+                 {.FileSizeLimit = 5000});
+    EXPECT_EQ(Run.Exit, 2);
+    EXPECT_NE(Run.Err.find("\"" + Target + "\". File too large"), std::string::npos) << Run.Err;
+    EXPECT_EQ(Folder.Read("out.fnt"), OldDescription);
+    EXPECT_EQ(Folder.Read("out_0.png"), OldPage) << "a new page beside the old description";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.PathOf("")),
+                            std::filesystem::directory_iterator()),
+              3);
+}
+
 } // namespace
 
 namespace {
