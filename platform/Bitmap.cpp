@@ -7,10 +7,20 @@
 #include <QBuffer>
 #include <QImage>
 
+namespace {
+
+constexpr int DotsPerMeter = 3780;
+
+} // namespace
+
 TBitmap::TBitmap(int Width, int Height)
     : Canvas(std::make_unique<TCanvas>()),
       Image(std::make_unique<QImage>(Width, Height, QImage::Format_RGB32)) {
     Image->fill(Qt::black);
+    // A picture says 96 dots an inch wherever it is made, so that the window and ff1 write the
+    // same file, whatever screen the window is on.
+    Image->setDotsPerMeterX(DotsPerMeter);
+    Image->setDotsPerMeterY(DotsPerMeter);
     Canvas->Attach(reinterpret_cast<std::uint32_t*>(Image->bits()), Image->bytesPerLine() / 4,
                    Width, Height);
 }

@@ -7,6 +7,7 @@
 #include "editor/views/PreviewForm.h"
 #include "interchange/AsExported.h"
 #include "interchange/FileFormats.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/NamedCases.h"
@@ -172,11 +173,13 @@ protected:
         MainDocument.SetLetterSpacing(Case.Spacing);
     }
 
+    // The picture the real ff1 draws, started as a shell starts it, with no window of its own.
     QImage Rendered(const std::vector<std::string>& Arguments, const std::string& Name) {
-        std::vector<std::string> Command = {"render", Folder.PathOf("DejaVuSans-11.ff1"), "-o",
+        std::vector<std::string> Command = {TESSOLVANE_FF1_PROGRAM, "render",
+                                            Folder.PathOf("DejaVuSans-11.ff1"), "-o",
                                             Folder.PathOf(Name)};
         Command.insert(Command.end(), Arguments.begin(), Arguments.end());
-        const TRun Run = Ff1(Command);
+        const TChildRun Run = RunChild(Command);
         EXPECT_EQ(Run.Exit, 0) << Run.Err;
         return QImage(QString::fromStdString(Folder.PathOf(Name)));
     }
