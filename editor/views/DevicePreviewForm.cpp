@@ -174,23 +174,37 @@ int TDevicePreviewForm::LookIndexOf(const TFileFormat* Format, int Bits) const {
     return Found == Looks.end() ? -1 : static_cast<int>(Found - Looks.begin());
 }
 
+const std::pair<const TFileFormat*, int>& TDevicePreviewForm::ChosenLook() const {
+    return Looks[static_cast<std::size_t>(std::max(cbGlyphs->ItemIndex(), 0))];
+}
+
 const TFileFormat* TDevicePreviewForm::As() const {
-    return Looks[static_cast<std::size_t>(std::max(cbGlyphs->ItemIndex(), 0))].first;
+    return ChosenLook().first;
 }
 
 TTargetOptions TDevicePreviewForm::Look() const {
     TTargetOptions Options;
-    Options.Bits = Looks[static_cast<std::size_t>(std::max(cbGlyphs->ItemIndex(), 0))].second;
+    Options.Bits = ChosenLook().second;
     Options.Ink = InkChoices()[static_cast<std::size_t>(std::max(cbInk->ItemIndex(), 0))].Ink;
     Options.Spacing = Document.LetterSpacing;
     return Options;
 }
 
+// The font as it is is drawn from the document itself, which a repaint after every edit need not
+// copy.
+void TDevicePreviewForm::DrawScreenOn(TCanvas& Canvas, const TDeviceSettings& Screen) const {
+    if (!As()) {
+        DrawDevice(Canvas, Document.Font, edText->Characters(), Document.LetterSpacing, Screen);
+        return;
+    }
+    const TExportedLook Shown = LookAsExported(Document.Font, As(), Look());
+    DrawDevice(Canvas, Shown.Font, edText->Characters(), Shown.Spacing, Screen);
+}
+
 void TDevicePreviewForm::PaintBoxPaint(TObject*) {
     PaintBox->Canvas->Brush.Color = ThemeBackground;
     PaintBox->Canvas->FillRect({0, 0, PaintBox->Width(), PaintBox->Height()});
-    const TExportedLook Shown = LookAsExported(Document.Font, As(), Look());
-    DrawDevice(*PaintBox->Canvas, Shown.Font, edText->Characters(), Shown.Spacing, Settings());
+    DrawScreenOn(*PaintBox->Canvas, Settings());
 }
 
 void TDevicePreviewForm::SavePicture(const std::string& FileName, bool Zoomed) const {
@@ -199,9 +213,8 @@ void TDevicePreviewForm::SavePicture(const std::string& FileName, bool Zoomed) c
         Screen.Zoom = 1;
         Screen.Gap = false;
     }
-    const TExportedLook Shown = LookAsExported(Document.Font, As(), Look());
     TBitmap Picture(Screen.Width * Screen.Zoom, Screen.Height * Screen.Zoom);
-    DrawDevice(*Picture.Canvas, Shown.Font, edText->Characters(), Shown.Spacing, Screen);
+    DrawScreenOn(*Picture.Canvas, Screen);
     Picture.SaveToFile(FileName);
 }
 

@@ -65,6 +65,8 @@ private:
     void CreateTextChoices();
     void CreateMenu();
     void SavePictureClick(bool Zoomed);
+    const std::pair<const TFileFormat*, int>& ChosenLook() const;
+    void DrawScreenOn(TCanvas& Canvas, const TDeviceSettings& Screen) const;
     void Follow(const TFontChange& Change) override;
 
     // The export and bits each choice of cbGlyphs stands for; the first is the font as it is.
