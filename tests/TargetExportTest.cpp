@@ -4,6 +4,8 @@
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
+#include "interchange/AsExported.h"
+#include "interchange/GfxFormat.h"
 #include "interchange/TargetGlyphs.h"
 #include "platform/Bitmap.h"
 #include "render/Palette.h"
@@ -254,8 +256,13 @@ TEST_P(TargetExport, GfxCompilesAsCxxAndReadsBackByTheInkRule) {
                 "-DFONT=TessFont", "-DFONT_HEADER=\"" + Header + "\"",
                 "-DBASE_LINE=" + std::to_string(BaseLine), Fixtures + "/GfxDecoder.cpp", "-o",
                 Folder.PathOf("decode")});
-    EXPECT_EQ(RunProgram({Folder.PathOf("decode")}),
-              Expected(Font, TInkRule{1, {false, true, false, true}}));
+    const TInkRule Rule{1, {false, true, false, true}};
+    const std::string Decoded = RunProgram({Folder.PathOf("decode")});
+    EXPECT_EQ(Decoded, Expected(Font, Rule));
+    // The device preview's look of the export is what the export holds: its ink is every pixel
+    // that look shows.
+    EXPECT_EQ(Decoded, Expected(LookAsExported(Font, &GfxFileFormat(), {.Ink = Rule.Ink}).Font,
+                                TInkRule{1, {false, true, true, true}}));
 }
 
 // FreeType, which GTK and Pango applications draw text with, reads every glyph of the strike back
