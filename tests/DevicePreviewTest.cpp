@@ -164,11 +164,16 @@ protected:
         Preview.edX->SetText(std::to_string(Case.X));
         Preview.edY->SetText(std::to_string(Case.Y));
         Preview.cbLineSpacing->SetItemIndex(Case.LineSpacing);
-        // Typed, as a user types it: the box keeps characters the ANSI page lacks.
+        // Typed, as a user types it, into the box a click gives the focus: it keeps characters
+        // the ANSI page lacks.
         Preview.edText->SetText("");
+        Preview.Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Preview.Handle()));
+        QTest::mouseClick(Preview.edText->Handle(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), Preview.edText->Handle());
         for (const QChar Character : QString::fromStdString(Case.Text)) {
             QKeyEvent Key(QEvent::KeyPress, 0, Qt::NoModifier, QString(Character));
-            QApplication::sendEvent(Preview.edText->Handle(), &Key);
+            QApplication::sendEvent(QApplication::focusWidget(), &Key);
         }
         MainDocument.SetLetterSpacing(Case.Spacing);
     }

@@ -75,12 +75,15 @@ void TDevicePreviewForm::CreateScreenChoices() {
     Sizes.push_back("Any size");
     cbScreen->SetItems(Sizes);
     cbScreen->SetItemIndex(1);
+    cbScreen->SetTabOrder(0);
     edWidth = Make<TEdit>();
     edWidth->SetBounds(238, 8, 56, 24);
     edWidth->SetText("128");
+    edWidth->SetTabOrder(1);
     edHeight = Make<TEdit>();
     edHeight->SetBounds(300, 8, 56, 24);
     edHeight->SetText("64");
+    edHeight->SetTabOrder(2);
     lblZoom = Make<TLabel>();
     lblZoom->SetBounds(372, 12, 40, 16);
     lblZoom->SetCaption("Zoom");
@@ -88,9 +91,11 @@ void TDevicePreviewForm::CreateScreenChoices() {
     cbZoom->SetBounds(414, 8, 60, 24);
     cbZoom->SetItems({"1x", "2x", "3x", "4x", "5x", "6x", "7x", "8x"});
     cbZoom->SetItemIndex(3);
+    cbZoom->SetTabOrder(3);
     cbGap = Make<TCheckBox>();
     cbGap->SetBounds(486, 8, 200, 24);
     cbGap->SetCaption("Gap between pixels");
+    cbGap->SetTabOrder(4);
 }
 
 void TDevicePreviewForm::CreateLookChoices() {
@@ -104,6 +109,7 @@ void TDevicePreviewForm::CreateLookChoices() {
         Panels.push_back(Palette.Caption);
     cbPanel->SetItems(Panels);
     cbPanel->SetItemIndex(0);
+    cbPanel->SetTabOrder(5);
     lblGlyphs = Make<TLabel>();
     lblGlyphs->SetBounds(300, 44, 52, 16);
     lblGlyphs->SetCaption("Glyphs");
@@ -118,6 +124,7 @@ void TDevicePreviewForm::CreateLookChoices() {
         }
     cbGlyphs->SetItems(Captions);
     cbGlyphs->SetItemIndex(0);
+    cbGlyphs->SetTabOrder(6);
     lblInk = Make<TLabel>();
     lblInk->SetBounds(604, 44, 30, 16);
     lblInk->SetCaption("Ink");
@@ -125,6 +132,7 @@ void TDevicePreviewForm::CreateLookChoices() {
     cbInk->SetBounds(636, 40, 156, 24);
     cbInk->SetItems(InkChoiceCaptions());
     cbInk->SetItemIndex(0);
+    cbInk->SetTabOrder(7);
 }
 
 void TDevicePreviewForm::CreateTextChoices() {
@@ -136,16 +144,20 @@ void TDevicePreviewForm::CreateTextChoices() {
     // A character the font cannot show stays in the box and is marked on the screen.
     edText->SetKeepsEveryCharacter(true);
     edText->SetText(ScreenSampleText);
+    edText->SetTabOrder(8);
     cbPlace = Make<TComboBox>();
     cbPlace->SetBounds(370, 72, 120, 24);
     cbPlace->SetItems({"At a margin of", "At the point"});
     cbPlace->SetItemIndex(0);
+    cbPlace->SetTabOrder(9);
     edX = Make<TEdit>();
     edX->SetBounds(496, 72, 44, 24);
     edX->SetText("2");
+    edX->SetTabOrder(10);
     edY = Make<TEdit>();
     edY->SetBounds(546, 72, 44, 24);
     edY->SetText("2");
+    edY->SetTabOrder(11);
     lblLineSpacing = Make<TLabel>();
     lblLineSpacing->SetBounds(600, 76, 90, 16);
     lblLineSpacing->SetCaption("Line spacing");
@@ -153,6 +165,7 @@ void TDevicePreviewForm::CreateTextChoices() {
     cbLineSpacing->SetBounds(692, 72, 100, 24);
     cbLineSpacing->SetItems(LetterSpacingChoices());
     cbLineSpacing->SetItemIndex(0);
+    cbLineSpacing->SetTabOrder(12);
 }
 
 TDeviceSettings TDevicePreviewForm::Settings() const {
