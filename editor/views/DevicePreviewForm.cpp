@@ -63,35 +63,45 @@ void TDevicePreviewForm::CreateMenu() {
     FileMenu.Add("Save picture &zoomed...", [this](TObject*) { SavePictureClick(true); });
 }
 
+TLabel* TDevicePreviewForm::LabelAt(int Left, int Top, int Width, const std::string& Caption) {
+    TLabel* Label = Make<TLabel>();
+    Label->SetBounds(Left, Top + 4, Width, 16);
+    Label->SetCaption(Caption);
+    return Label;
+}
+
+TComboBox* TDevicePreviewForm::ChoiceAt(int Left, int Top, int Width,
+                                        const std::vector<std::string>& Items, int TabOrder) {
+    TComboBox* Box = Make<TComboBox>();
+    Box->SetBounds(Left, Top, Width, 24);
+    Box->SetItems(Items);
+    Box->SetItemIndex(0);
+    Box->SetTabOrder(TabOrder);
+    return Box;
+}
+
+TEdit* TDevicePreviewForm::EditAt(int Left, int Top, int Width, const std::string& Text,
+                                  int TabOrder) {
+    TEdit* Edit = Make<TEdit>();
+    Edit->SetBounds(Left, Top, Width, 24);
+    Edit->SetText(Text);
+    Edit->SetTabOrder(TabOrder);
+    return Edit;
+}
+
 void TDevicePreviewForm::CreateScreenChoices() {
-    lblScreen = Make<TLabel>();
-    lblScreen->SetBounds(Margin, 12, 48, 16);
-    lblScreen->SetCaption("Screen");
-    cbScreen = Make<TComboBox>();
-    cbScreen->SetBounds(60, 8, 170, 24);
+    lblScreen = LabelAt(Margin, 8, 48, "Screen");
     std::vector<std::string> Sizes;
     for (const TScreenSize& Size : ScreenSizes())
         Sizes.push_back(Size.Name);
     Sizes.push_back("Any size");
-    cbScreen->SetItems(Sizes);
+    cbScreen = ChoiceAt(60, 8, 170, Sizes, 0);
     cbScreen->SetItemIndex(1);
-    cbScreen->SetTabOrder(0);
-    edWidth = Make<TEdit>();
-    edWidth->SetBounds(238, 8, 56, 24);
-    edWidth->SetText("128");
-    edWidth->SetTabOrder(1);
-    edHeight = Make<TEdit>();
-    edHeight->SetBounds(300, 8, 56, 24);
-    edHeight->SetText("64");
-    edHeight->SetTabOrder(2);
-    lblZoom = Make<TLabel>();
-    lblZoom->SetBounds(372, 12, 40, 16);
-    lblZoom->SetCaption("Zoom");
-    cbZoom = Make<TComboBox>();
-    cbZoom->SetBounds(414, 8, 60, 24);
-    cbZoom->SetItems({"1x", "2x", "3x", "4x", "5x", "6x", "7x", "8x"});
+    edWidth = EditAt(238, 8, 56, "128", 1);
+    edHeight = EditAt(300, 8, 56, "64", 2);
+    lblZoom = LabelAt(372, 8, 40, "Zoom");
+    cbZoom = ChoiceAt(414, 8, 60, {"1x", "2x", "3x", "4x", "5x", "6x", "7x", "8x"}, 3);
     cbZoom->SetItemIndex(3);
-    cbZoom->SetTabOrder(3);
     cbGap = Make<TCheckBox>();
     cbGap->SetBounds(486, 8, 200, 24);
     cbGap->SetCaption("Gap between pixels");
@@ -99,22 +109,12 @@ void TDevicePreviewForm::CreateScreenChoices() {
 }
 
 void TDevicePreviewForm::CreateLookChoices() {
-    lblPanel = Make<TLabel>();
-    lblPanel->SetBounds(Margin, 44, 48, 16);
-    lblPanel->SetCaption("Panel");
-    cbPanel = Make<TComboBox>();
-    cbPanel->SetBounds(60, 40, 230, 24);
+    lblPanel = LabelAt(Margin, 40, 48, "Panel");
     std::vector<std::string> Panels;
     for (const TDevicePalette& Palette : DevicePalettes())
         Panels.push_back(Palette.Caption);
-    cbPanel->SetItems(Panels);
-    cbPanel->SetItemIndex(0);
-    cbPanel->SetTabOrder(5);
-    lblGlyphs = Make<TLabel>();
-    lblGlyphs->SetBounds(300, 44, 52, 16);
-    lblGlyphs->SetCaption("Glyphs");
-    cbGlyphs = Make<TComboBox>();
-    cbGlyphs->SetBounds(354, 40, 240, 24);
+    cbPanel = ChoiceAt(60, 40, 230, Panels, 5);
+    lblGlyphs = LabelAt(300, 40, 52, "Glyphs");
     Looks = {{nullptr, 2}};
     std::vector<std::string> Captions = {"As the font holds them"};
     for (const TFileFormat* Target : TargetFormats())
@@ -122,50 +122,21 @@ void TDevicePreviewForm::CreateLookChoices() {
             Looks.push_back({Target, *Bits});
             Captions.push_back("As " + Target->Kind + " holds them, " + BitsText(*Bits));
         }
-    cbGlyphs->SetItems(Captions);
-    cbGlyphs->SetItemIndex(0);
-    cbGlyphs->SetTabOrder(6);
-    lblInk = Make<TLabel>();
-    lblInk->SetBounds(604, 44, 30, 16);
-    lblInk->SetCaption("Ink");
-    cbInk = Make<TComboBox>();
-    cbInk->SetBounds(636, 40, 156, 24);
-    cbInk->SetItems(InkChoiceCaptions());
-    cbInk->SetItemIndex(0);
-    cbInk->SetTabOrder(7);
+    cbGlyphs = ChoiceAt(354, 40, 240, Captions, 6);
+    lblInk = LabelAt(604, 40, 30, "Ink");
+    cbInk = ChoiceAt(636, 40, 156, InkChoiceCaptions(), 7);
 }
 
 void TDevicePreviewForm::CreateTextChoices() {
-    lblText = Make<TLabel>();
-    lblText->SetBounds(Margin, 76, 48, 16);
-    lblText->SetCaption("Text");
-    edText = Make<TEdit>();
-    edText->SetBounds(60, 72, 300, 24);
+    lblText = LabelAt(Margin, 72, 48, "Text");
+    edText = EditAt(60, 72, 300, ScreenSampleText, 8);
     // A character the font cannot show stays in the box and is marked on the screen.
     edText->SetKeepsEveryCharacter(true);
-    edText->SetText(ScreenSampleText);
-    edText->SetTabOrder(8);
-    cbPlace = Make<TComboBox>();
-    cbPlace->SetBounds(370, 72, 120, 24);
-    cbPlace->SetItems({"At a margin of", "At the point"});
-    cbPlace->SetItemIndex(0);
-    cbPlace->SetTabOrder(9);
-    edX = Make<TEdit>();
-    edX->SetBounds(496, 72, 44, 24);
-    edX->SetText("2");
-    edX->SetTabOrder(10);
-    edY = Make<TEdit>();
-    edY->SetBounds(546, 72, 44, 24);
-    edY->SetText("2");
-    edY->SetTabOrder(11);
-    lblLineSpacing = Make<TLabel>();
-    lblLineSpacing->SetBounds(600, 76, 90, 16);
-    lblLineSpacing->SetCaption("Line spacing");
-    cbLineSpacing = Make<TComboBox>();
-    cbLineSpacing->SetBounds(692, 72, 100, 24);
-    cbLineSpacing->SetItems(LetterSpacingChoices());
-    cbLineSpacing->SetItemIndex(0);
-    cbLineSpacing->SetTabOrder(12);
+    cbPlace = ChoiceAt(370, 72, 120, {"At a margin of", "At the point"}, 9);
+    edX = EditAt(496, 72, 44, "2", 10);
+    edY = EditAt(546, 72, 44, "2", 11);
+    lblLineSpacing = LabelAt(600, 72, 90, "Line spacing");
+    cbLineSpacing = ChoiceAt(692, 72, 100, LetterSpacingChoices(), 12);
 }
 
 TDeviceSettings TDevicePreviewForm::Settings() const {

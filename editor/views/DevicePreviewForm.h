@@ -60,6 +60,10 @@ public:
     void FormResize(TObject* Sender);
 
 private:
+    TLabel* LabelAt(int Left, int Top, int Width, const std::string& Caption);
+    TComboBox* ChoiceAt(int Left, int Top, int Width, const std::vector<std::string>& Items,
+                        int TabOrder);
+    TEdit* EditAt(int Left, int Top, int Width, const std::string& Text, int TabOrder);
     void CreateScreenChoices();
     void CreateLookChoices();
     void CreateTextChoices();
