@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QStatusBar;
+class TStatusPanel;
 
 // A bar of text panels below a form's client area; the form grows by its height, never by its
 // width. A panel given its longest text keeps the width that text needs when there is room, so
@@ -30,5 +30,5 @@ public:
 
 private:
     QStatusBar* Bar;
-    std::vector<QLabel*> Labels;
+    std::vector<TStatusPanel*> PanelWidgets;
 };

@@ -448,7 +448,8 @@ void ExpectNoPanelCut(QWidget* Window) {
     for (const QLabel* Panel : Bar->findChildren<QLabel*>()) {
         if (Panel->text().isEmpty())
             continue;
-        EXPECT_GE(Panel->width(), Panel->fontMetrics().horizontalAdvance(Panel->text()))
+        EXPECT_GE(Panel->visibleRegion().boundingRect().width(),
+                  Panel->fontMetrics().horizontalAdvance(Panel->text()))
             << Panel->accessibleName().toStdString() << ": " << Panel->text().toStdString();
     }
 }
