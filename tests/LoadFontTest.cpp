@@ -48,6 +48,29 @@ TEST_F(LoadFontTest, ReadsPixelsRowByRowIntoTheSlot) {
             EXPECT_EQ(Letter.Data[Row * 9 + Column], Rows[Row][Column]) << Row << "," << Column;
 }
 
+// Every size a decoding treats apart: under four pixels, whole and partial bytes, glyphs of up to
+// 16 x 64 and larger, rows of sixteen bytes and more; one row or several, the glyph's bitmap
+// ending the file so that no decoding may read past it. Two glyphs side by side keep their own
+// codes.
+TEST_F(LoadFontTest, DecodesRowsOfEveryWidthExactly) {
+    for (const int Width : {1, 2, 3, 4, 5, 15, 16, 17, 63, 64, 65, 67, 100, 128, 129, 193, 255})
+        for (const int Height : {1, 2, 3, 5, 64, 65}) {
+            TRows Rows(Height, std::vector<std::uint8_t>(Width));
+            TRows Other = Rows;
+            for (int Row = 0; Row < Height; ++Row)
+                for (int Column = 0; Column < Width; ++Column) {
+                    Rows[Row][Column] = (Row * 7 + Column * 5 + Column / 3) % 4;
+                    Other[Row][Column] = 3 - Rows[Row][Column];
+                }
+            const Ttipofont1 Font = Load(TFontBuilder()
+                                             .Height(static_cast<std::uint8_t>(Height))
+                                             .Glyph(65, Rows)
+                                             .Glyph(66, Other));
+            EXPECT_EQ(Font.Letters[65].Data, GlyphOf(Rows).Data) << Width << " x " << Height;
+            EXPECT_EQ(Font.Letters[66].Data, GlyphOf(Other).Data) << Width << " x " << Height;
+        }
+}
+
 struct THeightCase {
     const char* Name;
     std::uint8_t FileHeight;
