@@ -24,10 +24,10 @@ void TPanelLabel::paintEvent(QPaintEvent*) {
     QStyleOption Option;
     Option.initFrom(this);
     Painter.setPen(QPen(Option.palette.brush(foregroundRole()), Painter.pen().widthF()));
-    const QStaticText& Glyphs = Shape().Glyphs;
+    const QStaticText& Shown = Glyphs();
     const QRect Box = contentsRect();
-    Painter.drawStaticText(QPointF(Box.x(), Box.y() + (Box.height() - Glyphs.size().height()) / 2),
-                           Glyphs);
+    Painter.drawStaticText(QPointF(Box.x(), Box.y() + (Box.height() - Shown.size().height()) / 2),
+                           Shown);
 }
 
 void TPanelLabel::changeEvent(QEvent* Event) {
@@ -46,9 +46,16 @@ TPanelLabel::TShape& TPanelLabel::Shape() {
         Shapes.clear();
     TShape& New = Shapes[Text];
     New.Size = sizeHint();
-    New.Glyphs.setTextFormat(Qt::PlainText);
-    New.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    New.Glyphs.setText(Text);
-    New.Glyphs.prepare(QTransform(), font());
     return New;
+}
+
+const QStaticText& TPanelLabel::Glyphs() {
+    std::optional<QStaticText>& Laid = Shape().Glyphs;
+    if (!Laid) {
+        Laid.emplace(text());
+        Laid->setTextFormat(Qt::PlainText);
+        Laid->setPerformanceHint(QStaticText::AggressiveCaching);
+        Laid->prepare(QTransform(), font());
+    }
+    return *Laid;
 }

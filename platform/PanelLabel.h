@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QStaticText>
+#include <optional>
 
 // A label of plain text that lays each text out once: it remembers the size and the glyphs of the
 // texts it showed last, so a text shown again is drawn without shaping it anew. A status panel's
@@ -21,10 +22,12 @@ protected:
 private:
     struct TShape {
         QSize Size;
-        QStaticText Glyphs;
+        // Laid out when the text is first drawn: a panel's longest text is only measured.
+        std::optional<QStaticText> Glyphs;
     };
-    // The shape of the text shown now, laid out the first time it is asked for.
+    // The shape of the text shown now, measured the first time it is asked for.
     TShape& Shape();
+    const QStaticText& Glyphs();
 
     QHash<QString, TShape> Shapes;
 };
