@@ -1,8 +1,9 @@
-// The floor of start-up: a plain Qt window with the editor's widgets at their places, under a menu
-// bar and a tool bar with as many items as the editor's, over a status bar with as many panels,
-// and nothing behind them.
+// The floor of start-up: a plain Qt window with the editor's widgets at their places, in the
+// fonts the design gives them, under a menu bar and a tool bar with as many items as the
+// editor's, over a status bar with as many panels, and nothing behind them.
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,8 +20,22 @@ void Place(QWidget* Widget, int Left, int Top, int Width, int Height) {
     Widget->setGeometry(Left, Top, Width, Height);
 }
 
-void AddLabel(QWidget* Window, int Left, int Top, const char* Text) {
-    auto* Label = new QLabel(Text, Window);
+// A font of the design as the editor asks the toolkit for it: a family, a height in pixels, bold
+// or not, and a fixed-pitch face standing in for a terminal one.
+QFont DesignFont(const QFont& Base, const char* Family, int Pixels, bool Bold,
+                 QFont::StyleHint Hint = QFont::AnyStyle) {
+    QFont Font(Base);
+    Font.setFamilies({Family});
+    Font.setStyleHint(Hint);
+    Font.setPixelSize(Pixels);
+    Font.setBold(Bold);
+    return Font;
+}
+
+void AddLabel(QWidget* Window, int Left, int Top, const char* Text, const QFont& Font) {
+    auto* Label = new QLabel(Window);
+    Label->setFont(Font);
+    Label->setText(Text);
     Label->move(Left, Top);
     Label->adjustSize();
 }
@@ -48,15 +63,15 @@ void AddBars(QWidget& Window, QWidget* Client) {
     const struct {
         const char* Title;
         int Items;
-    } MenuSizes[] = {{"File", 10}, {"Edit", 2}, {"Draw", 5}, {"Glyph", 17},
-                     {"Font", 2},  {"View", 2}, {"Help", 2}};
+    } MenuSizes[] = {{"File", 11}, {"Edit", 4}, {"Draw", 5}, {"Glyph", 17},
+                     {"Font", 2},  {"View", 4}, {"Help", 2}};
     for (const auto& Size : MenuSizes) {
         QMenu* Menu = Menus->addMenu(Size.Title);
         for (int Item = 0; Item < Size.Items; ++Item)
             Window.addAction(Menu->addAction(QString("Item %1").arg(Item)));
     }
     auto* Tools = new QToolBar;
-    for (int Button = 0; Button < 10; ++Button)
+    for (int Button = 0; Button < 11; ++Button)
         Tools->addAction(QString("Tool %1").arg(Button));
     auto* Status = new QStatusBar;
     for (int Panel = 0; Panel < 6; ++Panel)
@@ -71,25 +86,34 @@ int main(int ArgumentCount, char** Arguments) {
     QApplication Application(ArgumentCount, Arguments);
     QWidget Window;
     Window.setWindowTitle("Bare window");
+    Window.setFont(DesignFont(Window.font(), "MS Sans Serif", 11, false));
     auto* ClientArea = new QWidget;
     AddBars(Window, ClientArea);
     Window.resize(771, 490 + 46 + 22);
     Place(new QWidget(ClientArea), 24, 152, 257, 329);
     Place(new QWidget(ClientArea), 320, 8, 321, 474);
-    Place(new QLineEdit(ClientArea), 664, 159, 25, 26);
+    auto* Character = new QLineEdit(ClientArea);
+    Character->setFont(DesignFont(Character->font(), "Verdana", 16, true));
+    Place(Character, 664, 159, 25, 26);
     Place(new QPushButton("Open FF_1...", ClientArea), 16, 64, 97, 49);
     Place(new QPushButton("Save FF_1", ClientArea), 144, 64, 97, 49);
     AddSpinBox(ClientArea, 5);
     AddSpinBox(ClientArea, 40);
+    const QFont Plain = DesignFont(Window.font(), "Arial", 13, false);
+    const QFont Bold = DesignFont(Window.font(), "Arial", 16, true);
+    const QFont Code = DesignFont(Window.font(), "Arial", 19, true);
+    const QFont Terminal = DesignFont(Window.font(), "Terminal", 19, false, QFont::TypeWriter);
     const struct {
         int Left, Top;
         const char* Text;
-    } Labels[] = {{664, 127, "X,Y"},        {736, 212, "00"},  {664, 191, "Wincode"},
-                  {664, 215, "ASCII code"}, {728, 188, "00"},  {664, 240, "ASCII symbol"},
-                  {749, 240, "x"},          {656, 7, "Width"}, {656, 42, "Height"},
-                  {223, 127, "00"}};
+        const QFont& Font;
+    } Labels[] = {{664, 127, "X,Y", Bold},      {736, 212, "00", Code},
+                  {664, 191, "Wincode", Plain}, {664, 215, "ASCII code", Plain},
+                  {728, 188, "00", Code},       {664, 240, "ASCII symbol", Plain},
+                  {749, 240, "x", Terminal},    {656, 7, "Width", Plain},
+                  {656, 42, "Height", Plain},   {223, 127, "00", Bold}};
     for (const auto& Label : Labels)
-        AddLabel(ClientArea, Label.Left, Label.Top, Label.Text);
+        AddLabel(ClientArea, Label.Left, Label.Top, Label.Text, Label.Font);
     Window.show();
     return QApplication::exec();
 }
