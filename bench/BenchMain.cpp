@@ -40,7 +40,7 @@ const TGoal Goals[] = {
 };
 
 // Cases whose time is printed as it is, against no floor.
-const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14", "GlyphWindowOpen/Heaviest"};
+const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14"};
 
 // Figures a benchmark reports as a counter, against the most they may be.
 struct TMeasureGoal {
@@ -64,11 +64,23 @@ struct TTimeGoal {
 };
 
 const TTimeGoal TimeGoals[] = {
-    {"BatchFlip/128x255x255", 50},      {"RecoveryWrite/Heaviest", 50},
-    {"Export/lvgl/Heaviest", 50},       {"Export/lvgl-bin/Heaviest", 50},
-    {"Export/gfx/Heaviest", 50},        {"Export/otb/Heaviest", 50},
-    {"Export/psf/Heaviest", 50},        {"Export/bmfont/Heaviest", 50},
+    {"BatchFlip/128x255x255", 50},
+    {"RecoveryWrite/Heaviest", 50},
+    {"Export/lvgl/Heaviest", 50},
+    {"Export/lvgl-bin/Heaviest", 50},
+    {"Export/gfx/Heaviest", 50},
+    {"Export/otb/Heaviest", 50},
+    {"Export/psf/Heaviest", 50},
+    {"Export/bmfont/Heaviest", 50},
     {"Export/bmfont-xml/Heaviest", 50},
+    // A window made on first use shows without a delay one would see.
+    {"GlyphWindowOpen/Heaviest", 50},
+    {"FirstUse/FontTable", 50},
+    {"FirstUse/TextPreview", 50},
+    {"FirstUse/DevicePreview", 50},
+    {"FirstUse/Export", 50},
+    {"FirstUse/ImportGlyphs", 50},
+    {"FirstUse/TypefaceList", 50},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.
