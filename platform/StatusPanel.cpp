@@ -7,10 +7,9 @@
 TStatusPanel::TStatusPanel(const QString& Name, const QString& Longest)
     : Label(new TPanelLabel(this)) {
     Label->setAccessibleName(Name);
-    setSizePolicy(Longest.isEmpty()
-                      ? Label->sizePolicy()
-                      : QSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed, QSizePolicy::Label));
+    setSizePolicy(Label->sizePolicy());
     if (!Longest.isEmpty()) {
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         Label->setText(Longest);
         HeldWidth = Label->TextSize().width();
         Label->clear();
