@@ -148,6 +148,21 @@ void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Fami
 
 namespace {
 
+// BDF fonts of earlier Tessolvane versions put the symbols of codes 1 to 31 at those encodings,
+// under ISO 10646, and said so in the comment that opens them; the fonts written now give each
+// symbol its own character and carry no such comment.
+bool HoldsCodePageCodes(const std::string& Bytes) {
+    const std::string_view Header(Bytes.data(), std::min(Bytes.find("\nSTARTCHAR"), Bytes.size()));
+    return Header.find("\nCOMMENT FF_1 font: slot s has ENCODING s - 1,") != std::string_view::npos;
+}
+
+TImported ReadBdfFile(const std::string& FileName, const TImportOptions& Options) {
+    std::string Bytes = WholeFile(FileName);
+    const TLowCodes LowCodes =
+        HoldsCodePageCodes(Bytes) ? TLowCodes::CodePageSymbols : TLowCodes::ByEncoding;
+    return ReadBytesWithFreeType(std::move(Bytes), FileName, Options, LowCodes);
+}
+
 void WriteBdfFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
     std::ostringstream Out;
@@ -182,7 +197,7 @@ const TFileFormat& BdfFileFormat() {
                      "as ink, the form most embedded tool chains read. --cell gives every glyph "
                      "the widest glyph's width (SPACING \"C\", AVERAGE_WIDTH), as bdf2psf takes "
                      "a font for the Linux console. The font's family is FONT's name.",
-        .Read = ReadWithFreeType,
+        .Read = ReadBdfFile,
         .Write = WriteBdfFile};
     return Format;
 }

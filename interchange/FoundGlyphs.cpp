@@ -17,8 +17,7 @@ struct TCut {
         constexpr std::size_t Named = 6;
         std::string Names;
         for (std::size_t Index = 0; Index < std::min(Slots.size(), Named); ++Index)
-            Names += (Index == 0 ? "" : ", ") + Utf8Of(CharacterOfSlot(Slots[Index])) + " (slot " +
-                     std::to_string(Slots[Index]) + ")";
+            Names += (Index == 0 ? "" : ", ") + SlotName(Slots[Index]);
         if (Slots.size() > Named)
             Names += " and " + std::to_string(Slots.size() - Named) + " more";
         return CountOf(static_cast<long long>(Slots.size()), "glyph") + " " + What + ": " + Names;

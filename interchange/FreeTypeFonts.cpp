@@ -12,6 +12,7 @@
 #include FT_WINFONTS_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -56,8 +57,9 @@ struct TStrike {
 
 class TFreeTypeReader {
 public:
-    TFreeTypeReader(std::string Bytes, const std::string& Name, const TImportOptions& Options)
-        : Name(Name), Options(Options), Bytes(std::move(Bytes)) {
+    TFreeTypeReader(std::string Bytes, const std::string& Name, const TImportOptions& Options,
+                    TLowCodes LowCodes)
+        : Name(Name), Options(Options), LowCodes(LowCodes), Bytes(std::move(Bytes)) {
         Report.Bits = 0;
         FT_Library Raw = nullptr;
         if (const FT_Error Error = FT_Init_FreeType(&Raw))
@@ -151,29 +153,100 @@ private:
         Outline = Strike.Size < 0;
     }
 
+    // What codes 1 to 31 hold: an IBM PC code page's symbols (as do codes taken as code page
+    // 850's), the DEC special graphics X11's fonts draw there for xterm, or the control
+    // characters of the encoding.
+    enum class TLowMeaning { Controls, LineDrawing, Symbols };
+
     // The glyph of each slot through the font's own encoding.
     TSlotChooser ChooseGlyphs(FT_Face Face) {
         TSlotChooser Chooser;
         const auto Characters = CharacterTable(Face);
+        const TLowMeaning Low = LowMeaningOf(Face);
+        bool AnyLow = false;
         std::vector<bool> Coded(static_cast<std::size_t>(Face->num_glyphs), false);
         FT_UInt Glyph = 0;
         for (FT_ULong Code = FT_Get_First_Char(Face, &Glyph); Glyph != 0;
              Code = FT_Get_Next_Char(Face, Code, &Glyph)) {
             if (Glyph < Coded.size())
                 Coded[Glyph] = true;
-            if (!Characters)
-                Chooser.Offer(static_cast<char32_t>(Code), Glyph);
-            else if (Code < Characters->size())
-                Chooser.Offer((*Characters)[Code], Glyph);
+            const char32_t Character = !Characters                 ? static_cast<char32_t>(Code)
+                                       : Code < Characters->size() ? (*Characters)[Code]
+                                                                   : char32_t(0x110000 + Code);
+            const bool LowCode = Character >= 1 && Character < 32;
+            AnyLow |= LowCode;
+            if (LowCode && Low == TLowMeaning::LineDrawing)
+                Chooser.OfferLineDrawing(static_cast<int>(Character), Glyph);
+            else if (LowCode && Low == TLowMeaning::Symbols)
+                Chooser.Offer(SymbolOfControlCode(static_cast<int>(Character)), Glyph);
             else
-                Chooser.Offer(static_cast<char32_t>(0x110000 + Code), Glyph);
+                Chooser.Offer(Character, Glyph);
         }
+        if (AnyLow && Low != TLowMeaning::Controls)
+            Report.Mapping += Low == TLowMeaning::LineDrawing
+                                  ? "; codes 1 to 31 as the DEC special graphics X11's fonts draw"
+                                  : "; codes 1 to 31 as code page 850's symbols";
         // Glyph 0 of every face is FreeType's or the font's missing-character glyph, which no
         // character names; a face may count places for glyphs that hold none.
         for (std::size_t Index = 1; Index < Coded.size(); ++Index)
             if (!Coded[Index] && IsGlyph(Face, static_cast<FT_UInt>(Index)))
                 Chooser.OfferUncoded();
         return Chooser;
+    }
+
+    TLowMeaning LowMeaningOf(FT_Face Face) const {
+        if (LowCodes == TLowCodes::CodePageSymbols || CodePageCodes || IsIbmPcPage(CharsetOf(Face)))
+            return TLowMeaning::Symbols;
+        const char* Encoding = nullptr;
+        const char* Registry = nullptr;
+        const bool X11Font = FT_Get_BDF_Charset_ID(Face, &Encoding, &Registry) == 0;
+        return X11Font && !DrawsControlPictures(Face) ? TLowMeaning::LineDrawing
+                                                      : TLowMeaning::Controls;
+    }
+
+    static bool IsIbmPcPage(const std::string& Charset) {
+        static const std::vector<std::string> Pages = {"437", "737", "775", "850", "852", "855",
+                                                       "857", "858", "860", "861", "862", "863",
+                                                       "864", "865", "866", "869"};
+        for (const std::string& Page : Pages)
+            for (const char* Prefix : {"CP", "IBM", "IBM-CP"})
+                if (Charset == Prefix + Page)
+                    return true;
+        return false;
+    }
+
+    // Whether an X11 font of Unicode draws something else than the DEC special graphics at codes
+    // 1 to 31 (GNU Unifont draws the control characters' names there): none of the glyphs there
+    // is the font's own glyph of the graphic of its code.
+    static bool DrawsControlPictures(FT_Face Face) {
+        if (!Face->charmap || Face->charmap->encoding != FT_ENCODING_UNICODE)
+            return false;
+        int Compared = 0;
+        int Same = 0;
+        for (int Code = 1; Code < 32; ++Code) {
+            const FT_UInt AtCode = FT_Get_Char_Index(Face, static_cast<FT_ULong>(Code));
+            const FT_UInt Graphic = FT_Get_Char_Index(Face, LineDrawingOfCode(Code));
+            if (AtCode == 0 || Graphic == 0)
+                continue;
+            ++Compared;
+            Same += DrawingOf(Face, AtCode) == DrawingOf(Face, Graphic);
+        }
+        return Compared > 0 && Same == 0;
+    }
+
+    // A glyph's bitmap and its place, to compare with another's.
+    static std::string DrawingOf(FT_Face Face, FT_UInt Index) {
+        if (FT_Load_Glyph(Face, Index, FT_LOAD_RENDER) != 0)
+            return {};
+        const FT_Bitmap& Bitmap = Face->glyph->bitmap;
+        std::string Drawing = std::to_string(Face->glyph->bitmap_left) + " " +
+                              std::to_string(Face->glyph->bitmap_top) + " " +
+                              std::to_string(Bitmap.width) + " " + std::to_string(Bitmap.rows) +
+                              ":";
+        if (Bitmap.buffer)
+            Drawing.append(reinterpret_cast<const char*>(Bitmap.buffer),
+                           std::size_t(std::abs(Bitmap.pitch)) * Bitmap.rows);
+        return Drawing;
     }
 
     static bool IsGlyph(FT_Face Face, FT_UInt Index) {
@@ -199,6 +272,7 @@ private:
                 return Table;
             }
         Report.Mapping = "the font's own codes taken as code page 850's";
+        CodePageCodes = true;
         return std::nullopt;
     }
 
@@ -296,6 +370,9 @@ private:
 
     std::string Name;
     TImportOptions Options;
+    TLowCodes LowCodes;
+    // Whether the font's codes are taken as code page 850's, having no character set that says.
+    bool CodePageCodes = false;
     // FreeType reads the faces from these bytes, so they outlive every face.
     std::string Bytes;
     TLibrary Library;
@@ -310,10 +387,10 @@ TImported ReadWithFreeType(const std::string& FileName, const TImportOptions& Op
 }
 
 TImported ReadBytesWithFreeType(std::string Bytes, const std::string& Name,
-                                const TImportOptions& Options) {
+                                const TImportOptions& Options, TLowCodes LowCodes) {
     // FreeType reads a compressed PCF itself, but goes back to the start of the stream at every
     // glyph that lies before the last one read; inflated once, the glyphs are read in any order.
     if (IsGzip(Bytes))
         Bytes = Gunzipped(Bytes, Name);
-    return TFreeTypeReader(std::move(Bytes), Name, Options).Read();
+    return TFreeTypeReader(std::move(Bytes), Name, Options, LowCodes).Read();
 }

@@ -48,10 +48,15 @@ public:
             OfferTable(Layout, TableAt, Chooser);
             Report.Mapping = "the font's Unicode table";
         } else {
+            // A console font without a table is in the PC's own code page, which draws its
+            // symbols at codes 1 to 31.
             for (std::size_t Glyph = 0; Glyph < Layout.Glyphs; ++Glyph)
-                Chooser.Offer(static_cast<char32_t>(Glyph), static_cast<std::uint32_t>(Glyph));
-            Report.Mapping = "glyph numbers taken as code page 850's codes (the font has no "
-                             "Unicode table)";
+                Chooser.Offer(Glyph >= 1 && Glyph < 32
+                                  ? SymbolOfControlCode(static_cast<int>(Glyph))
+                                  : static_cast<char32_t>(Glyph),
+                              static_cast<std::uint32_t>(Glyph));
+            Report.Mapping = "glyph numbers taken as code page 850's codes, the symbols of codes 1 "
+                             "to 31 among them (the font has no Unicode table)";
         }
         TFoundGlyphs Glyphs;
         for (int Slot = 0; Slot < GlyphSlots; ++Slot)

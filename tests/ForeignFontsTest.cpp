@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <zlib.h>
 
@@ -319,6 +320,136 @@ TEST(ForeignFonts, ASymbolGoesToItsCodesSlot) {
     EXPECT_EQ(Read.Report.Placed, 1);
 }
 
+// X11's 8-bit fonts draw the DEC special graphics at codes 1 to 31, which are control characters
+// in ISO 8859: they come in as the characters they draw, which code page 850 has none of below
+// code 127, so the symbol slots stay empty and the report, and ff1 info, name them and say why.
+TEST(LowCodes, TheDecGraphicsOfX11FontsAreNamedAndLeaveTheSymbolSlotsEmpty) {
+    const std::string Latin1 = Misc + "ter-u16n_iso-8859-1.pcf.gz";
+    const TImported Read = ImportFontFile(Latin1);
+    // ISO 8859-1 has two of the symbols, the pilcrow and the section sign, at codes of their own.
+    for (int Slot = SlotOfCode(1); Slot <= SlotOfCode(31); ++Slot)
+        EXPECT_EQ(Read.Font.Letters[Slot].Present,
+                  CharacterOfSlot(Slot) == 0xB6 || CharacterOfSlot(Slot) == 0xA7)
+            << "slot " << Slot;
+    const std::string Named = "27 glyphs of the DEC special graphics X11's fonts draw at codes 1 "
+                              "to 31 (\u25C6 \u2592 \u2409 \u240C \u240D \u240A \u00B0 "
+                              "\u00B1 \u2424 \u240B \u2518 \u2510 \u250C \u2514 \u253C "
+                              "\u2500 \u251C \u2524 \u2534 \u252C \u2502 \u2264 \u2265 "
+                              "\u03C0 \u2260 \u00A3 \u00B7), which code page 850 has none of "
+                              "below code 127";
+    EXPECT_NE(std::find(Read.Report.LeftOut.begin(), Read.Report.LeftOut.end(), Named),
+              Read.Report.LeftOut.end());
+    const TRun Info = Ff1({"info", Latin1});
+    EXPECT_NE(Info.Out.find("left out: " + Named + "\n"), std::string::npos) << Info.Out;
+    const TImported Fixed = ImportFontFile(Misc + "6x13-ISO8859-1.pcf.gz");
+    EXPECT_FALSE(Fixed.Font.Letters[SlotOfCode(1)].Present);
+    EXPECT_TRUE(Fixed.Report.LeftOut[1].starts_with("31 glyphs of the DEC special graphics"))
+        << Fixed.Report.LeftOut[1];
+}
+
+// What X11's fonts draw at codes 1 to 31 is the DEC graphic of each code: a font that has both
+// draws them the same, Terminus at its own code points and the 8-bit fonts at those of ISO 8859-1.
+TEST(LowCodes, EachCodeHoldsTheDecGraphicTheTableNames) {
+    for (const auto& [File, Least] : {std::pair{TerminusPcf, 27}, std::pair{Fixed, 0},
+                                      std::pair{Misc + "6x13-ISO8859-1.pcf.gz", 4}}) {
+        TFreeTypeFace Face(File, ImportFontFile(File).Report.PixelSize);
+        int Same = 0;
+        for (int Code = 1; Code < 32; ++Code) {
+            const FT_UInt AtCode = FT_Get_Char_Index(Face.Face, Code);
+            const FT_UInt Graphic = FT_Get_Char_Index(Face.Face, LineDrawingOfCode(Code));
+            if (AtCode == 0 || Graphic == 0)
+                continue;
+            std::vector<std::string> Drawings;
+            for (const FT_UInt Glyph : {AtCode, Graphic}) {
+                ASSERT_EQ(FT_Load_Glyph(Face.Face, Glyph, FT_LOAD_RENDER), 0);
+                const FT_Bitmap& Bitmap = Face.Face->glyph->bitmap;
+                Drawings.emplace_back(reinterpret_cast<const char*>(Bitmap.buffer),
+                                      std::size_t(Bitmap.pitch) * Bitmap.rows);
+            }
+            EXPECT_EQ(Drawings[0], Drawings[1]) << File << " code " << Code;
+            ++Same;
+        }
+        EXPECT_GE(Same, Least) << File;
+    }
+}
+
+struct TLowCodesCase {
+    const char* Name;
+    std::string File;
+    // How the report names codes 1 to 31, and whether their glyphs fill the symbol slots.
+    std::string Mapping;
+    std::string LeftOut;
+    bool Symbols;
+};
+
+// A BDF of the X11 kind with glyphs at codes 1 to 31, under Registry and Encoding.
+std::string LowCodesBdf(const std::string& Registry, const std::string& Encoding,
+                        const std::string& Comment = {}) {
+    std::string Text = "STARTFONT 2.1\n" + Comment +
+                       "FONT -x-low\nSIZE 2 72 72\n"
+                       "FONTBOUNDINGBOX 1 2 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 2\nFONT_DESCENT "
+                       "0\nCHARSET_REGISTRY \"" +
+                       Registry + "\"\nCHARSET_ENCODING \"" + Encoding +
+                       "\"\nENDPROPERTIES\nCHARS 2\n";
+    for (const int Code : {1, 65})
+        Text += "STARTCHAR c" + std::to_string(Code) + "\nENCODING " + std::to_string(Code) +
+                "\nDWIDTH 1 0\nBBX 1 2 0 0\nBITMAP\n80\n00\nENDCHAR\n";
+    return Text + "ENDFONT\n";
+}
+
+const TLowCodesCase LowCodesCases[] = {
+    {"X11Latin1", Misc + "6x13-ISO8859-1.pcf.gz",
+     "Unicode; codes 1 to 31 as the DEC special graphics X11's fonts draw", "DEC special graphics",
+     false},
+    // GNU Unifont draws the control characters' names there, not the DEC graphics.
+    {"ControlPicturesOfUnifont", Unifont, "Unicode",
+     "31 glyphs of control characters (U+0001 to U+001F), which in the font's encoding are not "
+     "the symbols slots 2 to 32 hold (code page 850's \u263A to \u25BC)",
+     true},
+    {"IbmPcCodePage", "ibm.bdf", "CP437 through Unicode; codes 1 to 31 as code page 850's symbols",
+     "", true},
+    {"CodesOfNoKnownSet", "own.bdf",
+     "the font's own codes taken as code page 850's; codes 1 to 31 as code page 850's symbols", "",
+     true},
+    {"Iso10646Bdf", "unicode.bdf",
+     "Unicode; codes 1 to 31 as the DEC special graphics X11's fonts draw",
+     "1 glyph of the DEC special graphics", false},
+    // A BDF that earlier versions wrote: the symbols at codes 1 to 31, said in its comment.
+    {"EarlierTessolvaneBdf", "earlier.bdf", "Unicode; codes 1 to 31 as code page 850's symbols", "",
+     true},
+};
+
+class LowCodesOf : public ::testing::TestWithParam<TLowCodesCase> {};
+
+TEST_P(LowCodesOf, ComeInAsTheFontsEncodingSays) {
+    TTempFolder Folder;
+    const std::map<std::string, std::string> Made = {
+        {"ibm.bdf", LowCodesBdf("MICROSOFT", "CP437")},
+        {"own.bdf", LowCodesBdf("OWN", "1")},
+        {"unicode.bdf", LowCodesBdf("ISO10646", "1")},
+        {"earlier.bdf",
+         LowCodesBdf("ISO10646", "1",
+                     "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n")}};
+    const auto Found = Made.find(GetParam().File);
+    const std::string File = Found == Made.end()
+                                 ? GetParam().File
+                                 : Folder.Write(GetParam().File, BytesOf(Found->second));
+    const TImported Read = ImportFontFile(File);
+    EXPECT_EQ(Read.Report.Mapping, GetParam().Mapping);
+    EXPECT_EQ(Read.Font.Letters[SlotOfCode(1)].Present, GetParam().Symbols);
+    const auto Says = [&](const std::string& Words) {
+        return std::any_of(Read.Report.LeftOut.begin(), Read.Report.LeftOut.end(),
+                           [&](const std::string& Line) { return Line.find(Words) != Line.npos; });
+    };
+    if (GetParam().LeftOut.empty())
+        EXPECT_FALSE(Says("control characters") || Says("DEC special graphics"))
+            << ::testing::PrintToString(Read.Report.LeftOut);
+    else
+        EXPECT_TRUE(Says(GetParam().LeftOut)) << ::testing::PrintToString(Read.Report.LeftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LowCodesOf, ::testing::ValuesIn(LowCodesCases), CaseName);
+
 // gzip of Bytes, as the console's fonts are shipped.
 std::string Gzipped(const std::string& Bytes) {
     z_stream Stream{};
@@ -443,26 +574,47 @@ TEST_P(BrokenFont, IsRefusedWithTheFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFont, ::testing::ValuesIn(BrokenCases), CaseName);
 
-// The console's Terminus comes in by its Unicode table as psfxtable (kbd) reads that table: each
-// character of codes 32 to 126 in the glyph psfxtable lists it at.
-TEST(ForeignFonts, APsfTableIsReadAsPsfxtableReadsIt) {
+struct TPsfTableCase {
+    const char* Name;
+    std::string File;
+    // A PSF1 header of 16 rows of one byte a glyph.
+    std::string Header;
+    // How many characters with a slot the table must list at least, and how many symbols of codes
+    // 1 to 31.
+    int Characters;
+    int Symbols;
+};
+
+const TPsfTableCase PsfTableCases[] = {
+    {"Terminus", TerminusPsf, std::string("\x36\x04\x03\x10"), 95, 0},
+    // A console font whose table gives the PC's symbols at glyphs 1 to 31, as code page 437 does.
+    {"SymbolsOfThePc", "/usr/share/consolefonts/Ethiopian-Fixed16.psf.gz",
+     std::string("\x36\x04\x03\x10"), 126, 31},
+};
+
+class PsfTable : public ::testing::TestWithParam<TPsfTableCase> {};
+
+// A console font comes in by its Unicode table as psfxtable (kbd) reads that table: each
+// character a slot holds, the symbols of slots 2 to 32 among them, in the glyph psfxtable lists it
+// at.
+TEST_P(PsfTable, IsReadAsPsfxtableReadsIt) {
     TTempFolder Folder;
     std::string Bytes;
-    gzFile In = gzopen(TerminusPsf.c_str(), "rb");
+    gzFile In = gzopen(GetParam().File.c_str(), "rb");
     ASSERT_NE(In, nullptr);
     char Buffer[4096];
     for (int Read; (Read = gzread(In, Buffer, sizeof Buffer)) > 0;)
         Bytes.append(Buffer, static_cast<std::size_t>(Read));
     gzclose(In);
-    const std::string Plain = Folder.Write("terminus.psf", BytesOf(Bytes));
+    const std::string Plain = Folder.Write("console.psf", BytesOf(Bytes));
     const TChildRun Table =
         RunChild({"/usr/bin/psfxtable", "-i", Plain, "-ot", Folder.PathOf("table.txt")});
     ASSERT_EQ(Table.Exit, 0) << Table.Err;
-    // PSF1 of 512 glyphs with a table: a 4-byte header, then 16 rows of one byte a glyph.
-    ASSERT_EQ(Bytes.substr(0, 4), std::string("\x36\x04\x03\x10"));
+    ASSERT_EQ(Bytes.substr(0, 4), GetParam().Header);
     const Ttipofont1 Font = ImportFontFile(Plain).Font;
     std::ifstream Lines(Folder.PathOf("table.txt"));
     int Checked = 0;
+    int Symbols = 0;
     for (std::string Line; std::getline(Lines, Line);) {
         if (!Line.starts_with("0x"))
             continue;
@@ -470,20 +622,25 @@ TEST(ForeignFonts, APsfTableIsReadAsPsfxtableReadsIt) {
         std::istringstream Characters(Line.substr(Line.find('\t') + 1));
         for (std::string Word; Characters >> Word;) {
             const auto Character = static_cast<char32_t>(std::stoul(Word.substr(2), nullptr, 16));
-            if (Character < 32 || Character > 126)
+            const int Slot = SlotOfGlyphCharacter(Character);
+            if (Slot < 0)
                 continue;
-            const TLetter& Letter = Font.Letters[SlotOfCode(static_cast<int>(Character))];
+            const TLetter& Letter = Font.Letters[Slot];
             for (int Row = 0; Row < 16; ++Row)
                 for (int Column = 0; Column < 8; ++Column)
                     EXPECT_EQ(Letter.Code(Column, Row) != 0,
                               (Bytes[4 + Glyph * 16 + Row] >> (7 - Column) & 1) != 0)
                         << Word << " at " << Column << ", " << Row;
             ++Checked;
+            Symbols += Slot >= SlotOfCode(1) && Slot <= SlotOfCode(31);
         }
     }
     // A character may be listed at more than one glyph, each of the same picture.
-    EXPECT_GE(Checked, 95);
+    EXPECT_GE(Checked, GetParam().Characters);
+    EXPECT_GE(Symbols, GetParam().Symbols);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConsoleFonts, PsfTable, ::testing::ValuesIn(PsfTableCases), CaseName);
 
 // ff1 takes each option only for the kinds it applies to, and says what was left out.
 TEST(ForeignFonts, Ff1ImportTakesTheOptionsOfEachKind) {
@@ -496,7 +653,9 @@ TEST(ForeignFonts, Ff1ImportTakesTheOptionsOfEachKind) {
     const TRun Info = Ff1({"info", "--size", "14", TerminusOtb});
     EXPECT_TRUE(Info.Out.starts_with(TerminusOtb + ": OpenType bitmap font, as FF_1 glyph "
                                                    "height 14, widest glyph 8\n127 glyphs placed: "
-                                                   "Unicode; 14 pixels (strikes of 12, 14"))
+                                                   "Unicode; codes 1 to 31 as the DEC special "
+                                                   "graphics X11's fonts draw; 14 pixels (strikes "
+                                                   "of 12, 14"))
         << Info.Out;
     for (const auto& [Arguments, Said] :
          {std::pair{std::vector<std::string>{"--size", "14", Fixed},
