@@ -3,6 +3,8 @@
 #include "font/BitPacking.h"
 #include "interchange/FileBytes.h"
 #include "interchange/FreeTypeFonts.h"
+#include "interchange/GlyphNames.h"
+#include "interchange/SlotMapping.h"
 
 #include <algorithm>
 #include <array>
@@ -18,11 +20,10 @@ namespace {
 constexpr int Resolution = 72;
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-// Slot 0 holds no character; its glyph takes encoding 127, the one code below 128 no slot holds.
-constexpr int SlotZeroEncoding = GlyphSlots - 1;
-
+// Each glyph's Unicode character: the symbols of codes 1 to 31 at their own, and slot 0, which
+// holds no character, at 127, the one code below 128 no slot holds.
 int EncodingOf(int Slot) {
-    return Slot == 0 ? SlotZeroEncoding : CodeOfSlot(Slot);
+    return static_cast<int>(CharacterOfSlot(Slot));
 }
 
 // XLFD fields and BDF strings cannot hold these characters.
@@ -36,17 +37,20 @@ std::string PlainName(const std::string& Name) {
     return Plain.empty() ? "FF1" : Plain;
 }
 
-// How the glyphs are written: their bits a pixel by the ink rule, and in a cell of one width.
+// How the glyphs are written: their bits a pixel by the ink rule, in a cell of one width, on the
+// base line.
 struct TBdfLayout {
     TInkRule Rule;
     // Every glyph's advance and box in a font of fixed cells, else 0.
     int CellWidth = 0;
+    // The rows of the cell below the base line.
+    int BaseLine = 0;
 
     int WidthOf(const TLetter& Letter) const { return CellWidth > 0 ? CellWidth : Letter.Width; }
 };
 
 TBdfLayout LayoutOf(const Ttipofont1& Font, const TTargetOptions& Options) {
-    TBdfLayout Layout{InkRuleOf(Options, Options.Bits), 0};
+    TBdfLayout Layout{InkRuleOf(Options, Options.Bits), 0, BaseLineOf(Font, Options)};
     if (Options.FixedCell)
         for (const TLetter& Letter : Font.Letters)
             Layout.CellWidth = std::max(Layout.CellWidth, Letter.Present ? int{Letter.Width} : 0);
@@ -70,8 +74,10 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
     // The name's average width is in tenths of a pixel.
     const int AverageWidth = Count == 0 ? 0 : TotalWidth * 10 / Count;
     const bool Cells = Layout.CellWidth > 0;
+    const int Ascent = Rows - Layout.BaseLine;
     Out << "STARTFONT 2.1\n"
-        << "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n";
+        << "COMMENT Tessolvane FF_1 font: ENCODING is each glyph's Unicode character, slot 0's "
+           "127\n";
     if (Layout.Rule.Bits == 2)
         Out << "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n";
     Out << "FONT -FF1-" << Family << "-Medium-R-Normal--" << Rows << "-" << Rows * 10 << "-"
@@ -80,7 +86,7 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
         << "SIZE " << Rows << " " << Resolution << " " << Resolution;
     if (Layout.Rule.Bits == 2)
         Out << " " << Layout.Rule.Bits;
-    Out << "\nFONTBOUNDINGBOX " << Widest << " " << Rows << " 0 0\n"
+    Out << "\nFONTBOUNDINGBOX " << Widest << " " << Rows << " 0 " << -Layout.BaseLine << "\n"
         << "STARTPROPERTIES " << (Cells ? 11 : 9) << "\n"
         << "FAMILY_NAME \"" << Family << "\"\n"
         << "PIXEL_SIZE " << Rows << "\n"
@@ -92,8 +98,8 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
             << "AVERAGE_WIDTH " << AverageWidth << "\n";
     Out << "CHARSET_REGISTRY \"ISO10646\"\n"
         << "CHARSET_ENCODING \"1\"\n"
-        << "FONT_ASCENT " << Rows << "\n"
-        << "FONT_DESCENT 0\n"
+        << "FONT_ASCENT " << Ascent << "\n"
+        << "FONT_DESCENT " << Layout.BaseLine << "\n"
         << "ENDPROPERTIES\n"
         << "CHARS " << Count << "\n";
 }
@@ -126,9 +132,9 @@ void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot, const TBdfLa
     const int Rows = Letter.Height;
     // The width in thousandths of the point size, which is the glyph height at 72 dpi.
     const int ScalableWidth = Rows == 0 ? 0 : (Width * 1000 + Rows / 2) / Rows;
-    Out << "STARTCHAR slot" << Slot << "\nENCODING " << EncodingOf(Slot) << "\nSWIDTH "
-        << ScalableWidth << " 0\nDWIDTH " << Width << " 0\nBBX " << Width << " " << Rows
-        << " 0 0\nBITMAP\n";
+    Out << "STARTCHAR " << GlyphNameOf(CharacterOfSlot(Slot)) << "\nENCODING " << EncodingOf(Slot)
+        << "\nSWIDTH " << ScalableWidth << " 0\nDWIDTH " << Width << " 0\nBBX " << Width << " "
+        << Rows << " 0 " << -Layout.BaseLine << "\nBITMAP\n";
     for (int Row = 0; Row < Rows; ++Row)
         Out << HexRow(Letter, Row, Width, Layout.Rule) << "\n";
     Out << "ENDCHAR\n";
@@ -184,14 +190,19 @@ const TFileFormat& BdfFileFormat() {
         .Bits = {2, 1},
         .TakesInk = true,
         .TakesCell = true,
+        .TakesBaseLine = true,
         .ReadBits = {1, 2, 4, 8},
         .ReadsSizes = false,
         .ReadHelp = "IN.bdf: a BDF font of 1, 2, 4 or 8 bits a pixel and any number of glyphs, "
                     "read by FreeType; its registry and encoding give each glyph's character.",
         .WriteHelp = "OUT.bdf: a BDF 2.1 font, which bitmap font editors such as FontForge open "
-                     "and ff1 import reads back. Slot s has ENCODING s - 1 (slot 0 has ENCODING "
-                     "127) and each glyph is its full cell (its width by the font's height, "
-                     "baseline at the bottom). At 2 bits a pixel (the default) the pixel codes "
+                     "and ff1 import reads back. Each glyph's ENCODING is its Unicode character "
+                     "(code page 850's symbols of codes 1 to 31 at their own, slot 0 at 127) and "
+                     "its name the Adobe Glyph List's (uniXXXX where it has none); each glyph is "
+                     "its full cell, its width by the font's height, on the base line N rows "
+                     "above the bottom (--base-line N; by default below the lowest inked row of "
+                     "\"H\"), which FONT_ASCENT, FONT_DESCENT and every BBX give. At 2 bits a "
+                     "pixel (the default) the pixel codes "
                      "become grey levels by brightness: 0 (empty) is 0, 2 (grey) is 1, 3 (silver) "
                      "is 2 and 1 (white) is 3, full ink; --bits 1 writes the levels --ink names "
                      "as ink, the form most embedded tool chains read. --cell gives every glyph "

@@ -43,6 +43,9 @@ struct TFileFormat {
     // whole cell, the rows below the baseline and the letter spacing.
     int FirstCode = FirstTargetCode;
     bool TakesLine = true;
+    // Whether a font it writes whole stands on a base line it is told, as a target's glyphs do
+    // (ff1 export --base-line).
+    bool TakesBaseLine = false;
     // Whether it lays its bytes out as asked (ff1 export --preset, --scan, --bit-order, --pad,
     // --width-table, --offset-table, --range).
     bool TakesLayout = false;

@@ -1,4 +1,5 @@
 #include "font/FontReader.h"
+#include "interchange/FileFormats.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
 #include "tests/support/NamedCases.h"
@@ -32,38 +33,62 @@ protected:
     TTempFolder Folder;
 };
 
-TEST_F(BdfTest, ExportWritesFullCellsWithSlotZeroAt127AndCodesAsInk) {
-    const std::string Source =
-        Folder.Write("source.ff1", TFontBuilder()
-                                       .Height(2)
-                                       .Glyph(0, {{1}, {0}})
-                                       .Glyph(66, {{0, 1, 2, 3, 1}, {3, 3, 3, 3, 3}})
-                                       .Build());
+// Each glyph at its Unicode character with the Adobe Glyph List's name (the symbol of slot 2 at
+// U+263A, slot 0 at 127), its full cell on the base line below the lowest ink of "H", its codes as
+// grey levels by brightness.
+TEST_F(BdfTest, ExportWritesFullCellsOnTheBaseLineAtEachGlyphsCharacter) {
+    const std::string Source = Folder.Write(
+        "source.ff1", TFontBuilder()
+                          .Height(3)
+                          .Glyph(0, {{1}, {0}, {0}})
+                          .Glyph(2, {{1}, {1}, {0}})
+                          .Glyph(66, {{0, 1, 2, 3, 1}, {3, 3, 3, 3, 3}, {1, 0, 0, 0, 0}})
+                          .Glyph(73, {{1, 1}, {1, 1}, {0, 0}})
+                          .Build());
     ASSERT_EQ(Ff1({"export", Source, Folder.PathOf("font.bdf")}).Exit, ExitOk);
     EXPECT_EQ(TextOf(Folder.PathOf("font.bdf")),
               "STARTFONT 2.1\n"
-              "COMMENT FF_1 font: slot s has ENCODING s - 1, and slot 0 ENCODING 127\n"
+              "COMMENT Tessolvane FF_1 font: ENCODING is each glyph's Unicode character, slot 0's "
+              "127\n"
               "COMMENT grey levels: code 0 is 0, code 2 is 1, code 3 is 2, code 1 (white) is 3\n"
-              "FONT -FF1-source-Medium-R-Normal--2-20-72-72-P-30-ISO10646-1\n"
-              "SIZE 2 72 72 2\n"
-              "FONTBOUNDINGBOX 5 2 0 0\n"
+              "FONT -FF1-source-Medium-R-Normal--3-30-72-72-P-22-ISO10646-1\n"
+              "SIZE 3 72 72 2\n"
+              "FONTBOUNDINGBOX 5 3 0 -1\n"
               "STARTPROPERTIES 9\n"
               "FAMILY_NAME \"source\"\n"
-              "PIXEL_SIZE 2\n"
-              "POINT_SIZE 20\n"
+              "PIXEL_SIZE 3\n"
+              "POINT_SIZE 30\n"
               "RESOLUTION_X 72\n"
               "RESOLUTION_Y 72\n"
               "CHARSET_REGISTRY \"ISO10646\"\n"
               "CHARSET_ENCODING \"1\"\n"
               "FONT_ASCENT 2\n"
-              "FONT_DESCENT 0\n"
+              "FONT_DESCENT 1\n"
               "ENDPROPERTIES\n"
-              "CHARS 2\n"
-              "STARTCHAR slot0\nENCODING 127\nSWIDTH 500 0\nDWIDTH 1 0\nBBX 1 2 0 0\n"
-              "BITMAP\nC0\n00\nENDCHAR\n"
-              "STARTCHAR slot66\nENCODING 65\nSWIDTH 2500 0\nDWIDTH 5 0\nBBX 5 2 0 0\n"
-              "BITMAP\n36C0\nAA80\nENDCHAR\n"
+              "CHARS 4\n"
+              "STARTCHAR uni007F\nENCODING 127\nSWIDTH 333 0\nDWIDTH 1 0\nBBX 1 3 0 -1\n"
+              "BITMAP\nC0\n00\n00\nENDCHAR\n"
+              "STARTCHAR smileface\nENCODING 9786\nSWIDTH 333 0\nDWIDTH 1 0\nBBX 1 3 0 -1\n"
+              "BITMAP\nC0\nC0\n00\nENDCHAR\n"
+              "STARTCHAR A\nENCODING 65\nSWIDTH 1667 0\nDWIDTH 5 0\nBBX 5 3 0 -1\n"
+              "BITMAP\n36C0\nAA80\nC000\nENDCHAR\n"
+              "STARTCHAR H\nENCODING 72\nSWIDTH 667 0\nDWIDTH 2 0\nBBX 2 3 0 -1\n"
+              "BITMAP\nF0\nF0\n00\nENDCHAR\n"
               "ENDFONT\n");
+    const TRun Lower = Ff1({"export", "--base-line", "0", Source, Folder.PathOf("low.bdf")});
+    ASSERT_EQ(Lower.Exit, ExitOk) << Lower.Err;
+    const std::string Low = TextOf(Folder.PathOf("low.bdf"));
+    EXPECT_NE(Low.find("FONT_ASCENT 3\nFONT_DESCENT 0\n"), std::string::npos) << Low;
+    EXPECT_NE(Low.find("BBX 5 3 0 0\n"), std::string::npos) << Low;
+    const TRun Outside = Ff1({"export", "--base-line", "3", Source, Folder.PathOf("no.bdf")});
+    EXPECT_NE(Outside.Err.find("is not within the glyphs' 3 rows"), std::string::npos)
+        << Outside.Err;
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("no.bdf")));
+    // Every glyph comes back as it was, the symbol to its slot.
+    Ttipofont1 Before;
+    LoadFont(Source, Before);
+    for (const char* Written : {"font.bdf", "low.bdf"})
+        EXPECT_EQ(ReadFontFile(Folder.PathOf(Written)).Letters, Before.Letters) << Written;
 }
 
 // As FontForge writes them: glyphs cut to their ink and placed by BBX, a baseline above the

@@ -4,6 +4,7 @@
 #include "interchange/FileFormats.h"
 #include "platform/Typeface.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Ff1Run.h"
 #include "tests/support/NamedCases.h"
 #include "typeface/FontFromTypeface.h"
 
@@ -311,6 +312,25 @@ TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FileCommandsSaveAs, ::testing::ValuesIn(SaveAsCases), CaseName);
+
+// Save As BDF writes what ff1 export writes of the same font: its glyphs on the base line below
+// the lowest ink of "H", at their characters, under the family of the file's name.
+TEST_F(FileCommands, SaveAsBdfWritesWhatFf1Exports) {
+    OpenFont(TFontBuilder()
+                 .Height(4)
+                 .Glyph(2, {{1}, {1}, {0}, {0}})
+                 .Glyph(73, {{1, 1}, {1, 1}, {0, 0}, {0, 0}})
+                 .Glyph(104, {{0, 0}, {3, 2}, {0, 2}, {1, 0}}),
+             "copy.ff1");
+    AnswerSaveDialogWith("copy.bdf", 2);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const TRun Export = Ff1({"export", Folder.PathOf("copy.ff1"), Folder.PathOf("ff1.bdf")});
+    ASSERT_EQ(Export.Exit, ExitOk) << Export.Err;
+    const std::string Saved = TextOf(Folder.PathOf("copy.bdf"));
+    EXPECT_EQ(Saved, TextOf(Folder.PathOf("ff1.bdf")));
+    EXPECT_NE(Saved.find("FONT_DESCENT 2\n"), std::string::npos) << Saved;
+    EXPECT_EQ(ReadFontFile(Folder.PathOf("copy.bdf")).Letters, MainFont.Letters);
+}
 
 TEST_F(FileCommands, CancellingSaveAsSavesNothing) {
     OpenMain();

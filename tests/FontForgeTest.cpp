@@ -166,6 +166,29 @@ std::vector<TInterchangeFont> FontsFontForgeReads() {
 INSTANTIATE_TEST_SUITE_P(Fonts, FontForgeReads, ::testing::ValuesIn(FontsFontForgeReads()),
                          CaseName);
 
+// FontForge finds each glyph by its name and character, the symbol of slot 2 among them, keeps
+// the baseline below "H" that the export gives, and what it writes comes back as the font was.
+TEST_F(FontForgeTest, ItKeepsTheNamesCharactersAndBaseLineOfTheExport) {
+    const std::string Source =
+        Folder.Write("source.ff1", TFontBuilder()
+                                       .Height(4)
+                                       .Glyph(2, {{1}, {1}, {0}, {0}})
+                                       .Glyph(73, {{1, 1}, {1, 1}, {0, 0}, {0, 0}})
+                                       .Glyph(104, {{0, 0}, {3, 2}, {0, 2}, {1, 0}})
+                                       .Build());
+    ASSERT_EQ(Ff1Exit({"export", Source, Folder.PathOf("font.bdf")}), ExitOk);
+    const std::string Resaved = Resave(Folder.PathOf("font.bdf"), "resaved");
+    const std::string Text = TextOf(Resaved);
+    for (const char* Said : {"STARTCHAR smileface\nENCODING 9786\n", "STARTCHAR H\nENCODING 72\n",
+                             "STARTCHAR g\nENCODING 103\n", "FONT_DESCENT 2\n"})
+        EXPECT_NE(Text.find(Said), std::string::npos) << Said << " in\n" << Text;
+    ASSERT_EQ(Ff1Exit({"import", Resaved, Folder.PathOf("back.ff1")}), ExitOk);
+    Ttipofont1 Before, After;
+    LoadFont(Source, Before);
+    LoadFont(Folder.PathOf("back.ff1"), After);
+    EXPECT_EQ(After.Letters, Before.Letters);
+}
+
 // The way a user makes a font: drawn as outlines in FontForge, given a grey strike of 12 pixels,
 // written as BDF, imported, and exported back to FontForge.
 TEST_F(FontForgeTest, AGreyFontItMadeComesBackWithTheSameInk) {

@@ -288,6 +288,43 @@ TEST_P(TargetExport, OtbLoadsInFreeTypeAndFontconfigAndReadsBackExactly) {
     }
 }
 
+// The size metrics FreeType reads from a font's one strike: its rows above and below the baseline.
+std::pair<long, long> StrikeMetrics(const std::string& File) {
+    FT_Library Library = nullptr;
+    FT_Face Face = nullptr;
+    std::pair<long, long> Metrics = {-1, -1};
+    if (FT_Init_FreeType(&Library) == 0 && FT_New_Face(Library, File.c_str(), 0, &Face) == 0 &&
+        FT_Select_Size(Face, 0) == 0)
+        Metrics = {Face->size->metrics.ascender >> 6, -Face->size->metrics.descender >> 6};
+    if (Face)
+        FT_Done_Face(Face);
+    if (Library)
+        FT_Done_FreeType(Library);
+    return Metrics;
+}
+
+// A BDF stands on the baseline every target takes: FreeType, as X11, FontForge and u8g2's
+// converter do, reads its ascent and descent and places each glyph as the OpenType export's.
+TEST_P(TargetExport, BdfStandsOnTheBaseLineOfTheOtbExport) {
+    for (const int Bits : {2, 1}) {
+        const std::string Bdf = Folder.PathOf("font.bdf");
+        const TRun Export = Ff1({"export", "--bits", std::to_string(Bits), FontFile, Bdf});
+        ASSERT_EQ(Export.Exit, 0) << Export.Err;
+        const TInkRule Rule = Bits == 2 ? TInkRule{} : TInkRule{1, TTargetOptions{}.Ink};
+        const int BaseLine = BaseLineOf(Font, {});
+        EXPECT_EQ(FreeTypeCells(Bdf, RowsOf(Font), BaseLine), Expected(Font, Rule)) << Bits;
+        const std::pair<long, long> Cell = {RowsOf(Font) - BaseLine, BaseLine};
+        EXPECT_EQ(StrikeMetrics(Bdf), Cell);
+        if (std::string(GetParam().Name) == "TallestGlyph")
+            continue;
+        const std::string Otb = Folder.PathOf("font.otb");
+        ASSERT_EQ(Ff1({"export", "--bits", std::to_string(Bits), FontFile, Otb}).Exit, 0);
+        EXPECT_EQ(StrikeMetrics(Bdf), StrikeMetrics(Otb));
+        EXPECT_EQ(FreeTypeCells(Bdf, RowsOf(Font), BaseLine),
+                  FreeTypeCells(Otb, RowsOf(Font), BaseLine));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, TargetExport, ::testing::ValuesIn(TargetFonts), CaseName);
 
 // Each glyph's cell a reader printed shows the inked pixels of the converter's picture of it (dark

@@ -63,6 +63,10 @@ bool TakesLine(const TFileFormat& Format) {
     return Format.Use == TFormatUse::Target && Format.TakesLine;
 }
 
+bool TakesBaseLine(const TFileFormat& Format) {
+    return TakesLine(Format) || Format.TakesBaseLine;
+}
+
 bool TakesCell(const TFileFormat& Format) {
     return Format.TakesCell;
 }
@@ -212,7 +216,7 @@ const TFileFormat& FormatToExport(const TExportRequest& Request) {
 // Each option goes with the formats that take it.
 void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
     RefuseUnless(!Request.Options.Name.empty(), "--name", Format, TakesName);
-    RefuseUnless(Request.Options.BaseLine >= 0, "--base-line", Format, TakesLine);
+    RefuseUnless(Request.Options.BaseLine >= 0, "--base-line", Format, TakesBaseLine);
     RefuseUnless(Request.SpacingGiven, "--spacing", Format, TakesLine);
     RefuseUnless(Request.BitsGiven, "--bits", Format, BitsChosen);
     RefuseUnless(Request.Options.FixedCell, "--cell", Format, TakesCell);
@@ -235,10 +239,10 @@ std::vector<std::string> UsageWords(const TFileFormat& Format) {
         Words.push_back("[--format " + Format.Name + "]");
     if (Format.TakesName)
         Words.push_back("[--name NAME]");
-    if (TakesLine(Format)) {
+    if (TakesBaseLine(Format))
         Words.push_back("[--base-line N]");
+    if (TakesLine(Format))
         Words.push_back("[--spacing N]");
-    }
     if (BitsChosen(Format))
         Words.push_back("[--bits 2|1" + std::string(Format.TakesInk ? " [--ink LEVELS]]" : "]"));
     else if (Format.TakesInk)
