@@ -2,9 +2,11 @@
 
 // Glyphs as a reader of another kind of font finds them, made into an FF_1 font: placed on one
 // shared baseline in a cell of the font's ascent and descent (raised to hold every glyph's ink),
-// each as wide as its advance (raised to hold ink past it), with deeper pixels and one-bit ink
-// mapped to the four levels. What cannot come in (ink left of the origin, past 255 pixels wide or
-// past 254 rows) is cut, counted and named.
+// each as wide as its advance (raised to hold ink past it, and widened on the left to hold ink
+// left of the origin), with deeper pixels and one-bit ink mapped to the four levels. A cell taller
+// than 254 rows keeps the 254 that hold the whole ink of the most glyphs. What cannot come in
+// (past 255 pixels wide or past those rows) is cut, counted and named, and a glyph left with none
+// of its ink is named apart.
 
 #include "interchange/ImportedFont.h"
 #include "interchange/SlotMapping.h"
@@ -32,6 +34,7 @@ using TFoundGlyphs = std::array<std::optional<TFoundGlyph>, GlyphSlots>;
 // The pixel code of a level.
 std::uint8_t CodeOfLevel(int Level, int MaxLevel, const TImportOptions& Options);
 
-// The font of the glyphs each slot was given; Report gains what was cut and the count placed.
+// The font of the glyphs each slot was given; Report gains what was widened, cut or lost and the
+// count placed.
 Ttipofont1 FontOfFoundGlyphs(const TFoundGlyphs& Glyphs, int Ascent, int Descent,
                              const TImportOptions& Options, TImportReport& Report);

@@ -144,17 +144,24 @@ TEST_P(FreeTypeOracle, EverySlotIsFreeTypesBitmapOfItsCharacter) {
         if (!Letter.Present)
             continue;
         const FT_GlyphSlot Glyph = Face.Face->glyph;
+        // Ink left of the origin widens the glyph on the left by as many columns.
+        int Shift = 0;
+        for (int Row = 0; Row < static_cast<int>(Glyph->bitmap.rows); ++Row)
+            for (int Column = 0; Column < static_cast<int>(Glyph->bitmap.width); ++Column)
+                if (NearestCode(Face.Brightness(Column, Row)) != 0)
+                    Shift = std::max(Shift, -(Glyph->bitmap_left + Column));
         TLetter Expected{{}, Letter.Width, Letter.Height, true};
         Expected.Data.assign(Letter.Data.size(), 0);
         for (int Row = 0; Row < static_cast<int>(Glyph->bitmap.rows); ++Row)
             for (int Column = 0; Column < static_cast<int>(Glyph->bitmap.width); ++Column) {
-                const int X = Glyph->bitmap_left + Column;
+                const int X = Glyph->bitmap_left + Column + Shift;
                 const int Y = Top - Glyph->bitmap_top + Row;
                 if (X >= 0 && X < Letter.Width && Y >= 0 && Y < Letter.Height)
                     Expected.Code(X, Y) = NearestCode(Face.Brightness(Column, Row));
             }
         EXPECT_EQ(Letter.Width, std::max<int>((Glyph->advance.x + 32) >> 6,
-                                              Glyph->bitmap_left + int(Glyph->bitmap.width)))
+                                              Glyph->bitmap_left + int(Glyph->bitmap.width)) +
+                                    Shift)
             << "U+" << std::hex << unsigned(Code);
         EXPECT_EQ(Letter, Expected) << "U+" << std::hex << unsigned(Code);
         ++Compared;
@@ -293,6 +300,13 @@ const TEdgeCase EdgeCases[] = {
     {"WiderThan255", OneGlyphBdf(1, 300, {std::string(76, 'F')}),
      "1 glyph cut at 255 pixels wide: A (slot 66)"},
     {"InkLeftOfTheOrigin", OneGlyphBdf(1, 2, {"C0"}, 65, -1),
+     "1 glyph widened on the left to hold its ink left of the origin: A (slot 66)"},
+    {"InkWhollyLeftOfTheOrigin", OneGlyphBdf(1, 2, {"C0"}, 65, -5),
+     "1 glyph widened on the left to hold its ink left of the origin: A (slot 66)"},
+    // Slot 0's character is named, never written as the byte a terminal does not show.
+    {"AControlCharacterIsNamed", OneGlyphBdf(1, 2, {"C0"}, 127, -1),
+     "1 glyph widened on the left to hold its ink left of the origin: U+007F (slot 0)"},
+    {"NoRoomToWiden", OneGlyphBdf(1, 255, {"E0" + std::string(62, '0')}, 65, -2),
      "1 glyph with ink left of the origin cut off: A (slot 66)"},
     {"NoGlyphs",
      "STARTFONT 2.1\nFONT -x-empty\nSIZE 8 72 72\nFONTBOUNDINGBOX 1 1 0 0\nCHARS 0\n"
@@ -311,6 +325,61 @@ TEST_P(ForeignEdge, ComesInWithWhatIsCutNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ForeignEdge, ::testing::ValuesIn(EdgeCases), CaseName);
+
+// A BDF of glyphs A and B on one baseline: A a bar of ARows rows standing ABottom rows above it
+// (below for less than 0), and B an 8 x 8 square standing on it.
+std::string TallBdf(int ARows, int ABottom) {
+    std::string Text = "STARTFONT 2.1\nFONT -x-tall\nSIZE 8 72 72\nFONTBOUNDINGBOX 8 " +
+                       std::to_string(ARows) +
+                       " 0 0\nSTARTPROPERTIES 2\nFONT_ASCENT 8\n"
+                       "FONT_DESCENT 0\nENDPROPERTIES\nCHARS 2\nSTARTCHAR A\nENCODING 65\n"
+                       "DWIDTH 1 0\nBBX 1 " +
+                       std::to_string(ARows) + " 0 " + std::to_string(ABottom) + "\nBITMAP\n";
+    for (int Row = 0; Row < ARows; ++Row)
+        Text += "80\n";
+    Text += "ENDCHAR\nSTARTCHAR B\nENCODING 66\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n";
+    for (int Row = 0; Row < 8; ++Row)
+        Text += "FF\n";
+    return Text + "ENDCHAR\nENDFONT\n";
+}
+
+// A cell taller than FF_1's 254 rows keeps the rows that hold the most glyphs' ink: the 8 x 8
+// square on the baseline comes in whole beside a bar of 300 rows, which is cut; a glyph whose ink
+// lies wholly outside the rows kept is named apart, never as merely cut.
+TEST(ForeignFonts, ATallCellKeepsTheRowsOfTheMostGlyphsInk) {
+    TTempFolder Folder;
+    const TImported Read = ImportFontFile(Folder.Write("tall.bdf", BytesOf(TallBdf(300, 0))));
+    ASSERT_EQ(RowsOf(Read.Font), TallestGlyph);
+    const TLetter& Square = Read.Font.Letters[SlotOfCode('B')];
+    int Ink = 0;
+    for (const std::uint8_t Code : Square.Data)
+        Ink += Code != 0;
+    EXPECT_EQ(Ink, 64);
+    for (int Row = TallestGlyph - 8; Row < TallestGlyph; ++Row)
+        EXPECT_NE(Square.Code(0, Row), 0) << "row " << Row;
+    EXPECT_EQ(
+        Read.Report.LeftOut,
+        std::vector<std::string>{"1 glyph cut at 254 rows, the tallest FF_1 glyph: A (slot 66)"});
+    // The bar far below the square's baseline: the square's rows are kept, the bar's ink is lost.
+    const TImported Apart = ImportFontFile(Folder.Write("apart.bdf", BytesOf(TallBdf(10, -300))));
+    EXPECT_EQ(Apart.Report.LeftOut,
+              std::vector<std::string>{
+                  "1 glyph lost all its ink, which lay past the rows or columns FF_1 holds (254 "
+                  "rows of the glyphs' cell, 255 pixels wide): A (slot 66)"});
+}
+
+// DejaVu Sans at 14 pixels draws "J" and "j" with ink a column left of the origin: each comes in
+// one column wider, whole, and the report says so.
+TEST(ForeignFonts, InkLeftOfTheOriginWidensTheGlyph) {
+    const TImported Read = ImportFontFile(DejaVu, {14});
+    EXPECT_NE(std::find(Read.Report.LeftOut.begin(), Read.Report.LeftOut.end(),
+                        "2 glyphs widened on the left to hold their ink left of the origin: J "
+                        "(slot 75), j (slot 107)"),
+              Read.Report.LeftOut.end())
+        << ::testing::PrintToString(Read.Report.LeftOut);
+    for (const std::string& Line : Read.Report.LeftOut)
+        EXPECT_EQ(Line.find("cut"), std::string::npos) << Line;
+}
 
 TEST(ForeignFonts, ASymbolGoesToItsCodesSlot) {
     TTempFolder Folder;

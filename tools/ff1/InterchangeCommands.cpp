@@ -370,10 +370,14 @@ std::string ImportHelp() {
                       ", the nearest of 0, 85, 170 and 255, by default). At 1 bit a pixel ink "
                       "takes the level --ink LEVEL names (grey, silver or white; white by "
                       "default).");
-    Help += Paragraph("What does not come in (glyphs of characters past code 126, glyphs without "
-                      "a character, ink cut at 255 pixels wide, at 254 rows or left of the "
-                      "origin) is counted and named on the standard error, and the rest is "
-                      "saved. A file that is refused leaves OUT.ff1 untouched. A read-only "
+    Help += Paragraph("What does not come in (glyphs of characters past code 126, the control "
+                      "characters and DEC special graphics of codes 1 to 31, glyphs without a "
+                      "character, ink cut at 255 pixels wide or at 254 rows, glyphs that lost all "
+                      "their ink) is counted and named on the standard error with the reason, "
+                      "and the rest is saved. A cell taller than 254 rows keeps the rows that "
+                      "hold the whole ink of the most glyphs; ink left of the origin widens a "
+                      "glyph on the left, as far as 255 columns allow. A file that is refused "
+                      "leaves OUT.ff1 untouched. A read-only "
                       "OUT.ff1 is refused unless --force is given.");
     return Help.substr(0, Help.size() - 1);
 }
