@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -93,6 +94,71 @@ void WriteCharacterMap(std::ostream& Out, const std::vector<TTargetGlyph>& Glyph
         << Glyphs.size() << ", .type = LV_FONT_FMT_TXT_CMAP_SPARSE_TINY\n    }\n};\n\n";
 }
 
+// A field of lv_font_t: the versions that declare it (an #if condition, or empty for every one),
+// its name and its value.
+struct TFontField {
+    const char* Declared;
+    const char* Name;
+    std::string Value;
+};
+
+std::vector<TFontField> PublicFontFields(int Rows, int BaseLine) {
+    return {
+        {"", "get_glyph_dsc", "lv_font_get_glyph_dsc_fmt_txt"},
+        {"", "get_glyph_bitmap", "lv_font_get_bitmap_fmt_txt"},
+        {"LVGL_VERSION_MAJOR >= 9", "release_glyph", "NULL"},
+        {"", "line_height", std::to_string(Rows)},
+        {"", "base_line", std::to_string(BaseLine)},
+        {"!(LVGL_VERSION_MAJOR == 6 && LVGL_VERSION_MINOR == 0)", "subpx", "LV_FONT_SUBPX_NONE"},
+        {"LVGL_VERSION_MAJOR >= 9", "kerning", "LV_FONT_KERNING_NORMAL"},
+        {"LV_VERSION_CHECK(9, 2, 0) || LVGL_VERSION_MAJOR >= 10", "static_bitmap", "0"},
+        {"LV_VERSION_CHECK(7, 4, 0) || LVGL_VERSION_MAJOR >= 8", "underline_position", "-1"},
+        {"LV_VERSION_CHECK(7, 4, 0) || LVGL_VERSION_MAJOR >= 8", "underline_thickness", "1"},
+        {"", "dsc", "&font_dsc"},
+        {"LV_VERSION_CHECK(8, 2, 0) || LVGL_VERSION_MAJOR >= 9", "fallback", "NULL"},
+        {"LVGL_VERSION_MAJOR >= 9 || LV_USE_USER_DATA", "user_data", "NULL"},
+    };
+}
+
+// Each field as Format makes it of its name and value, inside the #if of the versions that
+// declare it.
+void WriteFields(std::ostream& Out, const std::vector<TFontField>& Fields,
+                 const std::function<std::string(const TFontField&)>& Format) {
+    for (const TFontField& Field : Fields) {
+        const bool Guarded = *Field.Declared != '\0';
+        if (Guarded)
+            Out << "#if " << Field.Declared << "\n";
+        Out << "    " << Format(Field) << "\n";
+        if (Guarded)
+            Out << "#endif\n";
+    }
+}
+
+// The font itself. C takes designated initializers in any order; C++ takes them only in the order
+// of declaration, which LVGL's versions differ in (its development sources declare dsc, fallback
+// and user_data first), so a C++ compiler sets each field by its name instead.
+void WritePublicFont(std::ostream& Out, const std::string& Name, int Rows, int BaseLine) {
+    const std::vector<TFontField> Fields = PublicFontFields(Rows, BaseLine);
+    Out << "/*Initialize a public general font descriptor*/\n"
+           "#ifdef __cplusplus\n"
+           "/*C++ sets each field by its name: LVGL's versions declare them in orders of their "
+           "own*/\n"
+           "extern const lv_font_t "
+        << Name << ";\nconst lv_font_t " << Name << " = [] {\n    lv_font_t font = {};\n";
+    WriteFields(Out, Fields, [](const TFontField& Field) {
+        return "font." + std::string(Field.Name) + " = " + Field.Value + ";";
+    });
+    Out << "    return font;\n}();\n"
+           "#else\n"
+           "#if LVGL_VERSION_MAJOR >= 8\n"
+           "const lv_font_t "
+        << Name << " = {\n#else\nlv_font_t " << Name << " = {\n#endif\n";
+    WriteFields(Out, Fields, [](const TFontField& Field) {
+        return "." + std::string(Field.Name) + " = " + Field.Value + ",";
+    });
+    Out << "};\n#endif\n\n";
+}
+
 void WriteDescriptors(std::ostream& Out, const std::string& Name, int Rows, int BaseLine,
                       bool AnyGlyph) {
     Out << "/*--------------------\n *  ALL CUSTOM DATA\n *--------------------*/\n\n"
@@ -122,43 +188,8 @@ void WriteDescriptors(std::ostream& Out, const std::string& Name, int Rows, int 
            "    .stride = 0\n"
            "#endif\n"
            "};\n\n"
-           "/*-----------------\n *  PUBLIC FONT\n *----------------*/\n\n"
-           "/*Initialize a public general font descriptor*/\n"
-           "#if LVGL_VERSION_MAJOR >= 8\n"
-           "const lv_font_t "
-        << Name << " = {\n#else\nlv_font_t " << Name
-        << " = {\n#endif\n"
-           "    .get_glyph_dsc = lv_font_get_glyph_dsc_fmt_txt,    /*Function pointer to get "
-           "glyph's data*/\n"
-           "    .get_glyph_bitmap = lv_font_get_bitmap_fmt_txt,    /*Function pointer to get "
-           "glyph's bitmap*/\n"
-           "#if LVGL_VERSION_MAJOR >= 9\n"
-           "    .release_glyph = NULL,\n"
-           "#endif\n"
-           "    .line_height = "
-        << Rows << ",          /*The maximum line height required by the font*/\n"
-        << "    .base_line = " << BaseLine
-        << ",             /*Baseline measured from the bottom of the line*/\n"
-           "#if !(LVGL_VERSION_MAJOR == 6 && LVGL_VERSION_MINOR == 0)\n"
-           "    .subpx = LV_FONT_SUBPX_NONE,\n"
-           "#endif\n"
-           "#if LVGL_VERSION_MAJOR >= 9\n"
-           "    .kerning = LV_FONT_KERNING_NORMAL,\n"
-           "#endif\n"
-           "#if LV_VERSION_CHECK(9, 2, 0) || LVGL_VERSION_MAJOR >= 10\n"
-           "    .static_bitmap = 0,\n"
-           "#endif\n"
-           "#if LV_VERSION_CHECK(7, 4, 0) || LVGL_VERSION_MAJOR >= 8\n"
-           "    .underline_position = -1,\n"
-           "    .underline_thickness = 1,\n"
-           "#endif\n"
-           "    .dsc = &font_dsc,          /*The custom font data. Will be accessed by "
-           "`get_glyph_bitmap/dsc` */\n"
-           "#if LV_VERSION_CHECK(8, 2, 0) || LVGL_VERSION_MAJOR >= 9\n"
-           "    .fallback = NULL,\n"
-           "#endif\n"
-           "    .user_data = NULL,\n"
-           "};\n\n";
+           "/*-----------------\n *  PUBLIC FONT\n *----------------*/\n\n";
+    WritePublicFont(Out, Name, Rows, BaseLine);
 }
 
 // The macro that switches the font on, as LVGL's fonts have one: the name in capitals, kept apart

@@ -205,28 +205,39 @@ TEST_P(TargetExport, LvglCompilesAsCAndCxxAndReadsBackLevelByLevel) {
     ASSERT_EQ(Export.Exit, 0) << Export.Err;
     const std::vector<std::string> Flags = {"-Wall", "-Wextra", "-Werror",
                                             "-DLV_LVGL_H_INCLUDE_SIMPLE", "-I" + Fixtures};
-    // LVGL 8.3, 9.0 and 9.2, which added fields that C++ wants given one by one; the last is the
-    // one the reader reads.
+    // LVGL 8.3 (with and without user data), 9.0, 9.2 and the development sources, which declare
+    // lv_font_t's fields in orders of their own; each compiled as C and as C++ is read back.
     const std::vector<std::vector<std::string>> Versions = {
         {"-DLVGL_VERSION_MAJOR=8"},
+        {"-DLVGL_VERSION_MAJOR=8", "-DLV_USE_USER_DATA=0"},
         {"-DLVGL_VERSION_MAJOR=9", "-DLVGL_VERSION_MINOR=0"},
-        {"-DLVGL_VERSION_MAJOR=9"}};
+        {"-DLVGL_VERSION_MAJOR=9"},
+        {"-DLVGL_VERSION_MAJOR=9", "-DLVGL_VERSION_MINOR=6"}};
     for (const std::vector<std::string>& Version : Versions) {
-        std::vector<std::string> C = {"cc",   "-std=c11", "-c",
-                                      Source, "-o",       Folder.PathOf("font.o")};
-        C.insert(C.end(), Version.begin(), Version.end());
-        C.insert(C.end(), Flags.begin(), Flags.end());
-        RunProgram(C);
-        std::vector<std::string> Cxx = {"c++", "-std=c++20", "-x", "c++",
-                                        "-c",  Source,       "-o", Folder.PathOf("font-cxx.o")};
-        Cxx.insert(Cxx.end(), Version.begin(), Version.end());
-        Cxx.insert(Cxx.end(), Flags.begin(), Flags.end());
-        RunProgram(Cxx);
+        for (const bool Cxx : {false, true}) {
+            const std::string Object = Folder.PathOf(Cxx ? "font-cxx.o" : "font.o");
+            std::vector<std::string> Compile =
+                Cxx ? std::vector<std::string>{"c++", "-std=c++20", "-x", "c++"}
+                    : std::vector<std::string>{"cc", "-std=c11"};
+            for (const std::string& Word : {std::string("-c"), Source, std::string("-o"), Object})
+                Compile.push_back(Word);
+            Compile.insert(Compile.end(), Version.begin(), Version.end());
+            Compile.insert(Compile.end(), Flags.begin(), Flags.end());
+            RunProgram(Compile);
+            std::vector<std::string> Link = {
+                "c++",     "-std=c++20",    "-Wall",           "-Wextra",
+                "-Werror", "-I" + Fixtures, "-DFONT=tess_font"};
+            if (Cxx)
+                Link.push_back("-DFONT_IS_CXX");
+            Link.insert(Link.end(), Version.begin(), Version.end());
+            for (const std::string& Word : {Fixtures + "/LvglDecoder.cpp", Object,
+                                            std::string("-o"), Folder.PathOf("decode")})
+                Link.push_back(Word);
+            RunProgram(Link);
+            EXPECT_EQ(RunProgram({Folder.PathOf("decode")}), Expected(Font, TInkRule{}))
+                << ::testing::PrintToString(Version) << (Cxx ? " as C++" : " as C");
+        }
     }
-    RunProgram({"c++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" + Fixtures,
-                "-DFONT=tess_font", Fixtures + "/LvglDecoder.cpp", Folder.PathOf("font.o"), "-o",
-                Folder.PathOf("decode")});
-    EXPECT_EQ(RunProgram({Folder.PathOf("decode")}), Expected(Font, TInkRule{}));
 }
 
 // The binary font through a reader that loads it as LVGL's loader does, proven below on the

@@ -4,7 +4,13 @@
 #include "LvglCells.h"
 #include "lvgl.h"
 
+// A font compiled as C++ has the linkage of C++ (FONT_IS_CXX), as LV_FONT_DECLARE declares it
+// there.
+#ifdef FONT_IS_CXX
+extern const lv_font_t FONT;
+#else
 extern "C" const lv_font_t FONT;
+#endif
 
 int main() {
     PrintFont(FONT);

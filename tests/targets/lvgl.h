@@ -1,7 +1,9 @@
 /* The public font structures of LVGL 8 and 9, field for field as LVGL's own lv_font.h and
  * lv_font_fmt_txt.h declare them (LV_FONT_FMT_TXT_LARGE 0), written for the tests: enough to
  * compile an exported font and read it back. LVGL_VERSION_MAJOR and LVGL_VERSION_MINOR pick the
- * version (9.2 unless the compiler is told otherwise); 9.2 added static_bitmap and stride. */
+ * version (9.2 unless the compiler is told otherwise); 9.2 added static_bitmap and stride, and the
+ * development sources (9.6) declare lv_font_t's dsc, fallback and user_data first. LVGL 8 declares
+ * user_data only with LV_USE_USER_DATA (1 unless told otherwise). */
 #ifndef TESSOLVANE_TEST_LVGL_H
 #define TESSOLVANE_TEST_LVGL_H
 
@@ -21,6 +23,9 @@
 #endif
 #endif
 #define LVGL_VERSION_PATCH 0
+#ifndef LV_USE_USER_DATA
+#define LV_USE_USER_DATA 1
+#endif
 #define LV_VERSION_CHECK(x, y, z)                                                                  \
     ((x) == LVGL_VERSION_MAJOR &&                                                                  \
      ((y) < LVGL_VERSION_MINOR || ((y) == LVGL_VERSION_MINOR && (z) <= LVGL_VERSION_PATCH)))
@@ -91,12 +96,20 @@ struct lv_font_t {
     int8_t underline_thickness;
     const void* dsc;
     const lv_font_t* fallback;
+#if LV_USE_USER_DATA
     void* user_data;
+#endif
 };
 #else
 typedef struct lv_draw_buf_t lv_draw_buf_t;
 enum { LV_FONT_KERNING_NORMAL, LV_FONT_KERNING_NONE };
+#define LV_FONT_DATA_FIRST (LV_VERSION_CHECK(9, 6, 0) || LVGL_VERSION_MAJOR >= 10)
 struct lv_font_t {
+#if LV_FONT_DATA_FIRST
+    const void* dsc;
+    const lv_font_t* fallback;
+    void* user_data;
+#endif
     bool (*get_glyph_dsc)(const lv_font_t*, lv_font_glyph_dsc_t*, uint32_t, uint32_t);
     const void* (*get_glyph_bitmap)(lv_font_glyph_dsc_t*, lv_draw_buf_t*);
     void (*release_glyph)(const lv_font_t*, lv_font_glyph_dsc_t*);
@@ -109,9 +122,11 @@ struct lv_font_t {
 #endif
     int8_t underline_position;
     int8_t underline_thickness;
+#if !LV_FONT_DATA_FIRST
     const void* dsc;
     const lv_font_t* fallback;
     void* user_data;
+#endif
 };
 #endif
 
