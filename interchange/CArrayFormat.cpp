@@ -143,8 +143,13 @@ std::string CArrayText(const Ttipofont1& Font, const std::string& Name,
     const int Bits = Options.Bits;
     CheckTargetField(Chosen.FirstCode, 0, 255, "the first code", Target);
     CheckTargetField(Chosen.LastCode, Chosen.FirstCode, 255, "the last code", Target);
-    CheckTargetField(RowsOf(Font), 1, Chosen.MostRows > 0 ? Chosen.MostRows : TallestGlyph,
-                     "the rows", Target);
+    if (Chosen.Preset && Chosen.MostRows > 0 && RowsOf(Font) > Chosen.MostRows)
+        throw EFontError("The font does not fit the " + Chosen.Preset->Name +
+                         " preset: it holds glyphs of 1 to " + std::to_string(Chosen.MostRows) +
+                         " rows, and these are " + std::to_string(RowsOf(Font)) +
+                         "; a C array of one's own in pages, LSB first (--scan pages --bit-order "
+                         "lsb), holds any height.");
+    CheckTargetField(RowsOf(Font), 1, TallestGlyph, "the rows", Target);
     if (Bits == 2 && Chosen.Layout.Scan != TScan::Rows)
         throw EFontError("A C array of pages or columns holds 1 bit a pixel; --bits 2 is for "
                          "rows.");
@@ -154,6 +159,10 @@ std::string CArrayText(const Ttipofont1& Font, const std::string& Name,
     Glyphs.Name = Name;
     Glyphs.About = About(Glyphs, Chosen.Layout, Bits);
     return Chosen.Preset ? Chosen.Preset->Text(Glyphs) : OwnLayoutText(Glyphs, Chosen.Layout);
+}
+
+std::optional<std::string> CArrayRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] { CArrayText(Font, "font", Options); });
 }
 
 void WriteCArrayFile(const std::string& FileName, const Ttipofont1& Font,
@@ -188,6 +197,7 @@ const TFileFormat& CArrayFileFormat() {
                      "each glyph its columns of bytes, LSB at the top) or zephyr-cfb (Zephyr's "
                      "character frame buffer font: FONT_ENTRY_DEFINE of one cell, its rows in "
                      "whole bytes, columns of bytes, LSB at the top).",
+        .Refusal = CArrayRefusal,
         .Write = WriteCArrayFile};
     return Format;
 }

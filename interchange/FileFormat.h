@@ -9,6 +9,7 @@
 #include "interchange/ImportedFont.h"
 #include "interchange/TargetGlyphs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct TFileFormat {
     // when the file cannot be opened and EFontError, naming the file and the reason, when it
     // holds no font of the format that FF_1 can hold. nullptr for a format that is not read.
     TImported (*Read)(const std::string& FileName, const TImportOptions& Options) = nullptr;
+    // Why the format cannot take Font with Options: the sentence its writer refuses with, which
+    // names the field and its limit and, where a choice would fit, that choice; nothing when it
+    // can. The Export dialog shows it before anything is written. nullptr for a format that takes
+    // every font.
+    std::optional<std::string> (*Refusal)(const Ttipofont1& Font,
+                                          const TTargetOptions& Options) = nullptr;
     // Writes Font as the named file, beside it first and then over it, so that a failure leaves
     // the file that was there as it was. Raises EFontError for a font or options the format
     // cannot take, before anything is written, and as ReplaceFile does. nullptr for a format that
@@ -76,3 +83,7 @@ struct TFileFormat {
 // and of one, whose ink takes a level.
 bool ReadsDeeperPixels(const TFileFormat& Format);
 bool ReadsOneBitPixels(const TFileFormat& Format);
+
+// Why Format cannot take Font with Options (its row's Refusal), or nothing.
+std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,
+                                     const TTargetOptions& Options);

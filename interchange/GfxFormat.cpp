@@ -81,6 +81,13 @@ void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name
 
 namespace {
 
+std::optional<std::string> GfxRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] {
+        Entries(TargetGlyphsOf(Font, InkRuleOf(Options, 1), Options.Spacing), RowsOf(Font),
+                BaseLineOf(Font, Options));
+    });
+}
+
 void WriteGfxFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
     const int BaseLine = BaseLineOf(Font, Options);
@@ -104,6 +111,7 @@ const TFileFormat& GfxFileFormat() {
         .TakesInk = true,
         .WriteHelp = "OUT.h (--format gfx): the C header of an Adafruit GFX font at 1 bit a pixel; "
                      "GFX's fields hold 64 KiB of bitmaps.",
+        .Refusal = GfxRefusal,
         .Write = WriteGfxFile};
     return Format;
 }

@@ -35,6 +35,11 @@ TImported WholeImport(Ttipofont1 Font) {
     return Read;
 }
 
+std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,
+                                     const TTargetOptions& Options) {
+    return Format.Refusal ? Format.Refusal(Font, Options) : std::nullopt;
+}
+
 bool ReadsDeeperPixels(const TFileFormat& Format) {
     return std::any_of(Format.ReadBits.begin(), Format.ReadBits.end(),
                        [](int Bits) { return Bits > 2; });

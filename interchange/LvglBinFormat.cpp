@@ -211,6 +211,10 @@ std::string LvglBinBytes(const Ttipofont1& Font, int BaseLine, int Spacing) {
 
 namespace {
 
+std::optional<std::string> LvglBinRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] { LvglBinBytes(Font, BaseLineOf(Font, Options), Options.Spacing); });
+}
+
 void WriteLvglBinFile(const std::string& FileName, const Ttipofont1& Font,
                       const TTargetOptions& Options) {
     ReplaceWithBytes(FileName, LvglBinBytes(Font, BaseLineOf(Font, Options), Options.Spacing));
@@ -229,6 +233,7 @@ const TFileFormat& LvglBinFileFormat() {
                      "lv_font_load and LVGL 9's lv_binfont_create load at run time from a file "
                      "(an SD card, MicroPython, CircuitPython): 2 bits a pixel by brightness, "
                      "uncompressed, one character map.",
+        .Refusal = LvglBinRefusal,
         .Write = WriteLvglBinFile};
     return Format;
 }

@@ -230,6 +230,13 @@ void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Nam
 
 namespace {
 
+std::optional<std::string> LvglRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] {
+        Place(TargetGlyphsOf(Font, TInkRule{}, Options.Spacing), RowsOf(Font),
+              BaseLineOf(Font, Options));
+    });
+}
+
 void WriteLvglFile(const std::string& FileName, const Ttipofont1& Font,
                    const TTargetOptions& Options) {
     const int BaseLine = BaseLineOf(Font, Options);
@@ -251,6 +258,7 @@ const TFileFormat& LvglFileFormat() {
         .WriteHelp = "OUT.c (--format lvgl): the C source of an LVGL font, for LVGL 8 and 9, at 2 "
                      "bits a pixel by brightness, uncompressed; LVGL's fields hold 1 MiB of "
                      "bitmaps.",
+        .Refusal = LvglRefusal,
         .Write = WriteLvglFile};
     return Format;
 }

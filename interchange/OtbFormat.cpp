@@ -293,6 +293,13 @@ std::vector<std::uint8_t> OtbBytes(const Ttipofont1& Font, const std::string& Fa
 
 namespace {
 
+std::optional<std::string> OtbRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] {
+        OtbBytes(Font, "font", BaseLineOf(Font, Options), InkRuleOf(Options, Options.Bits),
+                 Options.Spacing);
+    });
+}
+
 void WriteOtbFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
     // An OpenType family is the file's name as it stands: a name, not a C identifier.
@@ -325,6 +332,7 @@ const TFileFormat& OtbFileFormat() {
                      "fc-list lists it. The strike holds 1 to 254 rows, at most 127 of them above "
                      "the baseline.",
         .Read = ReadWithFreeType,
+        .Refusal = OtbRefusal,
         .Write = WriteOtbFile};
     return Format;
 }

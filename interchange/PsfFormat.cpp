@@ -215,9 +215,29 @@ TImported ReadPsfFile(const std::string& FileName, const TImportOptions& Options
     return ReadPsf(IsGzip(Bytes) ? Gunzipped(Bytes, FileName) : Bytes, FileName, Options);
 }
 
+// kbd's setfont and psfxtable read at most this much of a console font, and refuse a longer
+// file ("Font is too big").
+constexpr std::size_t LargestConsoleFont = 65536;
+
+// The PSF2 file of Font, refused when the console's tools would not load it.
+std::string LoadablePsf2Bytes(const Ttipofont1& Font, const TTargetOptions& Options) {
+    std::string Bytes = Psf2Bytes(Font, InkRuleOf(Options, 1));
+    if (Bytes.size() > LargestConsoleFont)
+        throw EFontError("The font does not fit PSF: the file would be " +
+                         CountOf(static_cast<long long>(Bytes.size()), "byte") +
+                         ", and the console's setfont and psfxtable (kbd) load at most " +
+                         CountOf(static_cast<long long>(LargestConsoleFont), "byte") +
+                         "; glyphs of fewer rows, or narrower (8 pixels a byte of a row), fit.");
+    return Bytes;
+}
+
+std::optional<std::string> PsfRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] { LoadablePsf2Bytes(Font, Options); });
+}
+
 void WritePsfFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
-    ReplaceWithBytes(FileName, Psf2Bytes(Font, InkRuleOf(Options, 1)));
+    ReplaceWithBytes(FileName, LoadablePsf2Bytes(Font, Options));
 }
 
 } // namespace
@@ -280,8 +300,12 @@ const TFileFormat& PsfFileFormat() {
         .WriteHelp = "OUT.psf (--format psf): a PSF2 console font that setfont loads: 256 glyphs "
                      "at the widest glyph's width, glyph c the glyph of code c (codes 0 to 126, "
                      "the rest empty), at one bit a pixel by the ink rule, with a Unicode table "
-                     "of code page 850's characters, the symbols of codes 1 to 31 among them.",
+                     "of code page 850's characters, the symbols of codes 1 to 31 among them. "
+                     "kbd's setfont and psfxtable load a file of at most 65,536 bytes, which "
+                     "glyphs of up to 254 bytes hold (rows times bytes a row, 8 pixels a byte); "
+                     "a larger font is refused, and nothing is written.",
         .Read = ReadPsfFile,
+        .Refusal = PsfRefusal,
         .Write = WritePsfFile};
     return Format;
 }

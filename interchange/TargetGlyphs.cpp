@@ -120,6 +120,15 @@ std::vector<std::string> InkChoiceCaptions() {
     return Captions;
 }
 
+std::optional<std::string> RefusalOfCheck(const std::function<void()>& Check) {
+    try {
+        Check();
+    } catch (const EFontError& Refused) {
+        return Refused.Message;
+    }
+    return std::nullopt;
+}
+
 void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
                       const std::string& Target) {
     if (Value < Least || Value > Most)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -102,6 +103,10 @@ struct TTargetGlyph {
 // The present glyphs of codes 32 to 126, in order of their codes, each advancing by its width and
 // Spacing empty columns.
 std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule, int Spacing);
+
+// The sentence Check refuses with (an EFontError), or nothing when it passes: the one check a
+// writer runs before it writes, which a format's row also offers to say why before writing.
+std::optional<std::string> RefusalOfCheck(const std::function<void()>& Check);
 
 // Raises EFontError naming the target and the field when Value is not from Least to Most.
 void CheckTargetField(int Value, int Least, int Most, const std::string& Field,

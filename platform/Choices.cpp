@@ -25,6 +25,10 @@ int TComboBox::ItemIndex() const {
     return Box->currentIndex();
 }
 
+int TComboBox::ItemCount() const {
+    return Box->count();
+}
+
 TCheckBox::TCheckBox(TForm& Owner)
     : TControl(Owner, new QCheckBox), Box(static_cast<QCheckBox*>(Handle())) {
     QObject::connect(Box, &QCheckBox::toggled,

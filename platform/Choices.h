@@ -16,6 +16,7 @@ public:
     void SetItems(const std::vector<std::string>& Items);
     void SetItemIndex(int Index);
     int ItemIndex() const;
+    int ItemCount() const;
 
     // Runs when the user or the program chooses another item.
     TNotifyEvent OnChange;

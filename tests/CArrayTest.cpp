@@ -163,8 +163,11 @@ TEST(CArrayKnobs, EveryLayoutCompilesAndWhatOneCannotHoldIsRefused) {
     const TRun Tall =
         Ff1({"export", "--preset", "glcd", std::string(TESSOLVANE_SAMPLES) + "/DejaVuSans-11.ff1",
              Folder.PathOf("tall.inc")});
-    EXPECT_NE(Tall.Err.find("the rows would be 13, and it holds 1 to 8"), std::string::npos)
-        << Tall.Err;
+    // One plain sentence: the preset, its limit, and the layout that holds any height.
+    EXPECT_EQ(Tall.Err, "ff1: The font does not fit the glcd preset: it holds glyphs of 1 to 8 "
+                        "rows, and these are 13; a C array of one's own in pages, LSB first "
+                        "(--scan pages --bit-order lsb), holds any height.\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("tall.inc")));
     const TRun Lvgl = Ff1({"export", "--scan", "pages", FontFile, Folder.PathOf("font.c")});
     EXPECT_NE(Lvgl.Err.find("is for --format c"), std::string::npos) << Lvgl.Err;
 }

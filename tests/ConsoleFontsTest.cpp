@@ -9,9 +9,11 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -122,5 +124,62 @@ TEST_F(ConsoleFonts, AFontOfNoRowsIsRefusedAndNothingWritten) {
         << Run.Err;
     EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("empty.psf")));
 }
+
+struct TPsfSizeCase {
+    const char* Name;
+    int Width;
+    int Rows;
+    // Every slot holds a glyph, so the table is as long as it gets.
+    bool Full;
+    bool Loads;
+};
+
+// kbd's setfont and psfxtable load a console font of at most 65,536 bytes: glyphs of 254 bytes
+// with every slot and its character in the table (65,498 bytes) load; glyphs of 255 bytes do not,
+// even with one glyph (65,569), and are refused with the reason before anything is written.
+const TPsfSizeCase PsfSizes[] = {
+    {"LargestThatLoads", 8, 254, true, true},
+    {"SameBytesTwoARow", 16, 127, true, true},
+    {"OneByteMore", 24, 85, false, false},
+    {"TwoBytesARowTooMany", 9, 128, false, false},
+};
+
+class PsfSize : public ::testing::TestWithParam<TPsfSizeCase> {};
+
+TEST_P(PsfSize, IsWrittenOnlyWhereTheConsoleLoadsIt) {
+    TTempFolder Folder;
+    Ttipofont1 Font = EmptyFont(GetParam().Rows);
+    for (int Slot = GetParam().Full ? 0 : SlotOfCode('A'); Slot <= SlotOfCode('A'); ++Slot)
+        PlaceGlyph(
+            Font, Slot,
+            TLetter{std::vector<std::uint8_t>(std::size_t(GetParam().Width) * GetParam().Rows, 1),
+                    static_cast<std::uint8_t>(GetParam().Width),
+                    static_cast<std::uint8_t>(GetParam().Rows), true});
+    for (int Slot = SlotOfCode('A') + 1; GetParam().Full && Slot < GlyphSlots; ++Slot)
+        PlaceGlyph(Font, Slot, Font.Letters[SlotOfCode('A')]);
+    const std::string Source = Folder.PathOf("font.ff1");
+    SaveFont(Source, Font);
+    const std::string Psf = Folder.PathOf("font.psf");
+    const TRun Run = Ff1({"export", Source, Psf});
+    const std::optional<std::string> Refusal = RefusalOf(PsfFileFormat(), Font, {});
+    if (GetParam().Loads) {
+        ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+        EXPECT_EQ(Refusal, std::nullopt);
+        const TChildRun Table =
+            RunChild({"/usr/bin/psfxtable", "-i", Psf, "-ot", Folder.PathOf("table.txt")});
+        EXPECT_EQ(Table.Exit, 0) << Table.Err;
+        EXPECT_NE(TextOfFile(Folder.PathOf("table.txt")).find("U+0041"), std::string::npos);
+        return;
+    }
+    EXPECT_NE(Run.Exit, ExitOk);
+    ASSERT_TRUE(Refusal.has_value());
+    EXPECT_EQ(Run.Err, "ff1: " + *Refusal + "\n");
+    EXPECT_NE(Refusal->find("setfont and psfxtable (kbd) load at most 65,536 bytes"),
+              std::string::npos)
+        << *Refusal;
+    EXPECT_FALSE(std::filesystem::exists(Psf));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, PsfSize, ::testing::ValuesIn(PsfSizes), TestCases::CaseName);
 
 } // namespace

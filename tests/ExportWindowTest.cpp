@@ -9,6 +9,7 @@
 #include "interchange/LvglFormat.h"
 #include "interchange/OtbFormat.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/TestForm.h"
 
 #include <QLabel>
 #include <filesystem>
@@ -185,6 +186,8 @@ TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
          Pages},
     };
     for (const TLayoutCase& Case : Cases) {
+        // Each as the first export of a run, which the dialog keeps its choices for.
+        Commands().ExportChoices.clear();
         RunExportDialogWith([&Case](TExportForm& Dialog) {
             EXPECT_FALSE(Dialog.cbLayout->Enabled()) << "a layout offered for another format";
             Dialog.cbFormat->SetItemIndex(IndexOf(CArrayFileFormat(), TargetFormats()));
@@ -200,6 +203,83 @@ TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
         EXPECT_EQ(Folder.Read(std::string(Case.File) + ".inc"), Folder.Read("expected.inc"))
             << Case.File;
     }
+}
+
+// Index of the preset named so in the dialog's layouts, after "My own".
+int LayoutIndexOf(const std::string& Preset) {
+    const auto& Presets = CArrayPresets();
+    for (std::size_t Index = 0; Index < Presets.size(); ++Index)
+        if (Presets[Index].Name == Preset)
+            return static_cast<int>(Index) + 1;
+    return -1;
+}
+
+// Moves a choice to Index with the keys a user presses on it.
+void ChooseWithKeys(TComboBox& Box, int Index) {
+    QWidget* Widget = Box.Handle();
+    Widget->setFocus();
+    QTest::keyClick(Widget, Qt::Key_Home);
+    for (int Step = 0; Step < Index; ++Step)
+        QTest::keyClick(Widget, Qt::Key_Down);
+    ASSERT_EQ(Box.ItemIndex(), Index);
+}
+
+// The dialog says, before anything is written, whether the font fits the format, preset and
+// options chosen: for glcd of a 16-row font which limit it passes and what would hold it, with
+// Export disabled; the layout it names fits, and the choices stay for the next export of the run.
+TEST_F(ExportWindow, TheDialogSaysWhetherTheFontFitsBeforeItExports) {
+    TFontBuilder Tall;
+    Tall.Height(16).Glyph(SlotOfCode('A'), TRows(16, {1, 0, 1}));
+    OpenFont(Tall, "tall.ff1");
+    RunExportDialogWith([](TExportForm& Dialog) {
+        EXPECT_EQ(Dialog.lblFit->Caption(), "The font fits LVGL C source.");
+        ChooseWithKeys(*Dialog.cbFormat, IndexOf(CArrayFileFormat(), TargetFormats()));
+        ChooseWithKeys(*Dialog.cbLayout, LayoutIndexOf("glcd"));
+        EXPECT_EQ(Dialog.lblFit->Caption(),
+                  "The font does not fit the glcd preset: it holds glyphs of 1 to 8 rows, and "
+                  "these are 16; a C array of one's own in pages, LSB first (--scan pages "
+                  "--bit-order lsb), holds any height.");
+        EXPECT_FALSE(Dialog.btnExport->Enabled());
+        QTest::keyClick(Dialog.Handle(), Qt::Key_Return);
+        EXPECT_TRUE(Dialog.Visible()) << "Enter exported a font that does not fit";
+        ChooseWithKeys(*Dialog.cbLayout, 0);
+        ChooseWithKeys(*Dialog.cbScan, 1);
+        ChooseWithKeys(*Dialog.cbBitOrder, 1);
+        EXPECT_EQ(Dialog.lblFit->Caption(), "The font fits C arrays for a display library.");
+        EXPECT_TRUE(Dialog.btnExport->Enabled());
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "tall.inc");
+    Item("File", "Export...")->Click();
+    EXPECT_TRUE(std::filesystem::exists(Folder.PathOf("tall.inc")));
+    RunExportDialogWith(
+        [](TExportForm& Dialog) {
+            EXPECT_EQ(Dialog.Format().Name, "c");
+            EXPECT_EQ(Dialog.Options().Layout.Scan, TScan::Pages);
+            EXPECT_TRUE(Dialog.Options().Layout.LsbFirst);
+        },
+        false);
+    Item("File", "Export...")->Click();
+}
+
+// A write that fails (here into a folder that is gone) is shown, and the dialog stays open with
+// its choices, to change them or cancel.
+TEST_F(ExportWindow, AFailedExportKeepsTheDialogOpen) {
+    TMessageCatcher Catcher;
+    bool StillOpen = false;
+    Application->ModalRunner = [&](TForm& Form) {
+        Form.Show();
+        auto& Dialog = static_cast<TExportForm&>(Form);
+        Dialog.cbSpacing->SetItemIndex(2);
+        QTest::mouseClick(Dialog.btnExport->Handle(), Qt::LeftButton);
+        StillOpen = Dialog.Visible();
+        EXPECT_EQ(Dialog.cbSpacing->ItemIndex(), 2);
+        QTest::mouseClick(Dialog.btnCancel->Handle(), Qt::LeftButton);
+    };
+    AnswerSaveWith(*Commands().TargetDialog, "gone/font.c");
+    Item("File", "Export...")->Click();
+    EXPECT_TRUE(StillOpen);
+    ASSERT_EQ(Catcher.Messages.size(), 1u);
+    EXPECT_NE(Catcher.Messages[0].find("gone"), std::string::npos) << Catcher.Messages[0];
 }
 
 } // namespace

@@ -63,6 +63,9 @@ public:
     std::unique_ptr<TSaveDialog> ExportDialog;
     // Where File > Export... writes a font for LVGL, Adafruit GFX or the desktop.
     std::unique_ptr<TSaveDialog> TargetDialog;
+    // The Export dialog's choices when it last closed, which it opens with for the rest of the
+    // run (TExportForm::Choices); empty before the first export.
+    std::vector<int> ExportChoices;
     // The status bar below the window's designed area.
     std::unique_ptr<TStatusLine> Status;
     // The items the commands keep up to date and the tool bar shows, as the menus' files add them.

@@ -81,7 +81,7 @@ void SaveAsClick(TEditorCommands& Commands) {
 
 // The whole font for LVGL, Adafruit GFX or the desktop.
 void ExportClick(TEditorCommands& Commands) {
-    ExportToTarget(Commands, Commands.Document.Font, *TargetFormats().front(), {});
+    ExportToTarget(Commands, Commands.Document.Font, nullptr, {});
 }
 
 // The selected slots alone, the others left empty, in any form Save As writes or for a target;
@@ -96,7 +96,7 @@ void ExportSelectionClick(TEditorCommands& Commands) {
     if (!Dialog.Execute())
         return;
     if (const TFileFormat* Target = FormatOfFile(Dialog.FileName, TargetFormats())) {
-        ExportToTarget(Commands, Part, *Target, Dialog.FileName);
+        ExportToTarget(Commands, Part, Target, Dialog.FileName);
         return;
     }
     const TFileFormat* Format = FormatOfFile(Dialog.FileName, FontFormats());

@@ -7,14 +7,13 @@
 
 #include <filesystem>
 
-void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFileFormat& Format,
-                    std::string FileName) {
+namespace {
+
+// Asks the file when FileName is empty or names another format than the one chosen, writes the
+// font there and says so in the status bar; false when the user cancelled the file dialog.
+bool WriteChosen(TEditorCommands& Commands, const Ttipofont1& Font, const TExportForm& Dialog,
+                 std::string FileName) {
     TFontDocument& Document = Commands.Document;
-    TExportForm Dialog(Commands.Form, Font, Format, Document.LetterSpacing);
-    if (!Dialog.Execute())
-        return;
-    // The spacing chosen is the font's: the text preview shows it from now on.
-    Document.SetLetterSpacing(Dialog.Options().Spacing);
     const TFormats Targets = TargetFormats();
     if (FileName.empty() || FormatOfFile(FileName, Targets) != &Dialog.Format()) {
         TSaveDialog& Save = *Commands.TargetDialog;
@@ -24,12 +23,14 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
                             ? std::string()
                             : std::filesystem::path(Document.FileName).replace_extension().string();
         if (!Save.Execute())
-            return;
+            return false;
         FileName = Save.FileName;
     }
     const TFileFormat* Named = FormatOfFile(FileName, Targets);
     const TFileFormat& Written = Named ? *Named : Dialog.Format();
     Written.Write(FileName, Font, Dialog.Options());
+    // The spacing chosen is the font's: the text preview shows it from now on.
+    Document.SetLetterSpacing(Dialog.Options().Spacing);
     const int LeftOut = Written.FirstCode == FirstTargetCode && !Written.TakesLayout
                             ? ControlGlyphsLeftOut(Font)
                             : 0;
@@ -39,4 +40,24 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
                                             " of control characters left out"
                                       : std::string()) +
                              (Written.Note.empty() ? std::string() : ". " + Written.Note));
+    return true;
+}
+
+} // namespace
+
+void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFileFormat* Format,
+                    const std::string& FileName) {
+    TExportForm Dialog(Commands.Form, Font, Format ? *Format : *TargetFormats().front(),
+                       Commands.Document.LetterSpacing);
+    if (!Commands.ExportChoices.empty()) {
+        Dialog.SetChoices(Commands.ExportChoices);
+        // The letter spacing is the font's, which the text preview may have changed since, and a
+        // file named already names its format.
+        Dialog.cbSpacing->SetItemIndex(Commands.Document.LetterSpacing);
+        if (Format)
+            Dialog.cbFormat->SetItemIndex(IndexOf(*Format, TargetFormats()));
+    }
+    Dialog.OnExport = [&] { return WriteChosen(Commands, Font, Dialog, FileName); };
+    Dialog.Execute();
+    Commands.ExportChoices = Dialog.Choices();
 }

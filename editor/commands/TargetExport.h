@@ -9,8 +9,10 @@
 
 class TEditorCommands;
 
-// Asks the options of Format (which the user may change to another target), then the file when
-// FileName is empty or names another format, and writes Font there. The status bar says what was
-// written.
-void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFileFormat& Format,
-                    std::string FileName);
+// Asks the options of Format (the one chosen last when nullptr, which the user may change to
+// another target), then the file when FileName is empty or names another format, and writes Font
+// there while the dialog stays open, so that a refusal or a cancelled file leaves its choices to
+// change. The status bar says what was written. The dialog opens with the choices it closed with
+// for the rest of the run.
+void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFileFormat* Format,
+                    const std::string& FileName);

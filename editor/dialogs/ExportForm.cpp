@@ -11,8 +11,8 @@
 
 namespace {
 
-// Room below the picture for the letter spacing and the note.
-constexpr int ExtraHeight = 128;
+// Room below the picture for the letter spacing, whether the font fits and the note.
+constexpr int ExtraHeight = 176;
 
 std::string Glyphs(int Count) {
     return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
@@ -30,8 +30,7 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat
     CreateComponents(Spacing);
     cbFormat->SetItemIndex(std::max(IndexOf(Format, Targets), 0));
     // Bound once every control is made: setting the first choices must not reach the others.
-    for (TComboBox* Box : {cbFormat, cbBaseLine, cbBits, cbInk, cbSpacing, cbColours, cbLayout,
-                           cbScan, cbBitOrder, cbPadding, cbTables, cbCell})
+    for (TComboBox* Box : Boxes())
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
@@ -44,8 +43,11 @@ void TExportForm::CreateComponents(int Spacing) {
     const int Left = OverviewBoxWidth + 24;
     CreateOptions(Left, Spacing);
     CreateLayoutOptions(Left + 280);
+    lblFit = Make<TLabel>();
+    lblFit->SetBounds(Left, 344, 540, 44);
+    lblFit->SetWordWrap(true);
     lblAbout = Make<TLabel>();
-    lblAbout->SetBounds(Left, 344, 540, 100);
+    lblAbout->SetBounds(Left, 392, 540, 84);
     lblAbout->SetWordWrap(true);
     const int ButtonTop = OverviewBoxHeight + ExtraHeight + 8 - 32;
     btnExport = Make<TButton>();
@@ -117,6 +119,25 @@ void TExportForm::CreateLayoutOptions(int Left) {
            {"None", "Widths", "Offsets", "Widths and offsets"}, 10);
     Choice(lblCell, cbCell, 288, "Width of each glyph",
            {"Its own", "The widest glyph's, one cell for all"}, 11);
+}
+
+std::vector<TComboBox*> TExportForm::Boxes() const {
+    return {cbFormat, cbBaseLine, cbBits,     cbInk,     cbSpacing, cbColours,
+            cbLayout, cbScan,     cbBitOrder, cbPadding, cbTables,  cbCell};
+}
+
+std::vector<int> TExportForm::Choices() const {
+    std::vector<int> Chosen;
+    for (const TComboBox* Box : Boxes())
+        Chosen.push_back(Box->ItemIndex());
+    return Chosen;
+}
+
+void TExportForm::SetChoices(const std::vector<int>& Chosen) {
+    const std::vector<TComboBox*> Each = Boxes();
+    for (std::size_t Index = 0; Index < std::min(Chosen.size(), Each.size()); ++Index)
+        Each[Index]->SetItemIndex(std::min(Chosen[Index], Each[Index]->ItemCount() - 1));
+    OptionChange(nullptr);
 }
 
 bool TExportForm::Execute() {
@@ -192,6 +213,7 @@ void TExportForm::OptionChange(TObject*) {
     cbColours->SetEnabled(Format().TakesColours);
     ShowLayout();
     ShowAbout();
+    ShowFit();
     PaintBox->Repaint();
 }
 
@@ -228,7 +250,17 @@ void TExportForm::ShowAbout() {
         (Format().Note.empty() ? std::string() : " " + Format().Note));
 }
 
+// Whether the format holds the font with the options chosen, in the sentence its writer would
+// refuse with; Export is offered only when it does.
+void TExportForm::ShowFit() {
+    const std::optional<std::string> Refusal = RefusalOf(Format(), Font, Options());
+    lblFit->SetCaption(Refusal ? *Refusal : "The font fits " + Format().Caption + ".");
+    btnExport->SetEnabled(!Refusal);
+}
+
 void TExportForm::btnExportClick(TObject*) {
+    if (!btnExport->Enabled() || (OnExport && !OnExport()))
+        return;
     Accepted = true;
     Close();
 }

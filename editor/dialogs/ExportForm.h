@@ -15,6 +15,9 @@
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 
+#include <functional>
+#include <vector>
+
 class TExportForm : public TForm {
 public:
     // Font is what is exported, which must outlive the dialog, with the letter spacing it is set
@@ -46,12 +49,21 @@ public:
     TComboBox* cbTables;
     TLabel* lblCell;
     TComboBox* cbCell;
+    TLabel* lblFit;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;
 
-    // Shows the dialog; true when the user chose Export. Format and Options then say how.
+    // Shows the dialog; true when the user chose Export and OnExport, when given, did it. Format
+    // and Options then say how.
     bool Execute();
+    // What Export does before the dialog closes: false (or an exception, which is shown) keeps
+    // the dialog open with its choices, so a refused or cancelled export is chosen again.
+    std::function<bool()> OnExport;
+    // Every choice of the dialog, the format first, and the same set again; a base line past the
+    // font's rows is its last.
+    std::vector<int> Choices() const;
+    void SetChoices(const std::vector<int>& Chosen);
     const TFileFormat& Format() const;
     TTargetOptions Options() const;
     // The font as the target will hold it: its codes alone, at one bit white or empty.
@@ -70,6 +82,8 @@ private:
     void CreateLayoutOptions(int Left);
     void ShowLayout();
     void ShowAbout();
+    void ShowFit();
+    std::vector<TComboBox*> Boxes() const;
     int Bits() const;
     // The C array preset chosen, or nullptr for a layout of one's own or another format.
     const TCArrayPreset* Preset() const;
