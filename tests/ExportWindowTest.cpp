@@ -4,6 +4,7 @@
 #include "editor/dialogs/ExportForm.h"
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
+#include "interchange/BmfontFormat.h"
 #include "interchange/CArrayFormat.h"
 #include "interchange/GfxFormat.h"
 #include "interchange/LvglFormat.h"
@@ -280,6 +281,18 @@ TEST_F(ExportWindow, AFailedExportKeepsTheDialogOpen) {
     EXPECT_TRUE(StillOpen);
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_NE(Catcher.Messages[0].find("gone"), std::string::npos) << Catcher.Messages[0];
+}
+
+// The window names a BMFont face after the font, as ff1 export does, whatever the file is named.
+TEST_F(ExportWindow, ABmfontFaceIsNamedAfterTheFont) {
+    RunExportDialogWith([](TExportForm& Dialog) {
+        Dialog.cbFormat->SetItemIndex(IndexOf(BmfontFileFormat(), TargetFormats()));
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "other.fnt");
+    Item("File", "Export...")->Click();
+    const TBytes Written = Folder.Read("other.fnt");
+    EXPECT_NE(std::string(Written.begin(), Written.end()).find("info face=\"font\""),
+              std::string::npos);
 }
 
 } // namespace

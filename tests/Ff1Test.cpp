@@ -291,8 +291,8 @@ const TUsageCase UsageCases[] = {
      "BMFont XML (.xml) and C array (.inc); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
-     "ff1: import takes a BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF font and "
-     "an output font"},
+     "ff1: import takes an FF_1, BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF "
+     "font and an output font"},
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},
@@ -562,5 +562,18 @@ TEST_P(Ff1OverAReadOnlyFile, IsReplacedWithForceAndKeepsItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, Ff1OverAReadOnlyFile, ::testing::ValuesIn(LimitCases), CaseName);
+
+// ff1 import takes an FF_1 file too, to copy or normalise one: it comes in slot by slot, whole.
+TEST(Ff1Import, CopiesAnFf1FontWhole) {
+    TTempFolder Folder;
+    const std::string Source = std::string(TESSOLVANE_SAMPLES) + "/DejaVuSans-11.ff1";
+    const TRun Run = Ff1({"import", Source, Folder.PathOf("copy.ff1")});
+    ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+    EXPECT_EQ(Run.Err, "");
+    Ttipofont1 Before, After;
+    LoadFont(Source, Before);
+    LoadFont(Folder.PathOf("copy.ff1"), After);
+    EXPECT_EQ(After.Letters, Before.Letters);
+}
 
 } // namespace

@@ -28,7 +28,11 @@ bool WriteChosen(TEditorCommands& Commands, const Ttipofont1& Font, const TExpor
     }
     const TFileFormat* Named = FormatOfFile(FileName, Targets);
     const TFileFormat& Written = Named ? *Named : Dialog.Format();
-    Written.Write(FileName, Font, Dialog.Options());
+    TTargetOptions Options = Dialog.Options();
+    // A font is named after the font, as ff1 export names it: its own file's name.
+    if (!Document.FileName.empty())
+        Options.Family = std::filesystem::path(Document.FileName).stem().string();
+    Written.Write(FileName, Font, Options);
     // The spacing chosen is the font's: the text preview shows it from now on.
     Document.SetLetterSpacing(Dialog.Options().Spacing);
     const int LeftOut = Written.FirstCode == FirstTargetCode && !Written.TakesLayout

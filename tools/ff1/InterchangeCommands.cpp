@@ -16,9 +16,10 @@
 
 namespace {
 
-// What import reads and export writes: every format but FF_1, which is the other side.
+// What import reads (every format, FF_1 too, to copy or normalise one) and export writes (every
+// format but FF_1, which is the other side).
 TFormats Imported() {
-    return FormatsBut(ReadFormats(), Ff1FileFormat());
+    return ReadFormats();
 }
 
 TFormats Exported() {
@@ -408,7 +409,7 @@ int ImportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err)
     const TImportRequest Request = ReadImportRequest(Arguments, "import", true);
     const std::vector<std::string>& Files = Request.Files;
     if (Files.size() != 2)
-        throw EUsage("import takes a " + KindsOf(Imported(), "or") + " font and an output font");
+        throw EUsage("import takes an " + KindsOf(Imported(), "or") + " font and an output font");
     const TFileFormat* Format = FormatOfFile(Files[0], Imported());
     if (Format == nullptr)
         throw EUsage("\"" + Files[0] + "\" is none of " + KindsWithExtensionsOf(Imported(), "and"));
