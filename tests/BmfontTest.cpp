@@ -209,6 +209,7 @@ TEST(BmfontPage, APageOfSeveralBandsReadsWhole) {
     SaveFont(FontFile, Font);
     ASSERT_EQ(Ff1({"export", FontFile, Folder.PathOf("wide.fnt")}).Exit, ExitOk);
     const TReadFont Read = ReadAsAnEngine(Folder.PathOf("wide.fnt"), false);
+    ASSERT_GE(Read.Header.size(), 3u);
     EXPECT_EQ(Read.Header[2], "page 2048x2048 1");
     EXPECT_EQ(StrictlyInflatedRows(Folder.Read("wide_0.png")).size(), 2048u * (2048 * 4 + 1));
     ASSERT_EQ(Read.Chars.size(), 60u);
