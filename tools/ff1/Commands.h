@@ -29,3 +29,6 @@ std::string ExportHelp();
 std::string ImportSummary();
 std::string ImportHelp();
 int NewCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int TransformCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+std::string TransformSummary();
+std::string TransformHelp();

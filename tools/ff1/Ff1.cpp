@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "tools/ff1/Commands.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -75,6 +76,7 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "usage: ff1 dump FONT\n\n"
       "Prints every present glyph as rows of characters, one per pixel code, with a legend at the\n"
       "top: stable and easy to compare between versions of a font.\n"}},
+    {"transform", {TransformCommand, TransformSummary(), TransformHelp()}},
 };
 
 void PrintUsage(std::ostream& Out) {
@@ -101,8 +103,12 @@ std::string Ff1Usage() {
     std::string Usage = "usage: ff1 SUBCOMMAND [ARGUMENTS]\n\n"
                         "Looks at, checks, draws and converts FF_1 bitmap fonts, the fonts the\n"
                         "Tessolvane editor edits, without opening a window.\n\nSubcommands:\n";
+    std::size_t Longest = 0;
     for (const auto& [Name, Subcommand] : Subcommands)
-        Usage += "  " + Name + std::string(8 - Name.size(), ' ') + Subcommand.Summary + "\n";
+        Longest = std::max(Longest, Name.size());
+    for (const auto& [Name, Subcommand] : Subcommands)
+        Usage +=
+            "  " + Name + std::string(Longest + 2 - Name.size(), ' ') + Subcommand.Summary + "\n";
     return Usage + "\nff1 help SUBCOMMAND shows the arguments of one.\n\n"
                    "Exit status: 0 when the subcommand did its work, 1 when check found a\n"
                    "problem, 2 for bad usage or a file that could not be read or written.\n";
