@@ -2,7 +2,9 @@
 // command one step of the history.
 
 #include "edit/FontChanges.h"
+#include "edit/GlyphEffects.h"
 #include "editor/commands/EditorCommands.h"
+#include "editor/dialogs/EffectsForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 #include "interchange/TextFormat.h"
@@ -97,6 +99,22 @@ template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
     return Shifted(Letter, DeltaX, DeltaY);
 }
 
+// One effect over the glyphs to change, chosen and previewed in its dialog, applied as one step:
+// the glyphs it changes and, when the font gains rows, every other glyph too.
+void EffectsClick(TEditorCommands& Commands) {
+    TFontDocument& Document = Commands.Document;
+    std::bitset<GlyphSlots> Slots;
+    for (const int Slot : GlyphsToChange(Commands))
+        Slots[Slot] = true;
+    TEffectsForm Dialog(Commands.Form, Document.Font, Slots);
+    if (!Dialog.Execute())
+        return;
+    const TEffect Effect = Dialog.Effect();
+    Document.Change(Document.SelectedSlot, [&](TEditHistory& History) {
+        ApplyEffect(History, Document.Font, Effect, Slots);
+    });
+}
+
 // Every glyph selected as the text form, one after another.
 void CopyClick(TEditorCommands& Commands) {
     const Ttipofont1& Font = Commands.Document.Font;
@@ -170,6 +188,8 @@ void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Glyph) {
     OnRange("Shift d&own", Run(Commands, Reshape<ShiftedBy<0, 1>>), "Ctrl+Down");
     OnRange("Flip &horizontally", Run(Commands, Reshape<FlippedHorizontally>), "Ctrl+Shift+H");
     OnRange("Flip &vertically", Run(Commands, Reshape<FlippedVertically>), "Ctrl+Shift+V");
+    Glyph.Add("-");
+    Commands.AddRangeCommand(Glyph, "&Effects...", Run(Commands, EffectsClick), {});
     Glyph.Add("-");
     OnRange("&Copy", Run(Commands, CopyClick), "Ctrl+C");
     Glyph.Add("&Paste", Run(Commands, PasteClick), {"Ctrl+V"});
