@@ -81,6 +81,19 @@ const TTimeGoal TimeGoals[] = {
     {"FirstUse/Export", 50},
     {"FirstUse/ImportGlyphs", 50},
     {"FirstUse/TypefaceList", 50},
+    // Each effect over every slot of the heaviest font it takes, and its dialog's preview as an
+    // option changes, within a frame.
+    {"Effect/Embolden/HeaviestTaken:128x254x255", 50},
+    {"Effect/EmboldenKeepingWidths/Heaviest:128x255x255", 50},
+    {"Effect/Outline/HeaviestTaken:128x253x252", 50},
+    {"Effect/Shadow1,1/HeaviestTaken:128x254x253", 50},
+    {"Effect/Shadow8,8/HeaviestTaken:128x247x246", 50},
+    {"Effect/Soften/Heaviest:128x255x255", 50},
+    {"Effect/OneBit/Heaviest:128x255x255", 50},
+    {"Effect/TabularDigits/Heaviest:128x255x255", 50},
+    {"EffectsPreview/SoftenAndOneBit/Heaviest:128x255x255", 16},
+    {"EffectsPreview/EmboldenAndOutline/HeaviestTaken:128x253x252", 16},
+    {"EffectsPreview/EmboldenAndOutline/Sample", 16},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.
@@ -122,10 +135,10 @@ void PrintTimes(const std::map<std::string, double>& Medians) {
 }
 
 void PrintTimeGoals(const std::map<std::string, double>& Medians) {
-    std::printf("\n%-32s %12s %12s %6s\n", "case", "median", "at most", "");
+    std::printf("\n%-60s %12s %12s %6s\n", "case", "median", "at most", "");
     for (const TTimeGoal& Goal : TimeGoals)
         if (const auto Found = Medians.find(Goal.Case); Found != Medians.end())
-            std::printf("%-32s %9.2f ms %9.1f ms %6s\n", Goal.Case, Found->second,
+            std::printf("%-60s %9.2f ms %9.1f ms %6s\n", Goal.Case, Found->second,
                         Goal.MostMilliseconds,
                         Found->second <= Goal.MostMilliseconds ? "met" : "MISSED");
 }
