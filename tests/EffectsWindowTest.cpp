@@ -185,7 +185,7 @@ TEST_F(EffectsWindow, ThePreviewFollowsEveryOptionChanged) {
                   "the bottom: every glyph becomes 6 rows high, those not selected too.");
         Choose(Dialog.cbEffect, 3);
         EXPECT_EQ(Dialog.lblAbout->Caption(),
-                  "Changes 3 glyphs. Each becomes 3 pixels wide, centred.");
+                  "Makes the 3 digits 3 pixels wide, each centred; 2 were narrower.");
         Dialog.cbZoom->Handle()->setFocus();
         QTest::keyClick(Dialog.cbZoom->Handle(), Qt::Key_Up);
         EXPECT_EQ(Dialog.Zoom(), 7);
@@ -194,6 +194,32 @@ TEST_F(EffectsWindow, ThePreviewFollowsEveryOptionChanged) {
         Dialog.Close();
     });
     EXPECT_EQ(MainFont, Opened);
+}
+
+// Until the user chooses a zoom, the pictures take the largest at which every glyph shown fits:
+// the ten digits of the sample at a larger zoom than its 95 glyphs. A zoom chosen stays.
+TEST_F(EffectsWindow, TheZoomFitsTheGlyphsShownUntilOneIsChosen) {
+    AnswerOpenDialogWith(std::string(TESSOLVANE_SAMPLES) + "/DejaVuSans-11.ff1");
+    ClickOpen();
+    Press(Qt::Key_A);
+    ASSERT_EQ(MainDocument.RangeCount(), GlyphSlots);
+    RunEffects([](TEffectsForm& Dialog) {
+        EXPECT_EQ(Dialog.Zoom(), 2);
+        EXPECT_EQ(Dialog.lblAbout->Caption(),
+                  "Changes 95 glyphs. Each grows by a column on the right.");
+        Choose(Dialog.cbEffect, 5);
+        EXPECT_EQ(Dialog.Zoom(), 8);
+        Dialog.cbZoom->Handle()->setFocus();
+        QTest::keyClick(Dialog.cbZoom->Handle(), Qt::Key_Up);
+        QTest::keyClick(Dialog.cbZoom->Handle(), Qt::Key_Up);
+        Choose(Dialog.cbEffect, 0);
+        QTest::keyClick(Dialog.cbEffect->Handle(), Qt::Key_Up);
+        EXPECT_EQ(Dialog.Effect().Kind, TEffectKind::OneBit);
+        EXPECT_EQ(Dialog.Zoom(), 6);
+        EXPECT_EQ(Dialog.lblAbout->Caption(),
+                  "Changes 95 glyphs. Showing 20 of 95 glyphs; a smaller zoom shows more.");
+        Dialog.Close();
+    });
 }
 
 // Cancel, Escape and closing the dialog change nothing and leave nothing to undo.

@@ -54,12 +54,11 @@ TEffectsForm::TEffectsForm(TForm& Owner, const Ttipofont1& Font,
     CreateComponents();
     cbShadowX->SetItemIndex(1);
     cbShadowY->SetItemIndex(1);
-    Prepare();
-    cbZoom->SetItemIndex(ZoomThatFits() - 1);
     // Bound once every control is made: setting the first choices must not reach the others.
     for (TComboBox* Box :
-         {cbEffect, cbWidths, cbLevel, cbNeighbours, cbInside, cbShadowX, cbShadowY, cbInk, cbZoom})
+         {cbEffect, cbWidths, cbLevel, cbNeighbours, cbInside, cbShadowX, cbShadowY, cbInk})
         Box->OnChange = std::bind_front(&TEffectsForm::OptionChange, this);
+    cbZoom->OnChange = std::bind_front(&TEffectsForm::cbZoomChange, this);
     OptionChange(nullptr);
 }
 
@@ -144,7 +143,7 @@ TEffect TEffectsForm::Effect() const {
     return Effect;
 }
 
-void TEffectsForm::Prepare() {
+void TEffectsForm::LayOut() {
     const TEffect Effect = this->Effect();
     const TEffectGrowth Growth = GrowthOf(Effect);
     Refusal = EffectRefusal(Font, Effect, Slots);
@@ -172,6 +171,10 @@ void TEffectsForm::Prepare() {
     Top = Growth.Top;
     CellWidth = Widest + 1;
     CellHeight = std::max(RowsOf(Font), RowsWithEffect(Font, Effect)) + 1;
+}
+
+void TEffectsForm::MakeAfter() {
+    const TEffect Effect = this->Effect();
     After.clear();
     if (Refusal)
         return;
@@ -223,6 +226,18 @@ void TEffectsForm::PaintAfterPaint(TObject*) {
     DrawGlyphs(*PaintAfter, true);
 }
 
+std::string TEffectsForm::TabularAbout(int Digits) const {
+    const int Width = CellWidth - 1;
+    int Narrower = 0;
+    for (const int Slot : Shown)
+        Narrower += Font.Letters[Slot].Width < Width;
+    const std::string Wide = std::to_string(Width) + " pixels wide";
+    if (Narrower == 0)
+        return "The " + Counted(Digits, "digit") + " are " + Wide + " already: nothing changes.";
+    return "Makes the " + Counted(Digits, "digit") + " " + Wide + ", each centred; " +
+           std::to_string(Narrower) + (Narrower == 1 ? " was" : " were") + " narrower.";
+}
+
 void TEffectsForm::ShowAbout() {
     const TEffect Effect = this->Effect();
     if (Refusal) {
@@ -239,7 +254,7 @@ void TEffectsForm::ShowAbout() {
     } else {
         About = "Changes " + Counted(Changed, "glyph") + ".";
         if (Effect.Kind == TEffectKind::TabularDigits)
-            About += " Each becomes " + std::to_string(CellWidth - 1) + " pixels wide, centred.";
+            About = TabularAbout(Changed);
         else if (Growth.Left > 0)
             About += " Each grows by a column on each side.";
         else if (Growth.Right > 0)
@@ -269,11 +284,23 @@ void TEffectsForm::OptionChange(TObject*) {
     cbShadowX->SetEnabled(Kind == TEffectKind::Shadow);
     cbShadowY->SetEnabled(Kind == TEffectKind::Shadow);
     cbInk->SetEnabled(Kind == TEffectKind::OneBit);
-    Prepare();
+    LayOut();
+    // Until the user chooses a zoom, the pictures take the largest at which every glyph fits.
+    if (!ZoomChosen) {
+        const TNotifyEvent Chosen = std::exchange(cbZoom->OnChange, {});
+        cbZoom->SetItemIndex(ZoomThatFits() - 1);
+        cbZoom->OnChange = Chosen;
+    }
+    MakeAfter();
     ShowAbout();
     btnApply->SetEnabled(!Refusal);
     PaintBefore->Repaint();
     PaintAfter->Repaint();
+}
+
+void TEffectsForm::cbZoomChange(TObject* Sender) {
+    ZoomChosen = true;
+    OptionChange(Sender);
 }
 
 void TEffectsForm::btnApplyClick(TObject*) {

@@ -57,6 +57,7 @@ public:
     void PaintBeforePaint(TObject* Sender);
     void PaintAfterPaint(TObject* Sender);
     void OptionChange(TObject* Sender);
+    void cbZoomChange(TObject* Sender);
     void btnApplyClick(TObject* Sender);
     void btnCancelClick(TObject* Sender);
 
@@ -65,9 +66,12 @@ private:
     void CreateOptions();
     TComboBox* Choice(TLabel*& Label, int Top, const std::string& Caption,
                       const std::vector<std::string>& Items);
-    // Works out what the pictures show for the options as they stand.
-    void Prepare();
+    // Works out which glyphs the pictures show and the cells they take, for the options as they
+    // stand; then what the effect makes of those that fit at the zoom.
+    void LayOut();
+    void MakeAfter();
     void ShowAbout();
+    std::string TabularAbout(int Digits) const;
     // The zoom at which every glyph shown fits the pictures, at most 8.
     int ZoomThatFits() const;
     // How many glyphs fit the pictures at Zoom.
@@ -77,6 +81,8 @@ private:
     const Ttipofont1& Font;
     const std::bitset<GlyphSlots> Slots;
     bool Accepted = false;
+    // The user chose the zoom, which then stays whatever the effect.
+    bool ZoomChosen = false;
 
     // What the pictures show, worked out when an option changes: the slots shown, in order, and
     // what the effect makes of those that fit, with the cell each takes in font pixels.
