@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,42 @@ TEST_F(Ff1Transform, RunsOverAFolderOfFontsInAShellLoop) {
         LoadFont(Folder.PathOf("bold/" + Name), Written);
         EXPECT_EQ(Written.Letters, FontWithEffect(Font, {}, All).Letters) << Name;
     }
+}
+
+// The README's lines for the effects run as a user types them: each ff1 line on the samples, and
+// the loop over a folder of fonts in the shell, with ff1 on the PATH.
+TEST_F(Ff1Transform, TheReadmesLinesRun) {
+    std::ifstream Readme(TESSOLVANE_README);
+    std::string Line;
+    while (std::getline(Readme, Line) && Line != "## Effects over many glyphs") {
+    }
+    std::vector<std::string> Lines;
+    while (std::getline(Readme, Line) && !Line.starts_with("## "))
+        if (Line.starts_with("$ "))
+            Lines.push_back(Line.substr(2));
+    ASSERT_GE(Lines.size(), 5u);
+    std::filesystem::create_directories(Folder.PathOf("fonts"));
+    for (const char* Sample : {"DejaVuSans-11.ff1", "Serif-17.ff1"}) {
+        std::filesystem::copy_file(std::string(TESSOLVANE_SAMPLES) + "/" + Sample,
+                                   Folder.PathOf(std::string("fonts/") + Sample));
+        std::filesystem::copy_file(std::string(TESSOLVANE_SAMPLES) + "/" + Sample,
+                                   Folder.PathOf(std::string("samples-") + Sample));
+    }
+    const std::string Path =
+        std::filesystem::path(TESSOLVANE_FF1_PROGRAM).parent_path().string() + ":/usr/bin:/bin";
+    for (std::string Command : Lines) {
+        for (std::size_t At; (At = Command.find("samples/")) != std::string::npos;)
+            Command.replace(At, 8, "samples-");
+        const TChildRun Done =
+            RunChild({"/bin/sh", "-c", "cd \"$1\" && " + Command, "sh", Folder.PathOf("")},
+                     {.Environment = {"PATH=" + Path}});
+        EXPECT_EQ(Done.Exit, 0) << Command << ": " << Done.Err;
+        EXPECT_EQ(Done.Err, "") << Command;
+    }
+    for (const char* Made :
+         {"dejavu-bold.ff1", "serif-soft.ff1", "dejavu-hollow.ff1", "serif-shadow.ff1",
+          "dejavu-clock.ff1", "soft/DejaVuSans-11.ff1", "soft/Serif-17.ff1"})
+        EXPECT_TRUE(std::filesystem::exists(Folder.PathOf(Made))) << Made;
 }
 
 TEST_F(Ff1Transform, HelpStatesEveryEffectAndItsRule) {
