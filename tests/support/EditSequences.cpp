@@ -1,6 +1,7 @@
 #include "tests/support/EditSequences.h"
 
 #include "edit/FontChanges.h"
+#include "edit/GlyphEffects.h"
 #include "interchange/TextFormat.h"
 
 #include <algorithm>
@@ -47,9 +48,46 @@ TLetter ReshapedInRange(int Command, const TLetter& Letter, int Rows) {
     }
 }
 
+// Command bytes are read modulo 15, as they always were. 179 (14 modulo 15, which does nothing) is
+// no command byte of any input of the kept corpus, so it plays an effect and every kept input plays
+// as it did.
+constexpr int EffectCommand = 179;
+
+// The effects played only while the font holds this many cells at most, so that the history keeps
+// every step it can be asked to take back.
+constexpr std::size_t MostCellsForAnEffect = std::size_t{512} << 10;
+
+std::size_t CellsOf(const Ttipofont1& Font) {
+    std::size_t Cells = 0;
+    for (const TLetter& Letter : Font.Letters)
+        Cells += Letter.Data.size();
+    return Cells;
+}
+
+// An effect of Glyph > Effects... over a range of slots from Slot, with options from the next
+// bytes; one the font cannot take is refused, as the dialog refuses it, and changes nothing.
+void PlayEffect(TBytesReader& In, const Ttipofont1& Font, TEditHistory& History, int Slot) {
+    TEffect Effect;
+    Effect.Kind = static_cast<TEffectKind>(In.Next() % 6);
+    const int Options = In.Next();
+    Effect.KeepWidths = Options & 1;
+    Effect.Level = static_cast<std::uint8_t>(1 + (Options >> 1) % 3);
+    Effect.Neighbours = Options & 8 ? 4 : 8;
+    Effect.Hollow = Options & 16;
+    Effect.Ink = {false, (Options & 32) != 0, (Options & 64) != 0, (Options & 128) != 0};
+    Effect.DeltaX = In.Next() % (LongestShadow + 1);
+    Effect.DeltaY = In.Next() % (LongestShadow + 1);
+    std::bitset<GlyphSlots> Slots;
+    for (const int Each : RangeFrom(In, Slot))
+        Slots[Each] = true;
+    if (CellsOf(Font) <= MostCellsForAnEffect && !EffectRefusal(Font, Effect, Slots))
+        ApplyEffect(History, Font, Effect, Slots);
+}
+
 // One command, picked and given its arguments by the next bytes.
 void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Ttipofont1& Other) {
-    const int Command = In.Next() % 15;
+    const int Byte = In.Next();
+    const int Command = Byte == EffectCommand ? -1 : Byte % 15;
     const int Slot = In.Next() % GlyphSlots;
     const TLetter& Letter = Font.Letters[Slot];
     const int Rows = RowsOf(Font);
@@ -130,6 +168,9 @@ void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Tt
     case 13:
         if (History.CanRedo())
             History.Redo();
+        break;
+    case -1:
+        PlayEffect(In, Font, History, Slot);
         break;
     default:
         break;
