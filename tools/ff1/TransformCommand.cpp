@@ -1,5 +1,5 @@
 // ff1 transform: an effect over many glyphs of a font (embolden, outline, shadow, soften into grey,
-// one bit, tabular digits), made by the same operation as the editor's Glyph > Effects....
+// one bit, tabular digits), made by the same operation as Glyph > Effects... in the editor.
 
 #include "edit/GlyphEffects.h"
 #include "font/FontError.h"
