@@ -2,10 +2,10 @@
 
 #include "platform/Canvas.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
-
-class QImage;
+#include <vector>
 
 // A picture in memory, drawn on through its canvas and saved as PNG.
 class TBitmap {
@@ -26,5 +26,5 @@ public:
     std::unique_ptr<TCanvas> Canvas;
 
 private:
-    std::unique_ptr<QImage> Image;
+    std::vector<std::uint32_t> Pixels;
 };
