@@ -64,15 +64,18 @@ bench: deps
 	$(BENCH_BUILD)/bench/tessolvane_bench
 
 # A Debian package of the editor and ff1, from an optimised build of its own with Debian's
-# hardening flags; check-package checks it with lintian and the other tools of Debian.
+# hardening flags, for /usr (so the typeface module goes into Debian's multiarch folder of
+# libraries); check-package checks it with lintian and the other tools of Debian.
 PACKAGE_BUILD ?= build-package
 package: deps
 	scripts/install-deps package
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr \
 		"-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-		"-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(PACKAGE_BUILD) --target Tessolvane ff1 manpages changelog
+		"-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)" \
+		"-DCMAKE_MODULE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) --target Tessolvane ff1 tessolvane_typeface_module manpages changelog
 	cd $(PACKAGE_BUILD) && cpack
 
 check-package: package

@@ -1,9 +1,12 @@
 #include "font/FontReader.h"
+#include "font/FontWriter.h"
+#include "interchange/FileBytes.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/InterchangeFonts.h"
 #include "tests/support/NamedCases.h"
+#include "typeface/FontFromTypeface.h"
 
 #include <QImage>
 #include <algorithm>
@@ -389,6 +392,44 @@ TEST(Ff1New, WritesNothingOfTheToolkitsOwnOnStandardError) {
     EXPECT_EQ(Run.Exit, 0);
     EXPECT_EQ(Run.Err, "");
 }
+
+struct TTypefaceCase {
+    const char* Name;
+    const char* Family;
+    int Size;
+    // The sample drawn from it by the editor's code, or none.
+    const char* Sample;
+};
+
+// The samples, and sizes that take the typefaces' hinting and the size limits of FF_1 through
+// their changes.
+const TTypefaceCase TypefaceCases[] = {
+    {"DejaVuSans11", "DejaVu Sans", 11, "DejaVuSans-11.ff1"},
+    {"LiberationSerif17", "Liberation Serif", 17, "Serif-17.ff1"},
+    {"DejaVuSansMono5", "DejaVu Sans Mono", 5, nullptr},
+    {"LiberationSans23", "Liberation Sans", 23, nullptr},
+    {"DejaVuSerif48", "DejaVu Serif", 48, nullptr},
+};
+
+class Ff1NewDraws : public ::testing::TestWithParam<TTypefaceCase> {};
+
+// The real ff1, which loads the toolkit with the typeface module, writes the font that the
+// editor's File > New from a typeface and make samples draw, byte for byte.
+TEST_P(Ff1NewDraws, TheFontTheEditorDraws) {
+    const TTypefaceCase& Case = GetParam();
+    TTempFolder Folder;
+    const TChildRun Run = RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", Case.Family,
+                                    "--size", std::to_string(Case.Size), Folder.PathOf("new.ff1")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    SaveFont(Folder.PathOf("editor.ff1"), FontFromTypeface(Case.Family, Case.Size));
+    EXPECT_EQ(Folder.Read("new.ff1"), Folder.Read("editor.ff1"));
+    if (Case.Sample == nullptr)
+        return;
+    const std::string Sample = WholeFile(std::string(TESSOLVANE_SAMPLES) + "/" + Case.Sample);
+    EXPECT_EQ(Folder.Read("new.ff1"), TBytes(Sample.begin(), Sample.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typefaces, Ff1NewDraws, ::testing::ValuesIn(TypefaceCases), CaseName);
 
 TEST(Ff1Help, ListsTheSubcommandsAndExplainsEach) {
     const TRun Run = Ff1({"--help"});

@@ -3,6 +3,7 @@
 #include "tools/ff1/Ff1.h"
 #include "tools/ff1/Options.h"
 #include "typeface/FontFromTypeface.h"
+#include "typeface/TypefaceModule.h"
 
 int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
     std::string Family;
@@ -28,6 +29,6 @@ int NewCommand(const TArguments& Arguments, std::ostream&, std::ostream&) {
     if (Family.empty() || Size == 0 || Output.empty())
         throw EUsage("new needs --typeface FAMILY, --size N and OUT.ff1");
     RefuseReadOnly(Output, Force);
-    SaveFont(Output, FontFromTypeface(Family, Size));
+    SaveFont(Output, FontFromTypefaceModule(Family, Size));
     return ExitOk;
 }

@@ -1,0 +1,18 @@
+#include "typeface/TypefaceModule.h"
+
+#include "platform/SharedModule.h"
+
+namespace {
+
+const TTypefaceModule& LoadedModule() {
+    static const TSharedModule Module(TypefaceModuleFile);
+    static const TTypefaceModule& Offered = *reinterpret_cast<decltype(&TessolvaneTypefaceModule)>(
+        Module.Symbol(TypefaceModuleSymbol))();
+    return Offered;
+}
+
+} // namespace
+
+Ttipofont1 FontFromTypefaceModule(const std::string& Family, int PixelSize) {
+    return LoadedModule().FontFromTypeface(Family, PixelSize);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The drawing of FontFromTypeface.h in a shared module of its own, for a program that links no
+// window toolkit (ff1): the toolkit that draws typefaces is loaded with the module, only when a
+// typeface is drawn. The module is the same code the editor links, so both draw the same glyphs.
+
+#include "font/FontRecord.h"
+
+#include <string>
+
+// What the module offers.
+struct TTypefaceModule {
+    Ttipofont1 (*FontFromTypeface)(const std::string& Family, int PixelSize);
+};
+
+// The module's file, found through the program's run path, and its one export, which returns what
+// it offers.
+constexpr const char* TypefaceModuleFile = "tessolvane-typeface.so";
+constexpr const char* TypefaceModuleSymbol = "TessolvaneTypefaceModule";
+extern "C" const TTypefaceModule* TessolvaneTypefaceModule();
+
+// FontFromTypeface, drawn by the module, which the first call loads. Raises Exception when the
+// module cannot be loaded, or as FontFromTypeface does.
+Ttipofont1 FontFromTypefaceModule(const std::string& Family, int PixelSize);
