@@ -65,6 +65,17 @@ TEST(CodePages, OemGraphicsHaveTheirOwnCharacters) {
     EXPECT_EQ(OemToAnsiChar(0xB0), '?');
 }
 
+// The system's two pages are those of the C library's converters, code for code.
+TEST(CodePages, EveryCodeIsTheCharacterTheConvertersGive) {
+    const auto Ansi = CharsetToUnicode("CP1252");
+    const auto Oem = CharsetToUnicode("IBM850");
+    ASSERT_TRUE(Ansi && Oem);
+    for (unsigned Code = 0; Code < 256; ++Code) {
+        EXPECT_EQ(AnsiCharToUnicode(static_cast<std::uint8_t>(Code)), (*Ansi)[Code]) << Code;
+        EXPECT_EQ(OemCharToUnicode(static_cast<std::uint8_t>(Code)), (*Oem)[Code]) << Code;
+    }
+}
+
 TEST(CodePages, UndefinedAnsiCodesKeepTheirValue) {
     EXPECT_EQ(AnsiCharToUnicode(0x81), U'\u0081');
     EXPECT_EQ(UnicodeToAnsiChar(U'\u0081'), 0x81);
