@@ -9,15 +9,28 @@
 
 namespace {
 
+// A text of the help: written out here, or made when it is shown (from the table of formats, or of
+// the effects), so that a run that shows no help makes none.
+class THelpText {
+public:
+    THelpText(const char* Text) : Text(Text) {}
+    THelpText(std::string (*Make)()) : Make(Make) {}
+    std::string operator()() const { return Make != nullptr ? Make() : Text; }
+
+private:
+    const char* Text = nullptr;
+    std::string (*Make)() = nullptr;
+};
+
 struct TSubcommand {
     int (*Run)(const TArguments&, std::ostream&, std::ostream&);
-    std::string Summary;
-    std::string Help;
+    THelpText Summary;
+    THelpText Help;
 };
 
 const std::map<std::string, TSubcommand> Subcommands = {
-    {"export", {ExportCommand, ExportSummary(), ExportHelp()}},
-    {"import", {ImportCommand, ImportSummary(), ImportHelp()}},
+    {"export", {ExportCommand, ExportSummary, ExportHelp}},
+    {"import", {ImportCommand, ImportSummary, ImportHelp}},
     {"info",
      {InfoCommand, "show a font's header and its table of slots",
       "usage: ff1 info FONT\n"
@@ -55,7 +68,8 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "                  [--ramp normal|inverted] [--force]\n"
       "       ff1 render FONT -o OUT.png --display WxH [--palette NAME] [--as FORMAT\n"
       "                  [--bits 1|2] [--ink LEVELS]] [--text TEXT] [--spacing N]\n"
-      "                  [--margin N | --at X,Y] [--line-spacing N] [--zoom N [--gap]] [--force]\n\n"
+      "                  [--margin N | --at X,Y] [--line-spacing N] [--zoom N [--gap]] "
+      "[--force]\n\n"
       "Draws the overview as the editor shows it (257 x 329 pixels), or with --text a line of\n"
       "text set in the font: each character goes through Windows-1252 to code page 850, and\n"
       "code c is drawn from slot c + 1, N empty columns after it (0 to 16; 0 by default, as the\n"
@@ -76,7 +90,7 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "usage: ff1 dump FONT\n\n"
       "Prints every present glyph as rows of characters, one per pixel code, with a legend at the\n"
       "top: stable and easy to compare between versions of a font.\n"}},
-    {"transform", {TransformCommand, TransformSummary(), TransformHelp()}},
+    {"transform", {TransformCommand, TransformSummary, TransformHelp}},
 };
 
 void PrintUsage(std::ostream& Out) {
@@ -93,7 +107,7 @@ int Help(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
         Err << "ff1: no subcommand \"" << Arguments[0] << "\"; ff1 --help lists them\n";
         return ExitUsage;
     }
-    Out << Found->second.Help;
+    Out << Found->second.Help();
     return ExitOk;
 }
 
@@ -108,7 +122,7 @@ std::string Ff1Usage() {
         Longest = std::max(Longest, Name.size());
     for (const auto& [Name, Subcommand] : Subcommands)
         Usage +=
-            "  " + Name + std::string(Longest + 2 - Name.size(), ' ') + Subcommand.Summary + "\n";
+            "  " + Name + std::string(Longest + 2 - Name.size(), ' ') + Subcommand.Summary() + "\n";
     return Usage + "\nff1 help SUBCOMMAND shows the arguments of one.\n\n"
                    "Exit status: 0 when the subcommand did its work, 1 when check found a\n"
                    "problem, 2 for bad usage or a file that could not be read or written.\n";
@@ -117,7 +131,7 @@ std::string Ff1Usage() {
 std::vector<TSubcommandHelp> Ff1Subcommands() {
     std::vector<TSubcommandHelp> Helps;
     for (const auto& [Name, Subcommand] : Subcommands)
-        Helps.push_back({Name, Subcommand.Summary, Subcommand.Help});
+        Helps.push_back({Name, Subcommand.Summary(), Subcommand.Help()});
     return Helps;
 }
 
