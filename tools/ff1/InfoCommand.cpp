@@ -6,8 +6,10 @@
 #include "tools/ff1/Ff1.h"
 #include "tools/ff1/ImportRequest.h"
 
+#include <charconv>
 #include <iomanip>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +32,44 @@ void ForeignInfo(const TImportRequest& Request, const TFileFormat& Format, std::
     }
 }
 
+// Appends Value right-aligned in Width columns.
+void AppendRight(std::string& Text, std::string_view Value, std::size_t Width) {
+    if (Value.size() < Width)
+        Text.append(Width - Value.size(), ' ');
+    Text += Value;
+}
+
+void AppendRight(std::string& Text, std::int64_t Value, std::size_t Width) {
+    char Digits[24];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
+    AppendRight(Text, std::string_view(Digits, End - Digits), Width);
+}
+
+// The table of an FF_1 font's slots, made as one text: a stream's formatting of each field would
+// cost more than the rest of the command.
+std::string SlotTable(const Ttipofont1& Font) {
+    std::string Table = "slot  char  width  offset  bytes\n";
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
+        const int Width = Font.Widths[Slot];
+        AppendRight(Table, Slot, 4);
+        // Every slot's character shows as one column, whatever its UTF-8 length.
+        Table += "     " + SlotCharacter(Slot) + "  ";
+        AppendRight(Table, Width, 5);
+        Table += "  ";
+        if (Width == 0) {
+            AppendRight(Table, "-", 6);
+            Table += "  ";
+            AppendRight(Table, "-", 5);
+        } else {
+            AppendRight(Table, Font.Offsets[Slot], 6);
+            Table += "  ";
+            AppendRight(Table, BitmapBytesOf(Font, Slot), 5);
+        }
+        Table += "\n";
+    }
+    return Table;
+}
+
 } // namespace
 
 int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
@@ -50,19 +90,6 @@ int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
         Present += Width > 0 ? 1 : 0;
     Out << Request.Files[0] << ": FF_1 font, glyph height " << int{Font.Height} << ", widest glyph "
         << int{Font.MaxWidth} << ", " << Present << " glyphs present\n\n";
-    Out << "slot  char  width  offset  bytes\n";
-    for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
-        const int Width = Font.Widths[Slot];
-        // Every slot's character shows as one column, whatever its UTF-8 length.
-        Out << std::setw(4) << Slot << "     " << SlotCharacter(Slot) << "  " << std::setw(5)
-            << Width << "  ";
-        if (Width == 0)
-            Out << std::setw(6) << "-"
-                << "  " << std::setw(5) << "-"
-                << "\n";
-        else
-            Out << std::setw(6) << Font.Offsets[Slot] << "  " << std::setw(5)
-                << BitmapBytesOf(Font, Slot) << "\n";
-    }
+    Out << SlotTable(Font);
     return ExitOk;
 }
