@@ -377,18 +377,22 @@ TEST(Ff1New, DrawsAFontFromAnInstalledTypeface) {
     EXPECT_NE(std::count(W.begin(), W.end(), 1), 0);
 }
 
+// Under the sanitizers, the leak checker's own summary of what it was told to ignore is not the
+// program's: the setting that keeps it from the standard error of a real ff1.
+std::string QuietLeakChecker() {
+    const char* Lsan = std::getenv("LSAN_OPTIONS");
+    return "LSAN_OPTIONS=" + std::string(Lsan ? Lsan : "") + (Lsan ? ":" : "") +
+           "print_suppressions=0";
+}
+
 // The real ff1, as a shell starts it without a session's runtime folder: the toolkit that draws
 // the typeface says nothing of its own set-up.
 TEST(Ff1New, WritesNothingOfTheToolkitsOwnOnStandardError) {
     TTempFolder Folder;
-    // Under the sanitizers, the leak checker's own summary of what it was told to ignore is not the
-    // toolkit's.
-    const char* Lsan = std::getenv("LSAN_OPTIONS");
-    const std::string Quiet = "LSAN_OPTIONS=" + std::string(Lsan ? Lsan : "") + (Lsan ? ":" : "") +
-                              "print_suppressions=0";
-    const TChildRun Run = RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", "DejaVu Sans",
-                                    "--size", "9", Folder.PathOf("new")},
-                                   {.Environment = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", Quiet}});
+    const TChildRun Run =
+        RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", "DejaVu Sans", "--size", "9",
+                  Folder.PathOf("new")},
+                 {.Environment = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", QuietLeakChecker()}});
     EXPECT_EQ(Run.Exit, 0);
     EXPECT_EQ(Run.Err, "");
 }
@@ -430,6 +434,18 @@ TEST_P(Ff1NewDraws, TheFontTheEditorDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typefaces, Ff1NewDraws, ::testing::ValuesIn(TypefaceCases), CaseName);
+
+// What the typeface module refuses reaches the real ff1, whose C++ runtime is its own, as words.
+TEST(Ff1New, ATypefaceNotInstalledIsSaidByTheRealProgram) {
+    TTempFolder Folder;
+    const TChildRun Run = RunChild({TESSOLVANE_FF1_PROGRAM, "new", "--typeface", "No Such Typeface",
+                                    "--size", "9", Folder.PathOf("new.ff1")},
+                                   {.Environment = {QuietLeakChecker()}});
+    EXPECT_EQ(Run.Exit, ExitUsage);
+    EXPECT_EQ(Run.Err, "ff1: There is no typeface \"No Such Typeface\" on this system; fc-list : "
+                       "family lists those installed.\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder.PathOf("new.ff1")));
+}
 
 TEST(Ff1Help, ListsTheSubcommandsAndExplainsEach) {
     const TRun Run = Ff1({"--help"});

@@ -1,5 +1,6 @@
 #include "typeface/TypefaceModule.h"
 
+#include "platform/Exception.h"
 #include "platform/SharedModule.h"
 
 namespace {
@@ -14,5 +15,9 @@ const TTypefaceModule& LoadedModule() {
 } // namespace
 
 Ttipofont1 FontFromTypefaceModule(const std::string& Family, int PixelSize) {
-    return LoadedModule().FontFromTypeface(Family, PixelSize);
+    Ttipofont1 Font;
+    std::string Problem;
+    if (!LoadedModule().DrawFont(Family, PixelSize, Font, Problem))
+        throw Exception(Problem);
+    return Font;
 }

@@ -8,9 +8,12 @@
 
 #include <string>
 
-// What the module offers.
+// What the module offers: FontFromTypeface, which fills Font, or says in Problem why it cannot,
+// instead of raising it. Nothing raised crosses out of the module, whose C++ runtime need not be
+// the program's.
 struct TTypefaceModule {
-    Ttipofont1 (*FontFromTypeface)(const std::string& Family, int PixelSize);
+    bool (*DrawFont)(const std::string& Family, int PixelSize, Ttipofont1& Font,
+                     std::string& Problem);
 };
 
 // The module's file, found through the program's run path, and its one export, which returns what
