@@ -22,6 +22,8 @@ struct TGoal {
 const TGoal Goals[] = {
     {"LoadFont/Sample", "Floor/ReadFile/Sample", 3},
     {"LoadFont/Heaviest", "Floor/FillBuffer/Heaviest", 3},
+    // A start of ff1 as a shell runs it, against cat of the same file, each timed by the clock.
+    {"Ff1Info/Sample/real_time", "Floor/Cat/Sample/real_time", 2},
     {"OverviewPaint/Sample", "Floor/FillOverview", 2},
     {"OverviewPaint/Heaviest", "Floor/FillDrawnPixels/Heaviest", 4},
     {"EditorPaint/8x12", "Floor/FillEditor", 2},
