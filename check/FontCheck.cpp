@@ -6,21 +6,10 @@
 #include "render/WindowSizes.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <optional>
-#include <set>
 
 namespace {
-
-// A problem as it is found, and what it says of each slot, for a line that reports it for many
-// slots at once.
-struct TProblem {
-    int Slot;
-    std::vector<int> Slots;
-    std::string Kind;
-    std::string Message;
-    std::string Summary;
-};
 
 // A present slot's bitmap as a range of file offsets.
 struct TBitmapRange {
@@ -38,6 +27,32 @@ std::vector<TBitmapRange> BitmapRanges(const Ttipofont1& Font) {
     return Ranges;
 }
 
+// What the checks read: the font's header and the file's size.
+struct TCheckedFile {
+    const Ttipofont1& Font;
+    std::int64_t Size;
+};
+
+// The kinds of problem that concern slots (Count is how many there are), and their names, in the
+// same order.
+enum class TSlotKind { OffsetInsideHeader, BitmapPastEnd, WidthOverLimit, BitmapsOverlap, Count };
+
+constexpr const char* KindNames[] = {"offset-inside-header", "bitmap-past-end", "width-over-100",
+                                     "bitmaps-overlap"};
+
+const char* NameOf(TSlotKind Kind) {
+    return KindNames[static_cast<int>(Kind)];
+}
+
+// A problem of a slot, or of a pair of slots (Slot the lower, Other the higher; -1 for one
+// slot), as it is found. Its sentence is made from the file only for a line that tells it alone:
+// a font with such a problem mostly has it on many slots, told in one line.
+struct TSlotProblem {
+    TSlotKind Kind;
+    int Slot;
+    int Other;
+};
+
 // " is over 100: the editor's width box shows 100", for the box named, or " over 100: ..." for
 // many values.
 std::string OverTheLimit(const std::string& Box, bool Many = false) {
@@ -46,62 +61,86 @@ std::string OverTheLimit(const std::string& Box, bool Many = false) {
            Limit;
 }
 
-void CheckHeight(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
+std::string FileOf(const TCheckedFile& File) {
+    return "file of " + std::to_string(File.Size);
+}
+
+// What the problem says of its slots alone.
+std::string MessageOf(const TSlotProblem& Problem, const TCheckedFile& File) {
+    const std::string Slot = "slot " + std::to_string(Problem.Slot) + ": ";
+    const std::int64_t Start = File.Font.Offsets[Problem.Slot];
+    switch (Problem.Kind) {
+    case TSlotKind::OffsetInsideHeader:
+        return Slot + "bitmap offset " + std::to_string(Start) + " lies inside the 386-byte header";
+    case TSlotKind::BitmapPastEnd:
+        return Slot + "bitmap runs past the end of the file (bytes " + std::to_string(Start) +
+               " to " + std::to_string(Start + BitmapBytesOf(File.Font, Problem.Slot)) + ", " +
+               FileOf(File) + "); those pixels read as empty";
+    case TSlotKind::WidthOverLimit:
+        return Slot + "width " + std::to_string(File.Font.Widths[Problem.Slot]) +
+               OverTheLimit("width");
+    default: // the bitmaps of a pair overlap
+        return "slots " + std::to_string(Problem.Slot) + " and " + std::to_string(Problem.Other) +
+               ": bitmaps overlap without being the same";
+    }
+}
+
+// What a line that tells the problem for many slots at once says of them.
+std::string SummaryOf(TSlotKind Kind, const TCheckedFile& File) {
+    switch (Kind) {
+    case TSlotKind::OffsetInsideHeader:
+        return "bitmap offsets lie inside the 386-byte header";
+    case TSlotKind::BitmapPastEnd:
+        return "bitmaps run past the end of the file (" + FileOf(File) +
+               " bytes); those pixels read as empty";
+    case TSlotKind::WidthOverLimit:
+        return "widths" + OverTheLimit("width", true);
+    default: // the bitmaps of a pair overlap
+        return "bitmaps overlap without being the same";
+    }
+}
+
+std::vector<int> SlotsOf(const TSlotProblem& Problem) {
+    if (Problem.Other < 0)
+        return {Problem.Slot};
+    return {Problem.Slot, Problem.Other};
+}
+
+void CheckHeight(const Ttipofont1& Font, std::vector<TFontProblem>& Problems) {
     if (Font.Height == 0)
-        Problems.push_back({-1,
-                            {},
-                            "height-zero",
-                            "glyph height 0: glyphs have no rows and the editor shows none of them",
-                            {}});
+        Problems.push_back(
+            {-1,
+             {},
+             "height-zero",
+             "glyph height 0: glyphs have no rows and the editor shows none of them"});
     if (Font.Height == 255)
         Problems.push_back({-1,
                             {},
                             "height-255",
                             "glyph height 255: the overview's row pitch wraps to 1 and its rows "
-                            "overlap",
-                            {}});
+                            "overlap"});
     if (Font.Height > SizeBoxLimit)
-        Problems.push_back({-1,
-                            {},
-                            "height-over-100",
-                            "glyph height " + std::to_string(Font.Height) + OverTheLimit("height"),
-                            {}});
+        Problems.push_back(
+            {-1,
+             {},
+             "height-over-100",
+             "glyph height " + std::to_string(Font.Height) + OverTheLimit("height")});
 }
 
-void CheckSlots(const Ttipofont1& Font, std::int64_t FileSize, std::vector<TProblem>& Problems) {
-    const std::string FileOf = "file of " + std::to_string(FileSize);
-    for (const TBitmapRange& Range : BitmapRanges(Font)) {
-        const std::string Slot = "slot " + std::to_string(Range.Slot) + ": ";
+void CheckSlots(const std::vector<TBitmapRange>& Ranges, const TCheckedFile& File,
+                std::vector<TSlotProblem>& Problems) {
+    for (const TBitmapRange& Range : Ranges) {
         if (Range.Start < HeaderSize)
-            Problems.push_back({Range.Slot,
-                                {Range.Slot},
-                                "offset-inside-header",
-                                Slot + "bitmap offset " + std::to_string(Range.Start) +
-                                    " lies inside the 386-byte header",
-                                "bitmap offsets lie inside the 386-byte header"});
-        if (Range.End > FileSize)
-            Problems.push_back({Range.Slot,
-                                {Range.Slot},
-                                "bitmap-past-end",
-                                Slot + "bitmap runs past the end of the file (bytes " +
-                                    std::to_string(Range.Start) + " to " +
-                                    std::to_string(Range.End) + ", " + FileOf +
-                                    "); those pixels read as empty",
-                                "bitmaps run past the end of the file (" + FileOf +
-                                    " bytes); those pixels read as empty"});
-        if (Font.Widths[Range.Slot] > SizeBoxLimit)
-            Problems.push_back(
-                {Range.Slot,
-                 {Range.Slot},
-                 "width-over-100",
-                 Slot + "width " + std::to_string(Font.Widths[Range.Slot]) + OverTheLimit("width"),
-                 "widths" + OverTheLimit("width", true)});
+            Problems.push_back({TSlotKind::OffsetInsideHeader, Range.Slot, -1});
+        if (Range.End > File.Size)
+            Problems.push_back({TSlotKind::BitmapPastEnd, Range.Slot, -1});
+        if (File.Font.Widths[Range.Slot] > SizeBoxLimit)
+            Problems.push_back({TSlotKind::WidthOverLimit, Range.Slot, -1});
     }
 }
 
 // Bitmaps that share some bytes without being the same bitmap.
-void CheckOverlaps(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
-    std::vector<TBitmapRange> Ranges = BitmapRanges(Font);
+void CheckOverlaps(std::vector<TBitmapRange> Ranges, std::vector<TSlotProblem>& Problems) {
     std::sort(Ranges.begin(), Ranges.end(),
               [](const auto& A, const auto& B) { return A.Start < B.Start; });
     for (std::size_t First = 0; First < Ranges.size(); ++First)
@@ -111,14 +150,8 @@ void CheckOverlaps(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
             const TBitmapRange& B = Ranges[Second];
             if (A.Start == B.Start && A.End == B.End)
                 continue;
-            const int Low = std::min(A.Slot, B.Slot);
-            const int High = std::max(A.Slot, B.Slot);
-            Problems.push_back({Low,
-                                {Low, High},
-                                "bitmaps-overlap",
-                                "slots " + std::to_string(Low) + " and " + std::to_string(High) +
-                                    ": bitmaps overlap without being the same",
-                                "bitmaps overlap without being the same"});
+            Problems.push_back(
+                {TSlotKind::BitmapsOverlap, std::min(A.Slot, B.Slot), std::max(A.Slot, B.Slot)});
         }
 }
 
@@ -126,21 +159,20 @@ void CheckOverlaps(const Ttipofont1& Font, std::vector<TProblem>& Problems) {
 // font at all looks like when read as one, or a font cut short; a few such slots are damage.
 constexpr std::size_t ManyGlyphs = 16;
 
-std::optional<TProblem> NotAFontVerdict(const Ttipofont1& Font, std::int64_t FileSize) {
-    const std::vector<TBitmapRange> Ranges = BitmapRanges(Font);
+std::optional<TFontProblem> NotAFontVerdict(const std::vector<TBitmapRange>& Ranges,
+                                            std::int64_t FileSize) {
     const auto Outside = static_cast<std::size_t>(
         std::count_if(Ranges.begin(), Ranges.end(), [&](const TBitmapRange& Range) {
             return Range.Start < HeaderSize || Range.End > FileSize;
         }));
     if (Outside < ManyGlyphs || 2 * Outside <= Ranges.size())
         return std::nullopt;
-    return TProblem{-1,
-                    {},
-                    "not-an-ff1-font",
-                    "not an FF_1 font, or one cut short: the bitmaps of " +
-                        std::to_string(Outside) + " of its " + std::to_string(Ranges.size()) +
-                        " glyphs lie past the end of the file or inside its header",
-                    {}};
+    return TFontProblem{-1,
+                        {},
+                        "not-an-ff1-font",
+                        "not an FF_1 font, or one cut short: the bitmaps of " +
+                            std::to_string(Outside) + " of its " + std::to_string(Ranges.size()) +
+                            " glyphs lie past the end of the file or inside its header"};
 }
 
 // "3, 5-9, 12": slots in ascending order, runs of three or more as ranges.
@@ -163,31 +195,43 @@ std::string SlotList(const std::vector<int>& Slots) {
 // A problem that repeats on this many slots or more is reported once, with the slots listed.
 constexpr std::size_t GroupFrom = 3;
 
-std::vector<TFontProblem> Grouped(const std::vector<TProblem>& Problems) {
-    std::map<std::string, std::vector<const TProblem*>> ByKind;
-    for (const TProblem& Problem : Problems)
-        if (!Problem.Slots.empty())
-            ByKind[Problem.Kind].push_back(&Problem);
-    std::vector<TFontProblem> Result;
-    for (const TProblem& Problem : Problems) {
-        const auto& Same = ByKind[Problem.Kind];
-        if (Problem.Slots.empty() || Same.size() < GroupFrom) {
-            Result.push_back({Problem.Slot, Problem.Slots, Problem.Kind, Problem.Message});
-            continue;
-        }
-        if (Same.front() != &Problem)
-            continue;
-        std::set<int> Slots;
-        for (const TProblem* Each : Same)
-            Slots.insert(Each->Slots.begin(), Each->Slots.end());
-        const std::vector<int> Listed(Slots.begin(), Slots.end());
-        const std::string Count = Problem.Slots.size() == 2
-                                      ? std::to_string(Same.size()) + " pairs of "
-                                      : std::to_string(Same.size()) + " ";
-        Result.push_back({-1, Listed, Problem.Kind,
-                          Count + "slots (" + SlotList(Listed) + "): " + Problem.Summary});
+constexpr auto SlotKinds = static_cast<std::size_t>(TSlotKind::Count);
+
+// One line for every problem of a kind, with every slot they concern.
+TFontProblem Together(TSlotKind Kind, const std::vector<TSlotProblem>& Problems, std::size_t Count,
+                      const TCheckedFile& File) {
+    std::array<bool, GlyphSlots> Concerned{};
+    for (const TSlotProblem& Problem : Problems)
+        if (Problem.Kind == Kind)
+            for (const int Slot : SlotsOf(Problem))
+                Concerned[Slot] = true;
+    std::vector<int> Listed;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (Concerned[Slot])
+            Listed.push_back(Slot);
+    const std::string Counted =
+        std::to_string(Count) + (Kind == TSlotKind::BitmapsOverlap ? " pairs of " : " ");
+    return {-1, Listed, NameOf(Kind),
+            Counted + "slots (" + SlotList(Listed) + "): " + SummaryOf(Kind, File)};
+}
+
+// The problems of slots as they were found, each alone, or, where a kind has many, once for all
+// of them where the first was found.
+void AddGrouped(const std::vector<TSlotProblem>& Problems, const TCheckedFile& File,
+                std::vector<TFontProblem>& Result) {
+    std::array<std::size_t, SlotKinds> Count{};
+    for (const TSlotProblem& Problem : Problems)
+        ++Count[static_cast<std::size_t>(Problem.Kind)];
+    std::array<bool, SlotKinds> Told{};
+    for (const TSlotProblem& Problem : Problems) {
+        const auto Kind = static_cast<std::size_t>(Problem.Kind);
+        if (Count[Kind] < GroupFrom)
+            Result.push_back(
+                {Problem.Slot, SlotsOf(Problem), NameOf(Problem.Kind), MessageOf(Problem, File)});
+        else if (!Told[Kind])
+            Result.push_back(Together(Problem.Kind, Problems, Count[Kind], File));
+        Told[Kind] = true;
     }
-    return Result;
 }
 
 } // namespace
@@ -200,11 +244,15 @@ std::vector<TFontProblem> FontFileProblems(const std::string& FileName) {
     } catch (const EFontError&) {
         return {{-1, {}, "too-short", "shorter than the 386-byte header: not an FF_1 font"}};
     }
-    std::vector<TProblem> Problems;
-    if (auto Verdict = NotAFontVerdict(Font, FileSize))
+    const TCheckedFile File{Font, FileSize};
+    const std::vector<TBitmapRange> Ranges = BitmapRanges(Font);
+    std::vector<TFontProblem> Problems;
+    if (auto Verdict = NotAFontVerdict(Ranges, FileSize))
         Problems.push_back(std::move(*Verdict));
     CheckHeight(Font, Problems);
-    CheckSlots(Font, FileSize, Problems);
-    CheckOverlaps(Font, Problems);
-    return Grouped(Problems);
+    std::vector<TSlotProblem> OfSlots;
+    CheckSlots(Ranges, File, OfSlots);
+    CheckOverlaps(Ranges, OfSlots);
+    AddGrouped(OfSlots, File, Problems);
+    return Problems;
 }

@@ -107,6 +107,33 @@ TEST_P(Ff1Check, ReportsEachProblemOnALine) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Ff1Check, ::testing::ValuesIn(CheckCases), CaseName);
 
+// A real font whose glyph height was raised, as the fonts of bench/check-bench are: its bitmaps
+// now overlap pair after pair, told in one line, while the two that pass the end are told apart.
+TEST_F(Ff1Test, CheckOfASampleWithItsHeightRaisedTellsEachKindOnce) {
+    std::string Sample = WholeFile(std::string(TESSOLVANE_SAMPLES) + "/DejaVuSans-11.ff1");
+    Sample[0] = 40;
+    const std::string Path = Folder.Write("raised.ff1", TBytes(Sample.begin(), Sample.end()));
+    const TRun Run = Ff1({"check", Path});
+    EXPECT_EQ(Run.Out, Path +
+                           ": slot 126: bitmap runs past the end of the file (bytes 2726 to "
+                           "2806, file of 2791); those pixels read as empty\n" +
+                           Path +
+                           ": slot 127: bitmap runs past the end of the file (bytes 2752 to "
+                           "2872, file of 2791); those pixels read as empty\n" +
+                           Path +
+                           ": 267 pairs of slots (33-127): bitmaps overlap without being "
+                           "the same\n");
+    EXPECT_EQ(Run.Exit, ExitProblems);
+    const TRun Json = Ff1({"check", "--json", Path});
+    std::string Slots;
+    for (int Slot = 33; Slot < 128; ++Slot)
+        Slots += (Slot == 33 ? "" : ", ") + std::to_string(Slot);
+    EXPECT_NE(Json.Out.find("{\"file\": \"" + Path + "\", \"slot\": null, \"slots\": [" + Slots +
+                            "], \"problem\": \"bitmaps-overlap\""),
+              std::string::npos)
+        << Json.Out;
+}
+
 TEST_F(Ff1Test, CheckCallsAShortFileNoFont) {
     const std::string Path = Folder.Write("short.ff1", TBytes(20, 0));
     const TRun Run = Ff1({"check", Path});
