@@ -31,8 +31,12 @@ private:
     bool OemConvert;
 };
 
-// True when one of the window's commands has Key as its shortcut.
+// True when one of the window's commands has Key as its shortcut. Select all stays the box's
+// own, as on every desktop: the command keeps its menu item, and its key where no text box has
+// the focus.
 bool WindowCommandKey(const QWidget& Widget, const QKeyEvent& Key) {
+    if (Key.matches(QKeySequence::SelectAll))
+        return false;
     const QKeySequence Pressed(Key.keyCombination());
     for (const QAction* Action : Widget.window()->actions())
         if (Action->shortcuts().contains(Pressed))
@@ -41,7 +45,7 @@ bool WindowCommandKey(const QWidget& Widget, const QKeyEvent& Key) {
 }
 
 // A line edit that leaves the keys of the window's commands to them, its own text undo included,
-// even when the command is disabled at the moment.
+// even when the command is disabled at the moment; only select all stays its own.
 class TLineEdit : public QLineEdit {
 protected:
     bool event(QEvent* Event) override {

@@ -17,8 +17,8 @@ enum class TShortCutScope { Application, Window };
 
 // One command of a menu, or a menu of further items. Its shortcuts work in every window of the
 // program (or only in its own, as its bar says), whichever control has the keyboard focus: the
-// menu's window's edit boxes leave these keys to it; another window's edit boxes keep their own
-// text keys.
+// menu's window's edit boxes leave these keys to it, but for select all, which a text box with the
+// focus keeps; another window's edit boxes keep their own text keys.
 class TMenuItem : public TObject {
 public:
     ~TMenuItem() override;

@@ -1,9 +1,14 @@
+#include "editor/views/PreviewForm.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
+
+using TestCases::CaseName;
+using TestCases::operator<<;
 
 class CharacterLookup : public EditorTest {
 protected:
@@ -89,6 +94,68 @@ TEST_F(CharacterLookup, TheBoxTakesOneCharacterThroughTheOemPage) {
     EXPECT_EQ(Window->Edit1->Text(), "?");
     EXPECT_EQ(Window->Label6->Caption(), "63");
 }
+
+// Ctrl+A in the character box selects its character, as in any text box, so that the next one
+// typed replaces it; the font's slots stay as they were selected.
+TEST_F(CharacterLookup, CtrlASelectsTheBoxsTextAndTheNextCharacterReplacesIt) {
+    OpenFont(FullFont());
+    QTest::keyClicks(Window->Edit1->Handle(), "A");
+    ASSERT_EQ(SelectedGlyph, 66);
+    QTest::keyClick(Window->Edit1->Handle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<QLineEdit*>(Window->Edit1->Handle())->selectedText(), "A");
+    EXPECT_EQ(MainDocument.RangeCount(), 1) << "Ctrl+A selected the slots, not the text";
+    QTest::keyClicks(Window->Edit1->Handle(), "B");
+    EXPECT_EQ(Window->Edit1->Text(), "B");
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"66", "B", "66"}));
+    EXPECT_EQ(SelectedGlyph, 67);
+    Item("Edit", "Select all")->Click();
+    EXPECT_EQ(MainDocument.RangeCount(), GlyphSlots) << "the menu still selects every slot";
+}
+
+// Where a text box has the focus, Ctrl+A selects its text; elsewhere it selects every slot.
+struct TSelectAllCase {
+    const char* Name;
+    // The control given the focus: a text box of the window, of the text preview, or a button.
+    std::function<QWidget*(TForm1& Window, TEditorCommands& Commands)> Focused;
+    bool SelectsText;
+};
+
+const TSelectAllCase SelectAllCases[] = {
+    {"CharacterBox", [](TForm1& Window, TEditorCommands&) { return Window.Edit1->Handle(); }, true},
+    {"WidthBox", [](TForm1& Window, TEditorCommands&) { return Window.edWidth->Handle(); }, true},
+    {"TextPreviewBox",
+     [](TForm1&, TEditorCommands& Commands) {
+         Commands.Items.TextPreview->Click();
+         Commands.Preview->edText->Handle()->activateWindow();
+         return Commands.Preview->edText->Handle();
+     },
+     true},
+    {"Button", [](TForm1& Window, TEditorCommands&) { return Window.btnOpenChar->Handle(); },
+     false},
+};
+
+class CharacterLookupSelectAll : public CharacterLookup,
+                                 public ::testing::WithParamInterface<TSelectAllCase> {};
+
+TEST_P(CharacterLookupSelectAll, CtrlASelectsTheTextOfTheBoxWithTheFocusOrEverySlot) {
+    OpenFont(FullFont());
+    Click(Window->PaintBox, 0, 0);
+    QWidget* Focused = GetParam().Focused(*Window, Commands());
+    Focused->setFocus();
+    auto* Line = qobject_cast<QLineEdit*>(Focused);
+    if (Line != nullptr) {
+        Line->setText("7");
+        Line->deselect();
+    }
+    QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(MainDocument.RangeCount(), GetParam().SelectsText ? 1 : GlyphSlots);
+    if (Line != nullptr) {
+        EXPECT_EQ(Line->selectedText(), "7");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, CharacterLookupSelectAll, ::testing::ValuesIn(SelectAllCases),
+                         CaseName);
 
 TEST_F(CharacterLookup, AnsiToOemCodeFollowsTheOemCodePage) {
     EXPECT_EQ(AnsiToOemCode('A'), 65);
