@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -111,6 +112,10 @@ private:
     TForm& Owner;
 };
 
+TRect ToRect(const QRect& Rect) {
+    return {Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};
+}
+
 } // namespace
 
 TForm::TForm()
@@ -202,6 +207,22 @@ void TForm::Show() {
     }
     ApplyTabOrder();
     Window->show();
+}
+
+void TForm::PlaceBeside(const TForm& Other, const TControl& Kept) {
+    const QWidget& Beside = *Other.Handle();
+    const QScreen* Screen = Beside.screen();
+    if (Window->isVisible() || Screen == nullptr)
+        return;
+    FitToClient();
+    // The window manager frames this window as it frames the other.
+    const QRect Frame = Beside.frameGeometry();
+    const QSize Size = Window->size() + Frame.size() - Beside.size();
+    const QWidget& KeptWidget = *Kept.Handle();
+    const QRect KeptRect(KeptWidget.mapToGlobal(QPoint(0, 0)), KeptWidget.size());
+    const TRect Placed = PlacedBeside(ToRect(Screen->availableGeometry()), ToRect(Frame),
+                                      Size.width(), Size.height(), ToRect(KeptRect));
+    Window->move(Placed.Left, Placed.Top);
 }
 
 void TForm::SetOwnerForm(TForm& Owner) {

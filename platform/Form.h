@@ -53,6 +53,10 @@ public:
     void DoCreate();
     // Shows the window, places it, and gives the keyboard focus to the first control in tab order.
     void Show();
+    // Places the window beside Other's, on the screen Other is on: right of it where the screen
+    // has room, else left of it, else where it covers as little of Kept, a control of Other, as
+    // it can. A window shown already stays where it is.
+    void PlaceBeside(const TForm& Other, const TControl& Kept);
     // Makes the window a dialog of Owner: it stays above Owner, and Owner is made the active
     // window again when it closes.
     void SetOwnerForm(TForm& Owner);

@@ -4,6 +4,7 @@
 #include "edit/FontChanges.h"
 #include "editor/views/GlyphForm.h"
 #include "editor/views/StatusLine.h"
+#include "platform/WindowPlacement.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWheelEvent>
 
@@ -69,6 +71,35 @@ protected:
 
     ~GlyphWindow() override { Commands().GlyphWindow.reset(); }
 };
+
+TRect RectOf(const QRect& Rect) {
+    return {Rect.left(), Rect.top(), Rect.right() + 1, Rect.bottom() + 1};
+}
+
+// The glyph window opens beside the window where the screen has room, else where it hides the
+// least of the overview; the test's screen is too narrow for room beside the window, and the
+// screen's top left corner, where a window opens unplaced, would hide the overview's top.
+TEST_F(GlyphWindow, OpensBesideTheWindowHidingAsLittleOfTheOverviewAsItCan) {
+    OpenAndShow();
+    const QWidget& Overview = *Window->PaintBox->Handle();
+    const QRect OverviewOnScreen(Overview.mapToGlobal(QPoint(0, 0)), Overview.size());
+    const QRect Screen = Window->Handle()->screen()->availableGeometry();
+    const QRect Placed = Glyphs().Handle()->frameGeometry();
+    EXPECT_EQ(RectOf(Placed),
+              PlacedBeside(RectOf(Screen), RectOf(Window->Handle()->frameGeometry()),
+                           Placed.width(), Placed.height(), RectOf(OverviewOnScreen)));
+    const auto Hidden = [&](const QRect& Frame) {
+        const QRect Covered = Frame.intersected(OverviewOnScreen);
+        return Covered.width() * Covered.height();
+    };
+    EXPECT_LT(Hidden(Placed), Hidden(QRect(Screen.topLeft(), Placed.size())));
+    EXPECT_TRUE(Screen.contains(Placed)) << "the glyph window runs off the screen";
+    // Closed and shown again, it stays where the user put it.
+    Glyphs().Handle()->move(Placed.topLeft() + QPoint(-5, 7));
+    Glyphs().Close();
+    Press(Qt::Key_E);
+    EXPECT_EQ(Glyphs().Handle()->frameGeometry().topLeft(), Placed.topLeft() + QPoint(-5, 7));
+}
 
 struct TKeysCase {
     const char* Name;

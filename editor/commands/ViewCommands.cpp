@@ -23,6 +23,8 @@ void GlyphWindowClick(TEditorCommands& Commands) {
     if (!Commands.GlyphWindow) {
         Commands.GlyphWindow = std::make_unique<TGlyphForm>(Commands.Document);
         BindFileEvents(Commands, *Commands.GlyphWindow);
+        // Its first place is beside the window, whose overview it would otherwise hide.
+        Commands.GlyphWindow->PlaceBeside(Commands.Form, *Commands.Form.PaintBox);
     }
     Commands.GlyphWindow->Show();
     Commands.GlyphWindow->Grid->SetFocus();
