@@ -1,5 +1,7 @@
 #include "edit/FontChanges.h"
 
+#include "font/GlyphInk.h"
+
 #include <algorithm>
 
 void PutGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot, TLetter Letter) {
@@ -45,15 +47,38 @@ std::bitset<GlyphSlots> SlotsToImport(const Ttipofont1& Font, const Ttipofont1& 
     return Slots;
 }
 
+namespace {
+
+// The glyph of another font as an import puts it into a font of Rows rows, whose base line has
+// BaseLine rows below it; OtherBaseLine is the other font's.
+TLetter ImportedRows(const TLetter& Letter, int Rows, TImportRows Placing, int BaseLine,
+                     int OtherBaseLine) {
+    switch (Placing) {
+    case TImportRows::Bottom:
+        break;
+    case TImportRows::Top:
+        return WithHeight(Letter, Rows, TRowEdge::Top);
+    case TImportRows::BaseLine:
+        // The row above the other font's base line comes to stand on this one's.
+        return WithRowsFrom(Letter, Rows, (Letter.Height - OtherBaseLine) - (Rows - BaseLine));
+    }
+    return WithHeight(Letter, Rows, TRowEdge::Bottom);
+}
+
+} // namespace
+
 void ImportGlyphs(TEditHistory& History, const Ttipofont1& Font, const Ttipofont1& Other,
                   const TGlyphImport& Import) {
     const std::bitset<GlyphSlots> Slots = SlotsToImport(Font, Other, Import);
     const int Rows = RowsOf(Font);
+    const int BaseLine = RowsBelowBaseLine(Font).value_or(0);
+    const int OtherBaseLine = RowsBelowBaseLine(Other).value_or(0);
     TFontFields Fields = FieldsOf(Font);
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         if (!Slots[Slot])
             continue;
-        TLetter Letter = WithHeight(Other.Letters[Slot], Rows, Import.Edge);
+        TLetter Letter =
+            ImportedRows(Other.Letters[Slot], Rows, Import.Rows, BaseLine, OtherBaseLine);
         PlaceInFields(Fields, Slot, Letter);
         History.SetLetter(Slot, std::move(Letter));
     }

@@ -25,12 +25,17 @@ void SetGlyphHeight(TEditHistory& History, const Ttipofont1& Font, int Rows, TRo
 // Which of another font's glyphs an import copies.
 enum class TImportChoice { All, Missing, Picked };
 
+// Where an import puts the rows of another font's glyphs: padded or cut at the bottom or at the
+// top when that font is of another height, or moved up or down onto the font's base line (rows
+// padded or cut at both ends), whatever the heights. A font's base line lies below the lowest
+// inked row of its "H"; a font without one stands on its bottom row.
+enum class TImportRows { Bottom, Top, BaseLine };
+
 struct TGlyphImport {
     TImportChoice Choice = TImportChoice::All;
     // The slots copied when Choice is Picked.
     std::bitset<GlyphSlots> Picked;
-    // Where glyphs of another height are padded or cut.
-    TRowEdge Edge = TRowEdge::Bottom;
+    TImportRows Rows = TImportRows::Bottom;
 };
 
 // The slots of Other that an import copies into Font.

@@ -34,8 +34,11 @@ TLetter WithWidth(const TLetter& Letter, int Width) {
 }
 
 TLetter WithHeight(const TLetter& Letter, int Rows, TRowEdge Edge) {
-    const int FromY = Edge == TRowEdge::Top ? Letter.Height - Rows : 0;
-    return Moved(Letter, Letter.Width, Rows, 0, FromY);
+    return WithRowsFrom(Letter, Rows, Edge == TRowEdge::Top ? Letter.Height - Rows : 0);
+}
+
+TLetter WithRowsFrom(const TLetter& Letter, int Rows, int FromRow) {
+    return Moved(Letter, Letter.Width, Rows, 0, FromRow);
 }
 
 TLetter Shifted(const TLetter& Letter, int DeltaX, int DeltaY) {

@@ -20,6 +20,10 @@ enum class TRowEdge { Bottom, Top };
 // The glyph Rows high: empty rows added, or rows removed, at Edge.
 TLetter WithHeight(const TLetter& Letter, int Rows, TRowEdge Edge);
 
+// The glyph Rows high whose top row is the glyph's row FromRow (negative: empty rows above it):
+// rows past the glyph's own come in empty, and its rows past the new ones are dropped.
+TLetter WithRowsFrom(const TLetter& Letter, int Rows, int FromRow);
+
 // The glyph moved by one pixel or none in each direction (DeltaX right, DeltaY down): pixels
 // pushed out are dropped, and the pixels that come in are empty.
 TLetter Shifted(const TLetter& Letter, int DeltaX, int DeltaY);

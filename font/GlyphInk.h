@@ -1,12 +1,14 @@
 #pragma once
 
 // Where a glyph's ink lies: the box around the pixels that count as ink, for the glyph window's
-// guides and for the exports that cut each glyph to its ink.
+// guides and for the exports that cut each glyph to its ink, and the base line a font's "H"
+// stands on.
 
 #include "font/FontRecord.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 // A box of a glyph's cells; 0 x 0 for none.
 struct TInkBox {
@@ -31,3 +33,7 @@ template <class TInked> TInkBox InkBoxOf(const TLetter& Letter, const TInked& In
         return {};
     return {Left, Top, Right - Left + 1, Bottom - Top + 1};
 }
+
+// The rows of Font below its base line: those below the lowest inked row of its "H"; nothing when
+// the font has no "H" or its "H" has no ink, to be taken as a base line under the bottom row.
+std::optional<int> RowsBelowBaseLine(const Ttipofont1& Font);

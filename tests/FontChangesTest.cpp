@@ -70,17 +70,23 @@ TEST(FontChanges, TheGlyphHeightChangesForEveryGlyph) {
 struct TImportCase {
     const char* Name;
     TImportChoice Choice;
-    TRowEdge Edge;
+    TImportRows Rows;
     // The imported slots 5 and 9, made two rows high; slot 5 of the font as it was when not copied.
     TBytes Slot5;
     TBytes Slot9;
 };
 
 const TImportCase ImportCases[] = {
-    {"AllCutAtTheBottom", TImportChoice::All, TRowEdge::Bottom, {1, 2}, {3, 3, 3, 2, 2, 2}},
-    {"AllCutAtTheTop", TImportChoice::All, TRowEdge::Top, {2, 3}, {2, 2, 2, 1, 1, 1}},
-    {"MissingOnly", TImportChoice::Missing, TRowEdge::Bottom, {2, 2}, {3, 3, 3, 2, 2, 2}},
-    {"PickedOnly", TImportChoice::Picked, TRowEdge::Bottom, {1, 2}, {}},
+    {"AllCutAtTheBottom", TImportChoice::All, TImportRows::Bottom, {1, 2}, {3, 3, 3, 2, 2, 2}},
+    {"AllCutAtTheTop", TImportChoice::All, TImportRows::Top, {2, 3}, {2, 2, 2, 1, 1, 1}},
+    // Neither font has an "H": both stand on their bottom rows.
+    {"AllOnTheBaseLineOfNoH",
+     TImportChoice::All,
+     TImportRows::BaseLine,
+     {2, 3},
+     {2, 2, 2, 1, 1, 1}},
+    {"MissingOnly", TImportChoice::Missing, TImportRows::Bottom, {2, 2}, {3, 3, 3, 2, 2, 2}},
+    {"PickedOnly", TImportChoice::Picked, TImportRows::Bottom, {1, 2}, {}},
 };
 
 class FontChangesImport : public ::testing::TestWithParam<TImportCase> {};
@@ -91,7 +97,7 @@ TEST_P(FontChangesImport, CopiesTheChosenGlyphsAtTheFontsHeight) {
     TEditHistory History(Font);
     TGlyphImport Import;
     Import.Choice = GetParam().Choice;
-    Import.Edge = GetParam().Edge;
+    Import.Rows = GetParam().Rows;
     Import.Picked[5] = true;
     ImportGlyphs(History, Font, Other, Import);
     History.EndStep(-1);
@@ -104,6 +110,67 @@ TEST_P(FontChangesImport, CopiesTheChosenGlyphsAtTheFontsHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, FontChangesImport, ::testing::ValuesIn(ImportCases), CaseName);
+
+struct TBaseLineCase {
+    const char* Name;
+    // Each font's rows, and the lowest inked row of its "H" (-1: the font has no "H").
+    int Rows;
+    int LowestOfH;
+    int OtherRows;
+    int OtherLowestOfH;
+    // Where the other font's row just above its base line comes to stand.
+    int LandsOn;
+};
+
+// The row just above a base line is the lowest of "H", or the bottom row without an "H".
+const TBaseLineCase BaseLineCases[] = {
+    {"TallerOntoShorter", 4, 2, 6, 3, 2},
+    {"ShorterOntoTaller", 6, 3, 4, 2, 3},
+    {"SameHeightAnotherBaseLine", 5, 3, 5, 1, 3},
+    {"NoHHereStandsOnTheBottomRow", 4, -1, 6, 3, 3},
+    {"NoHThereStandsOnItsBottomRow", 4, 2, 6, -1, 2},
+};
+
+Ttipofont1 FontWithH(int Rows, int LowestOfH, int MarkedRow) {
+    TFontBuilder Builder;
+    Builder.Height(Rows);
+    if (LowestOfH >= 0) {
+        TRows H(Rows, std::vector<std::uint8_t>{0});
+        for (int Row = 0; Row <= LowestOfH; ++Row)
+            H[Row][0] = 1;
+        Builder.Glyph(SlotOfCode('H'), H);
+    }
+    TRows Marked(Rows, std::vector<std::uint8_t>{0});
+    if (MarkedRow >= 0)
+        Marked[MarkedRow][0] = 3;
+    return Loaded(Builder.Glyph(SlotOfCode('x'), Marked));
+}
+
+class FontChangesBaseLine : public ::testing::TestWithParam<TBaseLineCase> {};
+
+// On the same base line, each glyph moves so that the row above the other font's base line lands
+// on the row above this font's, whatever their heights; the rest of it moves with it.
+TEST_P(FontChangesBaseLine, PutsTheOtherFontsBaseLineOnThisOne) {
+    const TBaseLineCase& Case = GetParam();
+    const int Above = Case.OtherLowestOfH >= 0 ? Case.OtherLowestOfH : Case.OtherRows - 1;
+    const Ttipofont1 Other = FontWithH(Case.OtherRows, Case.OtherLowestOfH, Above);
+    Ttipofont1 Font = FontWithH(Case.Rows, Case.LowestOfH, -1);
+    const Ttipofont1 Before = Font;
+    TEditHistory History(Font);
+    TGlyphImport Import;
+    Import.Choice = TImportChoice::Picked;
+    Import.Picked[SlotOfCode('x')] = true;
+    Import.Rows = TImportRows::BaseLine;
+    ImportGlyphs(History, Font, Other, Import);
+    History.EndStep(-1);
+    EXPECT_EQ(Font.Letters[SlotOfCode('x')],
+              FontWithH(Case.Rows, -1, Case.LandsOn).Letters[SlotOfCode('x')]);
+    EXPECT_TRUE(Consistent(Font));
+    History.Undo();
+    EXPECT_EQ(Font, Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontChangesBaseLine, ::testing::ValuesIn(BaseLineCases), CaseName);
 
 // Random sequences of commands, with undo and redo among them, keep the font consistent after
 // every command, and taking back every step gives back the font as loaded.

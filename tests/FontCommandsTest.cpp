@@ -79,6 +79,8 @@ const TImportCase ImportCases[] = {
     {"AllCutAtTheTop", 0, 1, true, true, true, {2, 2, 1, 1}},
     {"OnlyTheMissing", 1, 0, true, true, true, {3, 3, 1, 1}},
     {"PickedWithAClick", -1, 0, true, true, true, {3, 3, 1, 1}},
+    // Neither font has an "H": both stand on their bottom rows, as cut at the top.
+    {"AllOnTheSameBaseLine", 0, 2, true, true, true, {2, 2, 1, 1}},
 };
 
 class FontCommandsImport : public FontCommands,
@@ -142,6 +144,45 @@ TEST_F(FontCommands, TheImportDialogShowsTheOtherFontAndItsHeight) {
     RunImportDialogWith([](TImportGlyphsForm& Dialog) {
         EXPECT_EQ(Dialog.lblAbout->Caption(), "3 glyphs, 3 pixels high; this font's are 2.");
         EXPECT_EQ(Dialog.PaintBox->Canvas->Pixels(12 * 4, 0), clWhite);
+        Dialog.Close();
+    });
+    ImportFrom(TallerBdf());
+}
+
+// On the same base line, the other font's glyphs stand where this font's "H" stands, and the
+// dialog says where each font's base line is.
+TEST_F(FontCommands, GlyphsOnTheSameBaseLineStandWhereThisFontsStand) {
+    // Here "H" is inked down to row 2 of 4; there down to row 3 of 6, and "x" has a dot there.
+    OpenFont(TFontBuilder().Height(4).Glyph(SlotOfCode('H'), {{1}, {1}, {1}, {0}}));
+    const std::string Other =
+        Folder.Write("other.ff1", TFontBuilder()
+                                      .Height(6)
+                                      .Glyph(SlotOfCode('H'), {{0}, {1}, {1}, {1}, {0}, {0}})
+                                      .Glyph(SlotOfCode('x'), {{0}, {0}, {0}, {3}, {0}, {0}})
+                                      .Build());
+    std::string About;
+    RunImportDialogWith([&About](TImportGlyphsForm& Dialog) {
+        Dialog.cbHeight->Handle()->setFocus();
+        QTest::keyClick(Dialog.cbHeight->Handle(), Qt::Key_End);
+        About = Dialog.lblAbout->Caption();
+        QTest::mouseClick(Dialog.btnImport->Handle(), Qt::LeftButton);
+    });
+    ImportFrom(Other);
+    EXPECT_EQ(About, "2 glyphs, 6 pixels high; this font's are 4. Base lines: 2 rows above the "
+                     "bottom there, 1 row above the bottom here.");
+    EXPECT_EQ(MainFont.Letters[SlotOfCode('x')].Data, (TBytes{0, 0, 3, 0}));
+    EXPECT_EQ(MainFont.Letters[SlotOfCode('H')].Data, (TBytes{1, 1, 1, 0}));
+}
+
+// A font without an "H" stands on its bottom row, and the dialog says so.
+TEST_F(FontCommands, TheImportDialogSaysWhenAFontHasNoHToFindItsBaseLine) {
+    OpenMain();
+    RunImportDialogWith([](TImportGlyphsForm& Dialog) {
+        Dialog.cbHeight->SetItemIndex(2);
+        EXPECT_EQ(Dialog.lblAbout->Caption(),
+                  "3 glyphs, 3 pixels high; this font's are 2. Base lines: under the bottom row "
+                  "(no \"H\" with ink shows it) there, under the bottom row (no \"H\" with ink "
+                  "shows it) here.");
         Dialog.Close();
     });
     ImportFrom(TallerBdf());

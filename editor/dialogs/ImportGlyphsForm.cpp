@@ -1,5 +1,6 @@
 #include "editor/dialogs/ImportGlyphsForm.h"
 
+#include "font/GlyphInk.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
 #include "render/WindowSizes.h"
@@ -11,6 +12,16 @@ namespace {
 
 std::string Glyphs(int Count) {
     return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
+}
+
+// Where a font's base line lies, as an import on the base line finds it.
+std::string BaseLineText(const Ttipofont1& Font) {
+    const std::optional<int> Rows = RowsBelowBaseLine(Font);
+    if (!Rows)
+        return "under the bottom row (no \"H\" with ink shows it)";
+    return *Rows == 0
+               ? "under the bottom row"
+               : std::to_string(*Rows) + (*Rows == 1 ? " row" : " rows") + " above the bottom";
 }
 
 } // namespace
@@ -45,11 +56,13 @@ void TImportGlyphsForm::CreateComponents() {
     lblHeight->SetCaption("Glyphs of another height are");
     cbHeight = Make<TComboBox>();
     cbHeight->SetBounds(Left, 84, 260, 24);
-    cbHeight->SetItems({"padded or cut at the bottom", "padded or cut at the top"});
+    cbHeight->SetItems({"padded or cut at the bottom", "padded or cut at the top",
+                        "placed on the same base line"});
     cbHeight->SetTabOrder(1);
     cbHeight->OnChange = std::bind_front(&TImportGlyphsForm::cbHeightChange, this);
     lblAbout = Make<TLabel>();
     lblAbout->SetBounds(Left, 124, 260, 48);
+    lblAbout->SetWordWrap(true);
     ShowAbout();
     btnImport = Make<TButton>();
     btnImport->SetBounds(Left, OverviewBoxHeight + 8 - 32, 124, 32);
@@ -69,8 +82,12 @@ void TImportGlyphsForm::ShowAbout() {
     int Present = 0;
     for (const TLetter& Letter : Other.Letters)
         Present += Letter.Present ? 1 : 0;
-    lblAbout->SetCaption(Glyphs(Present) + ", " + std::to_string(RowsOf(Other)) +
-                         " pixels high; this font's are " + std::to_string(RowsOf(Font)) + ".");
+    lblAbout->SetCaption(
+        Glyphs(Present) + ", " + std::to_string(RowsOf(Other)) + " pixels high; this font's are " +
+        std::to_string(RowsOf(Font)) + "." +
+        (Import.Rows == TImportRows::BaseLine
+             ? " Base lines: " + BaseLineText(Other) + " there, " + BaseLineText(Font) + " here."
+             : std::string()));
 }
 
 void TImportGlyphsForm::SetSource(Ttipofont1 Font) {
@@ -124,7 +141,8 @@ void TImportGlyphsForm::cbCopyChange(TObject*) {
 }
 
 void TImportGlyphsForm::cbHeightChange(TObject*) {
-    Import.Edge = cbHeight->ItemIndex() == 1 ? TRowEdge::Top : TRowEdge::Bottom;
+    Import.Rows = static_cast<TImportRows>(cbHeight->ItemIndex());
+    ShowAbout();
 }
 
 void TImportGlyphsForm::btnImportClick(TObject*) {

@@ -2,7 +2,7 @@
 
 // The dialog of Font > Import glyphs...: another font's glyphs as the overview shows them, which of
 // them to copy (all, those the edited font lacks, or those picked with a click), and where glyphs
-// of another height are padded or cut.
+// of another height are padded or cut, or that they go onto the same base line.
 
 #include "edit/FontChanges.h"
 #include "platform/Button.h"

@@ -129,7 +129,7 @@ void PlayOne(TBytesReader& In, Ttipofont1& Font, TEditHistory& History, const Tt
     case 8: {
         TGlyphImport Import;
         Import.Choice = static_cast<TImportChoice>(In.Next() % 3);
-        Import.Edge = In.Next() % 2 ? TRowEdge::Top : TRowEdge::Bottom;
+        Import.Rows = static_cast<TImportRows>(In.Next() % 3);
         Import.Picked[Slot] = true;
         ImportGlyphs(History, Font, Other, Import);
         break;
