@@ -1,8 +1,13 @@
 #include "platform/PanelLabel.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -24,10 +29,58 @@ void TPanelLabel::paintEvent(QPaintEvent*) {
     QStyleOption Option;
     Option.initFrom(this);
     Painter.setPen(QPen(Option.palette.brush(foregroundRole()), Painter.pen().widthF()));
-    const QStaticText& Shown = Glyphs();
     const QRect Box = contentsRect();
+    if (Cut()) {
+        const QRect Shown(Box.x(), Box.y(), ShownWidth() - Box.x(), Box.height());
+        Painter.drawText(Shown, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, Shown.width()));
+        return;
+    }
+    const QStaticText& Shown = Glyphs();
     Painter.drawStaticText(QPointF(Box.x(), Box.y() + (Box.height() - Shown.size().height()) / 2),
                            Shown);
+}
+
+int TPanelLabel::ShownWidth() const {
+    return parentWidget() == nullptr ? width() : std::min(width(), parentWidget()->width() - x());
+}
+
+bool TPanelLabel::Cut() {
+    return !text().isEmpty() && TextSize().width() > ShownWidth();
+}
+
+bool TPanelLabel::event(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip)
+        return QLabel::event(Event);
+    if (Cut())
+        ShowWhole(static_cast<QHelpEvent*>(Event)->globalPos());
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// The press of a click on a text cut short is the label's, so that its release comes here.
+void TPanelLabel::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && Cut())
+        Event->accept();
+    else
+        QLabel::mousePressEvent(Event);
+}
+
+// Taken here, the release goes no further: the tooltip would hide at the sight of it.
+void TPanelLabel::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton || !Cut()) {
+        QLabel::mouseReleaseEvent(Event);
+        return;
+    }
+    Event->accept();
+    ShowWhole(Event->globalPosition().toPoint());
+}
+
+void TPanelLabel::ShowWhole(const QPoint& Global) {
+    // As rich text, with its spaces as they are, the tooltip wraps a long text over several lines.
+    QToolTip::showText(Global, Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal), this,
+                       QRect(0, 0, ShownWidth(), height()));
 }
 
 void TPanelLabel::changeEvent(QEvent* Event) {

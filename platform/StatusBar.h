@@ -12,7 +12,8 @@ class TStatusPanel;
 // width. A panel given its longest text keeps the width that text needs when there is room, so
 // that a new text repaints only that panel; the others size themselves to their text, and the last
 // takes the room that is left. An empty panel takes no room. Where the room runs out, panels are
-// cut short.
+// cut short with an ellipsis, and a tooltip shows the whole text when the pointer rests on it or
+// it is clicked.
 class TStatusBar : public TComponent {
 public:
     struct TPanel {

@@ -8,9 +8,12 @@
 #include "tests/support/NamedCases.h"
 #include "typeface/FontFromTypeface.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
 #include <QToolBar>
+#include <QToolTip>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -558,9 +561,25 @@ TEST_F(FileCommands, ThePreviewShowsAStrikeAndWhatIsLeftOutBeforeAnythingChanges
     Item("File", "Open...")->Click();
     EXPECT_EQ(RowsOf(MainFont), 16);
     EXPECT_EQ(FontFileName, "/usr/share/fonts/opentype/terminus/terminus-normal.ff1");
-    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
-              "Opened terminus-normal.otb as terminus-normal.ff1, not saved yet; left out: 1,171 "
-              "glyphs of characters past code 126 (U+00A0 to U+FFFD), and more");
+    const std::string Note =
+        "Opened terminus-normal.otb as terminus-normal.ff1, not saved yet; left out: 1,171 glyphs "
+        "of characters past code 126 (U+00A0 to U+FFFD); 27 glyphs of the DEC special graphics "
+        "X11's fonts draw at codes 1 to 31 (◆ ▒ ␉ ␌ ␍ ␊ ° ± ␤ ␋ ┘ ┐ ┌ └ ┼ ─ ├ ┤ ┴ ┬ │ ≤ ≥ π ≠ £ "
+        "·), which "
+        "code page 850 has none of below code 127";
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note), Note);
+    // The window cuts the note short; a click on it shows it whole.
+    QLabel* Shown = nullptr;
+    for (QLabel* Label : Window->Handle()->findChildren<QLabel*>())
+        if (Label->accessibleName() == "Note")
+            Shown = Label;
+    ASSERT_NE(Shown, nullptr);
+    ASSERT_LT(Shown->parentWidget()->width(),
+              Shown->fontMetrics().horizontalAdvance(QString::fromStdString(Note)));
+    QTest::mouseClick(Shown, Qt::LeftButton, {}, QPoint(10, Shown->height() / 2));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString(), Note);
+    QToolTip::hideText();
 }
 
 TEST_F(FileCommands, CancellingThePreviewKeepsTheFont) {

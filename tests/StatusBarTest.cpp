@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -96,6 +99,35 @@ TEST_F(StatusBarTest, ATextLongerThanThePanelsLongestStillShowsWhole) {
     EXPECT_GE(Panel->visibleRegion().boundingRect().width(),
               Panel->fontMetrics().horizontalAdvance(Long));
     EXPECT_EQ(Bar.Text(2), Long.toStdString());
+}
+
+// A text wider than the room its panel has is cut short, and shown whole in a tooltip when the
+// pointer rests on it or it is clicked; a text that fits shows no tooltip.
+TEST_F(StatusBarTest, ATextCutShortShowsWholeInATooltipOnHoverAndOnAClick) {
+    const QString Long =
+        "Opened a font; left out: " + QString("a glyph of a character, ").repeated(12);
+    Bar.SetText(3, Long.toStdString());
+    QApplication::processEvents();
+    QLabel* Note = PanelLabel(Form.Handle(), "Note");
+    ASSERT_NE(Note, nullptr);
+    ASSERT_LT(Note->parentWidget()->width(), Note->fontMetrics().horizontalAdvance(Long));
+    const QPoint Inside(20, Note->height() / 2);
+    QTest::mouseClick(Note, Qt::LeftButton, {}, Inside);
+    EXPECT_TRUE(QToolTip::isVisible()) << "a click shows nothing";
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), Long);
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent Hover(QEvent::ToolTip, Inside, Note->mapToGlobal(Inside));
+    QApplication::sendEvent(Note, &Hover);
+    EXPECT_TRUE(QToolTip::isVisible()) << "resting on it shows nothing";
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), Long);
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+    QLabel* Fitting = PanelLabel(Form.Handle(), "File");
+    QHelpEvent HoverFitting(QEvent::ToolTip, QPoint(2, 2), Fitting->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Fitting, &HoverFitting);
+    EXPECT_FALSE(QToolTip::isVisible()) << "a text that fits shows a tooltip";
 }
 
 } // namespace

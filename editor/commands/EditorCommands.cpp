@@ -157,12 +157,12 @@ void TEditorCommands::OpenAnyFont(const std::string& FileName) {
     // The font is named after its file, as FF_1.
     Document.AdoptFont(Read->Font, RenamedFor(FileName, *Format, Ff1FileFormat()),
                        Document.SelectedSlot);
-    const std::vector<std::string>& LeftOut = Read->Report.LeftOut;
-    Status->SetNote("Opened " + std::filesystem::path(FileName).filename().string() + " as " +
-                    DisplayName() + ", not saved yet" +
-                    (LeftOut.empty() ? std::string()
-                                     : "; left out: " + LeftOut.front() +
-                                           (LeftOut.size() > 1 ? ", and more" : "")));
+    // The note says all that was left out; the status bar shows it whole when it is cut short.
+    std::string Note = "Opened " + std::filesystem::path(FileName).filename().string() + " as " +
+                       DisplayName() + ", not saved yet";
+    for (std::size_t Each = 0; Each < Read->Report.LeftOut.size(); ++Each)
+        Note += (Each == 0 ? "; left out: " : "; ") + Read->Report.LeftOut[Each];
+    Status->SetNote(Note);
 }
 
 void TEditorCommands::OpenFileArgument(const std::string& FileName) {
