@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +72,14 @@ std::string ExpandFileName(const std::string& FileName) {
     std::error_code Error;
     const auto Absolute = std::filesystem::absolute(FileName, Error);
     return Error ? FileName : Absolute.string();
+}
+
+std::string HomeFolder() {
+    const char* Home = std::getenv("HOME");
+    if (Home && std::filesystem::path(Home).is_absolute())
+        return Home;
+    const passwd* User = ::getpwuid(::getuid());
+    return User && User->pw_dir ? User->pw_dir : "";
 }
 
 TFileStream::TFileStream(const std::string& FileName, unsigned Mode) : Name(FileName) {

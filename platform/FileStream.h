@@ -18,6 +18,10 @@ enum TFileMode : unsigned {
 // The absolute form of a file name, relative to the current folder; nothing is resolved or checked.
 std::string ExpandFileName(const std::string& FileName);
 
+// The user's home folder: $HOME when it names one absolutely, else the home the system's user
+// database gives; empty when neither does.
+std::string HomeFolder();
+
 // A file opened for the life of the object. Reads are served from a bounded buffer, so small reads
 // cost no system call each, and no more of the file is read than the buffer's size beyond what was
 // asked for. Writes go straight to the file.

@@ -101,3 +101,11 @@ bool IsReadOnlyFile(const std::string& FileName) {
         return (Status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     return ::access(FileName.c_str(), W_OK) != 0;
 }
+
+bool IsWritableFolder(const std::string& Folder) {
+    struct stat Status {};
+    if (::stat(Folder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode) ||
+        ::access(Folder.c_str(), W_OK | X_OK) != 0)
+        return false;
+    return ::geteuid() != 0 || (Status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}

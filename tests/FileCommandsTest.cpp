@@ -8,15 +8,19 @@
 #include "tests/support/NamedCases.h"
 #include "typeface/FontFromTypeface.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sys/resource.h>
 
 namespace {
@@ -48,6 +52,20 @@ protected:
             Kind = Index;
             return true;
         };
+    }
+
+    // The save dialog answers with the name it proposes, or is cancelled; Proposed keeps each
+    // name proposed.
+    void AnswerSaveDialogWithItsProposal(bool Takes = true) {
+        Commands().SaveDialog->Chooser = [this, Takes](std::string& FileName, int&) {
+            Proposed.push_back(FileName);
+            return Takes;
+        };
+    }
+    std::vector<std::string> Proposed;
+
+    std::string FolderName() const {
+        return std::filesystem::path(Folder.PathOf("x")).parent_path().string();
     }
 
     void AnswerFontDialogWith(const std::string& Path) {
@@ -306,10 +324,10 @@ TEST_P(FileCommandsSaveAs, WritesTheFontInTheFormChosen) {
     EXPECT_EQ(EditHistory.Modified(), Copy);
     EXPECT_EQ(FontFileName, Folder.PathOf(Copy ? "main.ff1" : GetParam().Written));
     EXPECT_EQ(Commands().Status->Text(TStatusLine::File), Copy ? "main.ff1*" : GetParam().Written);
+    const std::string Where = std::string(GetParam().Written) + " in " + FolderName();
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
-              Copy ? "Saved a copy as " + std::string(GetParam().Written) +
-                         "; main.ff1 still has unsaved edits"
-                   : "");
+              Copy ? "Saved a copy as " + Where + "; main.ff1 still has unsaved edits"
+                   : "Saved " + Where);
     EXPECT_EQ(Window->btnSaveChar->Enabled(), Copy);
     EXPECT_EQ(OnDisk("main.ff1").Letters[0].Data, (TBytes{0, 0}));
 }
@@ -453,7 +471,9 @@ TEST_F(FileCommands, AFontFf1CannotHoldIsRefusedAndSavesAsBdf) {
     ASSERT_TRUE(MainFont.Letters[8].Present);
     EXPECT_TRUE(EditHistory.Modified());
     TMessageCatcher Catcher;
+    AnswerSaveDialogWithItsProposal();
     Press(Qt::Key_S);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("big.ff1")});
     ASSERT_EQ(Catcher.Messages.size(), 1u);
     EXPECT_NE(Catcher.Messages[0].find("past offset 65535"), std::string::npos)
         << Catcher.Messages[0];
@@ -516,7 +536,8 @@ TEST_F(FileCommands, CancellingNewKeepsTheFont) {
 }
 
 // A font of another kind opens unsaved under its own name with ".ff1"; a file of that name that
-// was there before is another font's, which Save does not write over unasked.
+// was there before is another font's, which its first Save, a Save As, does not write over
+// unasked.
 TEST_F(FileCommands, OpenReadsBdfUnsavedUnderItsNameWithFf1) {
     OpenMain();
     Ttipofont1 Source;
@@ -533,9 +554,11 @@ TEST_F(FileCommands, OpenReadsBdfUnsavedUnderItsNameWithFf1) {
     EXPECT_FALSE(EditHistory.CanUndo());
     EXPECT_FALSE(Item("File", "Revert")->Enabled());
     TQuestionAnswerer Asked(TQuestionAnswerer::Enter());
+    AnswerSaveDialogWithItsProposal();
     Press(Qt::Key_S);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("other.ff1")});
     ASSERT_EQ(Asked.Questions.size(), 1u);
-    EXPECT_EQ(Asked.Questions[0], "other.ff1 is already on disk, and is not the font you opened");
+    EXPECT_EQ(Asked.Questions[0], "other.ff1 already exists. Do you want to replace it?");
     EXPECT_EQ(Folder.Read("other.ff1"), Other);
     EXPECT_TRUE(EditHistory.Modified());
 }
@@ -608,10 +631,219 @@ TEST_F(FileCommands, AFontOfAnotherKindSavesUnderItsName) {
     TakePreviews();
     Item("File", "Open...")->Click();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
+    AnswerSaveDialogWithItsProposal();
     Press(Qt::Key_S);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("new.ff1")});
     EXPECT_EQ(OnDisk("new.ff1").Letters, Source.Letters);
     EXPECT_FALSE(EditHistory.Modified());
     EXPECT_TRUE(Item("File", "Revert")->Enabled());
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note), "Saved new.ff1 in " + FolderName());
+    // From now on the font has a file of its own, which Save writes without asking.
+    Window->SelectSlot(9);
+    Click(Window->PaintBox_editchar, 10, 10);
+    ASSERT_TRUE(EditHistory.Modified());
+    Press(Qt::Key_S);
+    EXPECT_EQ(Proposed.size(), 1u);
+    EXPECT_FALSE(EditHistory.Modified());
+}
+
+// A copy of X11's 6x13 PCF in a folder of its own, opened, its "A" edited: a font with no FF_1
+// file of its own yet.
+class FirstSave : public FileCommands {
+public:
+    // What the roads to a save use.
+    using EditorTest::Commands;
+    using EditorTest::Folder;
+    using EditorTest::Item;
+    using EditorTest::Press;
+    using EditorTest::Window;
+
+protected:
+    void OpenEditedPcf(const std::string& Into = "") {
+        const std::string Source =
+            Folder.PathOf(Into.empty() ? "6x13.pcf.gz" : Into + "/6x13.pcf.gz");
+        std::filesystem::create_directories(std::filesystem::path(Source).parent_path());
+        std::filesystem::copy_file("/usr/share/fonts/X11/misc/6x13.pcf.gz", Source);
+        AnswerFontDialogWith(Source);
+        TakePreviews();
+        Press(Qt::Key_O);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window->Handle()));
+        ASSERT_EQ(FontFileName, Folder.PathOf(Into.empty() ? "6x13.ff1" : Into + "/6x13.ff1"));
+        QTest::keyClicks(Window->Edit1->Handle(), "A");
+        Click(Window->PaintBox_editchar, 5, 5);
+        ASSERT_TRUE(EditHistory.CanUndo());
+        Edited = MainFont;
+    }
+
+    // The files of the folder, and of the folders in it, by their names in it.
+    std::set<std::string> FilesThere() const {
+        std::set<std::string> Names;
+        const std::filesystem::path Root = FolderName();
+        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
+            if (Entry.is_regular_file())
+                Names.insert(std::filesystem::relative(Entry.path(), Root).string());
+        return Names;
+    }
+
+    Ttipofont1 Edited;
+};
+
+struct TSaveRoadCase {
+    const char* Name;
+    // Takes the road to a save; Save at "Save changes?" is answered for those that ask.
+    std::function<void(FirstSave& Test)> Take;
+    bool AsksToSaveChanges;
+};
+
+const TSaveRoadCase SaveRoads[] = {
+    {"CtrlS", [](FirstSave& Test) { Test.Press(Qt::Key_S); }, false},
+    {"FileSave", [](FirstSave& Test) { Test.Item("File", "Save")->Click(); }, false},
+    {"SaveFf1Button",
+     [](FirstSave& Test) { QTest::mouseClick(Test.Window->btnSaveChar->Handle(), Qt::LeftButton); },
+     false},
+    {"ClosingTheWindow", [](FirstSave& Test) { Test.Window->Close(); }, true},
+    {"Quit", [](FirstSave& Test) { Test.Press(Qt::Key_Q); }, true},
+    {"Open", [](FirstSave& Test) { Test.Press(Qt::Key_O); }, true},
+    {"OpenFf1Button",
+     [](FirstSave& Test) { QTest::mouseClick(Test.Window->btnOpenChar->Handle(), Qt::LeftButton); },
+     true},
+    {"New", [](FirstSave& Test) { Test.Press(Qt::Key_N); }, true},
+    {"NewFromATypeface",
+     [](FirstSave& Test) { Test.Item("File", "New from a typeface...")->Click(); }, true},
+    {"Drop",
+     [](FirstSave& Test) { Test.Commands().DropFiles({Test.Folder.PathOf("6x13.pcf.gz")}); }, true},
+};
+
+class FirstSaveRoads : public FirstSave, public ::testing::WithParamInterface<TSaveRoadCase> {};
+
+// Every road to the first save of a font read from a file of another kind shows the save dialog,
+// at the font's name beside the source; cancelled, it writes nothing and keeps the edits, and the
+// window still asks about them when it closes.
+TEST_P(FirstSaveRoads, ShowsTheSaveDialogAndWritesNothingWithoutIt) {
+    OpenEditedPcf();
+    AnswerSaveDialogWithItsProposal(false);
+    TQuestionAnswerer Answers(TMsgDlgBtn::mbSave);
+    TQueryAnswerer NoQuery({});
+    const auto NoOpen = [](std::string&) {
+        ADD_FAILURE() << "the font was dropped without a save";
+        return false;
+    };
+    Commands().FontDialog->Chooser = NoOpen;
+    Window->OpenDialog->Chooser = NoOpen;
+    GetParam().Take(*this);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("6x13.ff1")});
+    EXPECT_EQ(Answers.Questions, GetParam().AsksToSaveChanges
+                                     ? std::vector<std::string>{"Save changes to 6x13.ff1?"}
+                                     : std::vector<std::string>{});
+    EXPECT_EQ(FilesThere(), std::set<std::string>{"6x13.pcf.gz"});
+    EXPECT_EQ(MainFont, Edited);
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_TRUE(Window->Visible());
+    TQuestionAnswerer Closing(TMsgDlgBtn::mbCancel);
+    Window->Close();
+    EXPECT_EQ(Closing.Questions, std::vector<std::string>{"Save changes to 6x13.ff1?"});
+    EXPECT_TRUE(Window->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FirstSaveRoads, ::testing::ValuesIn(SaveRoads), CaseName);
+
+// Taken, the first save writes the file chosen, which becomes the font's; the status bar says
+// where it went.
+TEST_F(FirstSave, WritesTheFileChosenAndSaysWhere) {
+    OpenEditedPcf();
+    AnswerSaveDialogWithItsProposal();
+    Press(Qt::Key_S);
+    EXPECT_EQ(OnDisk("6x13.ff1").Letters, Edited.Letters);
+    EXPECT_FALSE(EditHistory.Modified());
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note), "Saved 6x13.ff1 in " + FolderName());
+}
+
+// Sets an environment variable for the life of the object.
+class TEnvironment {
+public:
+    TEnvironment(const char* Name, const std::string& Value) : Name(Name) {
+        if (const char* Old = std::getenv(Name))
+            Previous = Old;
+        setenv(Name, Value.c_str(), 1);
+    }
+    ~TEnvironment() {
+        if (Previous)
+            setenv(Name, Previous->c_str(), 1);
+        else
+            unsetenv(Name);
+    }
+
+private:
+    const char* Name;
+    std::optional<std::string> Previous;
+};
+
+// A folder that no one may write into, for the life of the object.
+class TReadOnlyFolder {
+public:
+    explicit TReadOnlyFolder(std::string Name) : Name(std::move(Name)) {
+        std::filesystem::permissions(this->Name,
+                                     std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    ~TReadOnlyFolder() {
+        std::filesystem::permissions(Name, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+
+private:
+    std::string Name;
+};
+
+// A source in a folder the user may not write, as the system's font folders are, has its first
+// save proposed in the home folder; so has Save As of an FF_1 font there.
+TEST_F(FirstSave, ProposesTheHomeFolderWhenTheSourcesCannotBeWritten) {
+    std::filesystem::create_directories(Folder.PathOf("home"));
+    const TEnvironment Home("HOME", Folder.PathOf("home"));
+    OpenEditedPcf("system");
+    Folder.Write("system/font.ff1", OtherFont.Build());
+    const TReadOnlyFolder System(Folder.PathOf("system"));
+    AnswerSaveDialogWithItsProposal();
+    Press(Qt::Key_S);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("home/6x13.ff1")});
+    EXPECT_EQ(OnDisk("home/6x13.ff1").Letters, Edited.Letters);
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Note),
+              "Saved 6x13.ff1 in " + Folder.PathOf("home"));
+
+    AnswerOpenDialogWith(Folder.PathOf("system/font.ff1"));
+    ClickOpen();
+    ASSERT_EQ(FontFileName, Folder.PathOf("system/font.ff1"));
+    AnswerSaveDialogWithItsProposal(false);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Proposed.back(), Folder.PathOf("home/font.ff1"));
+}
+
+// The system's own save dialog opens on the name proposed; closed with Escape, it saves nothing.
+TEST_F(FirstSave, TheSaveDialogOpensOnTheNameProposed) {
+    OpenEditedPcf();
+    QString Directory;
+    QStringList Selected;
+    QTimer::singleShot(0, [&] {
+        QWidget* Shown = QApplication::activeModalWidget();
+        auto* Dialog = qobject_cast<QFileDialog*>(Shown);
+        if (Dialog == nullptr) {
+            ADD_FAILURE() << "no save dialog shows";
+            // Whatever shows instead must not wait for a user who never comes.
+            if (Shown != nullptr)
+                Shown->close();
+            return;
+        }
+        Directory = Dialog->directory().absolutePath();
+        Selected = Dialog->selectedFiles();
+        QTest::keyClick(Dialog, Qt::Key_Escape);
+    });
+    Press(Qt::Key_S);
+    EXPECT_EQ(Directory.toStdString(), FolderName());
+    EXPECT_EQ(Selected, QStringList{QString::fromStdString(Folder.PathOf("6x13.ff1"))});
+    EXPECT_EQ(FilesThere(), std::set<std::string>{"6x13.pcf.gz"});
+    EXPECT_TRUE(EditHistory.Modified());
 }
 
 struct TBadImportCase {

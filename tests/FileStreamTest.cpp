@@ -2,8 +2,10 @@
 #include "platform/Exception.h"
 #include "tests/support/FontBuilder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +44,25 @@ TEST_F(FileStreamTest, RelativeNameIsShownAsAbsolutePath) {
     std::filesystem::current_path(Here);
     EXPECT_EQ(Message, "Cannot open file \"" + Folder.PathOf("nothing-here.ff1") +
                            "\". No such file or directory");
+}
+
+// The home folder is $HOME as the user set it; without one that names a folder absolutely, the
+// system's user database says.
+TEST_F(FileStreamTest, TheHomeFolderIsHomeOrTheUsersOwn) {
+    const char* Set = std::getenv("HOME");
+    const std::string Before = Set ? Set : "";
+    setenv("HOME", Folder.PathOf("home").c_str(), 1);
+    EXPECT_EQ(HomeFolder(), Folder.PathOf("home"));
+    const passwd* User = ::getpwuid(::getuid());
+    ASSERT_NE(User, nullptr);
+    for (const char* Relative : {"home", ""}) {
+        setenv("HOME", Relative, 1);
+        EXPECT_EQ(HomeFolder(), User->pw_dir) << "HOME=" << Relative;
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(HomeFolder(), User->pw_dir);
+    if (Set)
+        setenv("HOME", Before.c_str(), 1);
 }
 
 TEST_F(FileStreamTest, DirectoryCannotBeOpened) {

@@ -174,6 +174,32 @@ TEST_F(RecoveryOffer, AFontWhoseFileWasDeletedMeanwhileIsSavedAgainAndItsRecover
     EXPECT_FALSE(Keeper->Session().Keeps());
 }
 
+// A font read from a file of another kind, killed before its first save, comes back with no FF_1
+// file of its own: its first save still shows the save dialog, at its name, and writes nothing
+// without it.
+TEST_F(RecoveryOffer, AFontOfAnotherKindRecoveredIsFirstSavedThroughTheSaveDialog) {
+    TRecoveryRecord Left{{}, Folder.PathOf("6x13.ff1"), std::nullopt, 1765000000};
+    LoadFont(Folder.Write("font.ff1", TFontBuilder().Height(2).Glyph(5, Glyph).Build()), Left.Font);
+    fs::remove(Folder.PathOf("font.ff1"));
+    fs::create_directories(StateFolder());
+    WriteRecoveryFile(Folder.PathOf("state/left.recovery"), Left);
+    {
+        TAnswers Answers({TMsgDlgBtn::mbRecover});
+        OfferRecovery(Commands(), *Keeper, "");
+    }
+    ASSERT_EQ(MainFont, Left.Font);
+    std::vector<std::string> Proposed;
+    Commands().SaveDialog->Chooser = [&Proposed](std::string& FileName, int&) {
+        Proposed.push_back(FileName);
+        return false;
+    };
+    Press(Qt::Key_S);
+    EXPECT_EQ(Proposed, std::vector<std::string>{Folder.PathOf("6x13.ff1")});
+    EXPECT_FALSE(fs::exists(Folder.PathOf("6x13.ff1")));
+    EXPECT_TRUE(EditHistory.Modified());
+    EXPECT_TRUE(Keeper->Session().Keeps()) << "the recovered edits lost their recovery file";
+}
+
 TEST_F(RecoveryOffer, TheRecoveryFileFollowsTheEditsAndGoesWhenNothingIsUnsaved) {
     OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
     Window->SelectSlot(5);

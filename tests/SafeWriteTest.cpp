@@ -93,4 +93,49 @@ TEST(ReadOnlyFile, WhatIsNoFileIsNotReadOnly) {
     EXPECT_FALSE(IsReadOnlyFile(Folder.PathOf("")));
 }
 
+struct TFolderCase {
+    const char* Name;
+    mode_t Mode;
+    bool Writable;
+};
+
+const TFolderCase FolderCases[] = {
+    {"OpenToItsOwner", 0755, true},
+    {"ClosedToAll", 0555, false},
+};
+
+class WritableFolders : public ::testing::TestWithParam<TFolderCase> {};
+
+// A folder the user may make files in, as the superuser whom the system never refuses and as a
+// plain user; a folder whose mode closes it is closed to both, as a system font folder is to all
+// but the superuser.
+TEST_P(WritableFolders, AFolderIsWritableWhenItsModeLetsItsOwnerMakeFilesThere) {
+    TTempFolder Folder;
+    const std::string Name = Folder.PathOf("fonts");
+    std::filesystem::create_directory(Name);
+    ASSERT_EQ(::chmod(Name.c_str(), GetParam().Mode), 0);
+    EXPECT_EQ(IsWritableFolder(Name), GetParam().Writable);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Name.c_str(), 65534, 65534), 0);
+        ::chmod(Folder.PathOf("").c_str(), 0755);
+        const pid_t Child = fork();
+        if (Child == 0)
+            _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? IsWritableFolder(Name) : 9);
+        int Status = 0;
+        waitpid(Child, &Status, 0);
+        ASSERT_TRUE(WIFEXITED(Status));
+        EXPECT_EQ(WEXITSTATUS(Status), GetParam().Writable ? 1 : 0) << "as a plain user";
+    }
+    ::chmod(Name.c_str(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WritableFolders, ::testing::ValuesIn(FolderCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(WritableFolder, WhatIsNoFolderIsNotWritable) {
+    TTempFolder Folder;
+    EXPECT_FALSE(IsWritableFolder(Folder.PathOf("missing")));
+    EXPECT_FALSE(IsWritableFolder(Folder.Write("font.ff1", {1})));
+}
+
 } // namespace

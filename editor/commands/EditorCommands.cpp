@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/SafeWrite.h"
 
 #include <filesystem>
 
@@ -27,6 +28,24 @@ const TFileFormat& FormatToSave(const std::string& FileName, int FilterIndex) {
     return FilterIndex >= 1 && FilterIndex <= static_cast<int>(Saved.size())
                ? *Saved[FilterIndex - 1]
                : Ff1FileFormat();
+}
+
+// "NAME in FOLDER", the folder whole, for the status bar to say where a save went.
+std::string NameAndFolder(const std::string& FileName) {
+    const std::filesystem::path Path = ExpandFileName(FileName);
+    return Path.filename().string() + " in " + Path.parent_path().string();
+}
+
+// Where Save As starts: the font's name in its own folder (for a font of another kind, the folder
+// it was read from) when the user may write there, else in the home folder.
+std::string ProposedFileName(const std::string& FileName) {
+    if (FileName.empty())
+        return FileName;
+    const std::filesystem::path Path = ExpandFileName(FileName);
+    const std::string Home = HomeFolder();
+    if (IsWritableFolder(Path.parent_path().string()) || Home.empty())
+        return Path.string();
+    return (std::filesystem::path(Home) / Path.filename()).string();
 }
 
 } // namespace
@@ -48,15 +67,13 @@ bool TEditorCommands::ConfirmDiscard() {
 }
 
 bool TEditorCommands::Save() {
-    if (Document.FileName.empty())
+    // A font with no FF_1 file of its own yet (untitled, or read from a file of another kind) goes
+    // where the user says: its name beside the source is only a proposal.
+    if (!Document.FileIdentity)
         return SaveAs();
-    // A file of the font's name that it was never read from or saved to is another font's.
-    const bool OthersFile = !Document.FileIdentity && FileIdentityOf(Document.FileName);
-    if (ChangedOnDisk() || OthersFile) {
+    if (ChangedOnDisk()) {
         const TMsgDlgBtn Answer = MessageDlg(
-            DisplayName() + (OthersFile ? " is already on disk, and is not the font you opened"
-                                        : " changed on disk since you opened it"),
-            TMsgDlgType::mtWarning,
+            DisplayName() + " changed on disk since you opened it", TMsgDlgType::mtWarning,
             {TMsgDlgBtn::mbSaveAnyway, TMsgDlgBtn::mbSaveAs, TMsgDlgBtn::mbCancel});
         if (Answer == TMsgDlgBtn::mbSaveAs)
             return SaveAs();
@@ -68,6 +85,7 @@ bool TEditorCommands::Save() {
     SaveFont(Document.FileName, Document.Font);
     Document.RememberFile();
     Document.History.MarkSaved();
+    Status->SetNote("Saved " + NameAndFolder(Document.FileName));
     return true;
 }
 
@@ -105,28 +123,31 @@ void TEditorCommands::CheckFileOnDisk() {
 }
 
 bool TEditorCommands::SaveAs() {
-    SaveDialog->FileName = Document.FileName;
+    SaveDialog->FileName = ProposedFileName(Document.FileName);
     if (!SaveDialog->Execute())
         return false;
     const std::string& FileName = SaveDialog->FileName;
     const TFileFormat& Format = FormatToSave(FileName, SaveDialog->FilterIndex);
-    const std::string Written = std::filesystem::path(FileName).filename().string();
     Format.Write(FileName, Document.Font, {});
     // Only an FF_1 file becomes the font's file. A copy in another form holds the font whole, but
     // the font's own file does not hold the edits: the font stays unsaved against it, and the
     // window, the recovery file and Quit still say so. An untitled font, or one read from a file
     // of another kind, has no file of its own yet, and the copy holds all its edits.
     if (&Format != &Ff1FileFormat()) {
-        if (!Document.FileIdentity)
+        if (!Document.FileIdentity) {
             Document.History.MarkSaved();
-        else if (Document.History.Modified())
-            Status->SetNote("Saved a copy as " + Written + "; " + DisplayName() +
-                            " still has unsaved edits");
+            Status->SetNote("Saved " + NameAndFolder(FileName));
+        } else
+            Status->SetNote("Saved a copy as " + NameAndFolder(FileName) +
+                            (Document.History.Modified()
+                                 ? "; " + DisplayName() + " still has unsaved edits"
+                                 : std::string()));
         return true;
     }
     Document.FileName = FileName;
     Document.RememberFile();
     Document.History.MarkSaved();
+    Status->SetNote("Saved " + NameAndFolder(FileName));
     return true;
 }
 

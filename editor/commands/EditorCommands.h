@@ -95,11 +95,13 @@ public:
     // True when nothing unsaved would be lost: there are no unsaved edits, or the user saved them
     // or chose to drop them. False when the user cancelled or the save did not happen.
     bool ConfirmDiscard();
-    // Saves the font to its file, or asks for one; false when nothing was saved.
-    // Save asks first when the font's file changed on disk since it was opened or saved, when a
-    // file of its name is not one it was read from or saved to, or when it is read-only. Save As in
-    // FF_1 makes the file chosen the font's file; in BDF or text it writes a copy and leaves the
-    // font unsaved against its own file. True when a file was written.
+    // Saves the font to its file, or asks for one; false when nothing was saved. A font with no
+    // FF_1 file of its own (untitled, read from a file of another kind, or recovered as either)
+    // is saved as Save As saves it. Save asks first when the font's file changed on disk since it
+    // was opened or saved, or when it is read-only. Save As starts from the font's name in its
+    // folder, or in the home folder when that folder cannot be written; in FF_1 it makes the file
+    // chosen the font's file, in BDF or text it writes a copy and leaves the font unsaved against
+    // its own file. True when a file was written; the status bar then names it and its folder.
     bool Save();
     bool SaveAs();
     // When the window becomes active again and the font's file changed on disk: the font is
