@@ -194,6 +194,10 @@ bool TEditHistory::Modified() const {
     return StepOpen || Saved != Dropped + static_cast<std::int64_t>(Applied);
 }
 
+bool TEditHistory::AtStart() const {
+    return !StepOpen && Dropped + static_cast<std::int64_t>(Applied) == 0;
+}
+
 void TEditHistory::Changed() {
     if (OnChange)
         OnChange();

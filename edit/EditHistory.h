@@ -48,6 +48,9 @@ public:
     void MarkSaved();
     // The font differs from what was last saved, or was never saved.
     bool Modified() const;
+    // No step is applied or under way: the font stands as it did when the history started, or
+    // was last cleared (steps taken back to there count).
+    bool AtStart() const;
 
     // The memory the steps hold, in bytes.
     std::size_t Bytes() const { return TotalBytes; }

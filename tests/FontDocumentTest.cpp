@@ -129,4 +129,25 @@ TEST_F(FontDocument, TheHistoryReachesTheViewsThroughTheDocument) {
     EXPECT_TRUE(Document.History.Modified());
 }
 
+// A font that came whole from a file of another kind is unsaved, having no FF_1 file, but holds no
+// edits of its own until it is changed, and none again once the changes are taken back; a font
+// given back from a recovery file holds the edits it came with.
+TEST_F(FontDocument, AFontFromAnotherKindHoldsEditsOnlyOnceChanged) {
+    Document.AdoptFont(EmptyFont(2), "/fonts/fixed.ff1", 3);
+    EXPECT_TRUE(Document.History.Modified());
+    EXPECT_FALSE(Document.HasUnsavedEdits());
+    Document.Change(3, [](TEditHistory& History) { History.SetLetter(3, GlyphOf({{1}, {0}})); });
+    EXPECT_TRUE(Document.HasUnsavedEdits());
+    Document.Undo();
+    EXPECT_FALSE(Document.HasUnsavedEdits());
+    Document.Redo();
+    EXPECT_TRUE(Document.HasUnsavedEdits());
+    Document.ReplaceFont(EmptyFont(2), "/fonts/fixed.ff1", true, 3);
+    EXPECT_TRUE(Document.HasUnsavedEdits()) << "a recovered font lost its edits";
+    Heard.clear();
+    Document.EditsDiscarded();
+    EXPECT_EQ(Heard, std::vector<TFontChange::TKind>{TFontChange::TKind::Discarded});
+    EXPECT_TRUE(Document.History.Modified()) << "the edits stay until the font is replaced";
+}
+
 } // namespace

@@ -5,11 +5,13 @@
 //
 // Words: "answer recover|discard|later|save|cancel" queues the answer to the next question;
 // "white" takes the white pen; "pick SLOT"; "click C R", "press C R", "move C R", "release C R" on
-// the glyph editor's cells; "wait MS" runs the event loop; "save"; "report"; "quit" closes the
-// window as a user does. After each word it writes "step N DIGEST", DIGEST telling the font's
-// glyphs and fields apart; "save" writes "saving" first; a question with no answer queued writes
-// "question TEXT".
+// the glyph editor's cells; "wait MS" runs the event loop; "save"; "open FILE MS" presses Ctrl+O,
+// and the open dialog, after writing "choosing", runs the event loop for MS as a user choosing
+// would, then answers FILE, whose preview is taken; "report"; "quit" closes the window as a user
+// does. After each word it writes "step N DIGEST", DIGEST telling the font's glyphs and fields
+// apart; "save" writes "saving" first; a question with no answer queued writes "question TEXT".
 
+#include "editor/dialogs/ImportPreviewForm.h"
 #include "editor/program/EditorProgram.h"
 #include "editor/window/Unit1.h"
 #include "platform/Application.h"
@@ -95,7 +97,10 @@ private:
                 QTest::mouseRelease(Window, Qt::LeftButton, {}, At);
         } else if (Word == "wait")
             QTest::qWait(Number());
-        else if (Word == "save") {
+        else if (Word == "open") {
+            const std::string FileName = Words.at(At++);
+            Open(FileName, Number());
+        } else if (Word == "save") {
             std::cout << "saving" << std::endl;
             Editor.Commands.Save();
         } else if (Word == "report")
@@ -105,6 +110,23 @@ private:
             Form1->Close();
         else
             throw std::runtime_error("unknown word " + Word);
+    }
+
+    void Open(const std::string& FileName, int Choosing) {
+        Editor.Commands.FontDialog->Chooser = [FileName, Choosing](std::string& Chosen) {
+            std::cout << "choosing" << std::endl;
+            QTest::qWait(Choosing);
+            Chosen = FileName;
+            return true;
+        };
+        Application->ModalRunner = [](TForm& Preview) {
+            Preview.Show();
+            if (!QTest::qWaitForWindowExposed(Preview.Handle()))
+                std::cout << "message the preview never showed" << std::endl;
+            QTest::mouseClick(dynamic_cast<TImportPreviewForm&>(Preview).btnTake->Handle(),
+                              Qt::LeftButton);
+        };
+        QTest::keyClick(Form1->Handle(), Qt::Key_O, Qt::ControlModifier);
     }
 
     TEditorProgram& Editor;

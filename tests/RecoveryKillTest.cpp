@@ -192,6 +192,55 @@ TEST_P(RecoveryKill, TheNextStartRecoversTheLastStateWrittenAndNothingOlderIsLos
 
 INSTANTIATE_TEST_SUITE_P(Moments, RecoveryKill, ::testing::ValuesIn(Moments), CaseName);
 
+struct TDiscardMoment {
+    const char* Name;
+    // The line after which the run is killed, and how long after it.
+    std::string KillAfter;
+    int DelayMs;
+};
+
+// Edits kept in the recovery file (looked at while the run waits after step 4), then Discard at
+// "Save changes?" and File > Open... of a PCF, whose dialog the user takes three seconds over: the
+// run is killed in the dialog, before and after the edits' two seconds have passed again, and once
+// the PCF is open, before and after its own two seconds.
+const std::vector<std::string> DiscardAndOpen = {
+    "white", "pick", "66",   "click",  "0",       "0",    "wait",
+    "3000",  "wait", "2000", "answer", "discard", "open", "/usr/share/fonts/X11/misc/6x13.pcf.gz",
+    "3000",  "wait", "60000"};
+
+const TDiscardMoment DiscardMoments[] = {
+    {"InTheOpenDialog", "choosing", 0},
+    {"InTheOpenDialogLater", "choosing", 2500},
+    {"RightAfterTheOpen", "step 7", 0},
+    {"LongAfterTheOpen", "step 7", 3500},
+};
+
+class RecoveryDiscard : public ::testing::TestWithParam<TDiscardMoment> {};
+
+TEST_P(RecoveryDiscard, AKillAtAnyMomentAfterDiscardOffersNothingAtTheNextStart) {
+    RecoveryRun Run(TFontBuilder()
+                        .Height(12)
+                        .MaxWidth(8)
+                        .Glyph(66, TRows(12, std::vector<std::uint8_t>(8, 0)))
+                        .Build());
+    std::vector<TStep> Steps;
+    std::uint64_t Started = 0;
+    {
+        const auto Child = Run.Start(DiscardAndOpen);
+        ASSERT_TRUE(ReadUntil(*Child, "step 4", Steps, Started));
+        ASSERT_EQ(Run.RecoveryFiles().size(), 1u) << "the edits were never kept";
+        ASSERT_TRUE(ReadUntil(*Child, GetParam().KillAfter, Steps, Started));
+        std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().DelayMs));
+        EXPECT_EQ(Child->Kill(SIGKILL).Signal, SIGKILL);
+    }
+    EXPECT_TRUE(Run.RecoveryFiles().empty()) << "the discarded edits left their file";
+    const TChildRun Next = Run.Start({"report", "quit"})->Wait();
+    EXPECT_EQ(Next.Exit, 0);
+    EXPECT_EQ(Next.Out.find("question"), std::string::npos) << Next.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RecoveryDiscard, ::testing::ValuesIn(DiscardMoments), CaseName);
+
 TEST(RecoveryInstances, ARunningEditorKeepsItsFileFromASecondOne) {
     RecoveryRun Run(TFontBuilder().Height(4).MaxWidth(4).Glyph(66, TRows(4, {0, 0, 0, 0})).Build());
     std::vector<TStep> Steps;

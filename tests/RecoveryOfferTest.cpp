@@ -67,6 +67,13 @@ protected:
 
     std::size_t LeftFiles() { return FindLeftRecoveries(StateFolder()).size(); }
 
+    // Opens a font of one glyph, in slot 5, and toggles a pixel of it.
+    void OpenAndEdit() {
+        OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
+        Window->SelectSlot(5);
+        Click(Window->PaintBox_editchar, 1, 1);
+    }
+
     std::unique_ptr<TRecoveryKeeper> Keeper;
 };
 
@@ -201,9 +208,7 @@ TEST_F(RecoveryOffer, AFontOfAnotherKindRecoveredIsFirstSavedThroughTheSaveDialo
 }
 
 TEST_F(RecoveryOffer, TheRecoveryFileFollowsTheEditsAndGoesWhenNothingIsUnsaved) {
-    OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
-    Window->SelectSlot(5);
-    Click(Window->PaintBox_editchar, 1, 1);
+    OpenAndEdit();
     Keeper->KeepNow();
     ASSERT_TRUE(Keeper->Session().Keeps());
     EXPECT_EQ(ReadRecoveryFile(Keeper->Session().FileName()).Font, MainFont);
@@ -216,13 +221,61 @@ TEST_F(RecoveryOffer, TheRecoveryFileFollowsTheEditsAndGoesWhenNothingIsUnsaved)
     EXPECT_FALSE(Keeper->Session().Keeps()) << "a saved font keeps a recovery file";
 }
 
+// Discard at "Save changes?" removes the recovery file before anything else happens: the open
+// dialog that follows finds it gone, and cancelling that dialog, which keeps the edits in the
+// window, does not bring it back.
+TEST_F(RecoveryOffer, DiscardRemovesTheRecoveryFileBeforeAnythingElseHappens) {
+    OpenAndEdit();
+    Keeper->KeepNow();
+    ASSERT_TRUE(Keeper->Session().Keeps());
+    bool KeptWhileChoosing = true;
+    Commands().FontDialog->Chooser = [&](std::string&) {
+        KeptWhileChoosing = Keeper->Session().Keeps();
+        return false;
+    };
+    TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
+    Press(Qt::Key_O);
+    ASSERT_EQ(Discard.Questions.size(), 1u);
+    EXPECT_FALSE(KeptWhileChoosing);
+    EXPECT_FALSE(Keeper->Session().Keeps());
+    EXPECT_TRUE(EditHistory.Modified());
+    // The next edit is work to keep again, with the edits the window still shows.
+    Click(Window->PaintBox_editchar, 1, 1);
+    Keeper->KeepNow();
+    EXPECT_TRUE(Keeper->Session().Keeps());
+}
+
+// A font that came whole from a file of another kind or from a typeface is unsaved, but its
+// recovery file waits for its first edit, and goes when the edits are taken back.
+TEST_F(RecoveryOffer, AFontFromAnotherKindIsKeptOnceEdited) {
+    Commands().FontDialog->Chooser = [](std::string& Name) {
+        Name = "/usr/share/fonts/X11/misc/6x13.pcf.gz";
+        return true;
+    };
+    TakePreviews();
+    Press(Qt::Key_O);
+    ASSERT_TRUE(EditHistory.Modified());
+    Keeper->KeepNow();
+    EXPECT_FALSE(Keeper->Session().Keeps()) << "a font as it was read was kept";
+    QTest::keyClicks(Window->Edit1->Handle(), "A");
+    Click(Window->PaintBox_editchar, 1, 1);
+    Keeper->KeepNow();
+    EXPECT_TRUE(Keeper->Session().Keeps());
+    Item("Edit", "Undo")->Click();
+    EXPECT_FALSE(Keeper->Session().Keeps());
+    TQuestionAnswerer Discard(TMsgDlgBtn::mbDiscard);
+    TQueryAnswerer Typeface({0, 12});
+    Item("File", "New from a typeface...")->Click();
+    ASSERT_TRUE(EditHistory.Modified());
+    Keeper->KeepNow();
+    EXPECT_FALSE(Keeper->Session().Keeps()) << "a font as it was drawn was kept";
+}
+
 TEST_F(RecoveryOffer, AFailedWriteIsToldInTheStatusBarWithoutADialog) {
     Folder.Write("file", {1});
     Keeper = std::make_unique<TRecoveryKeeper>(Folder.PathOf("file/state"), MainDocument,
                                                *Commands().Status);
-    OpenFont(TFontBuilder().Height(2).Glyph(5, Glyph));
-    Window->SelectSlot(5);
-    Click(Window->PaintBox_editchar, 1, 1);
+    OpenAndEdit();
     Keeper->KeepNow();
     EXPECT_FALSE(Keeper->Session().Keeps());
     EXPECT_NE(Commands().Status->Text(TStatusLine::Note).find("Cannot keep a recovery file"),

@@ -63,7 +63,10 @@ bool TEditorCommands::ConfirmDiscard() {
                    {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel});
     if (Answer == TMsgDlgBtn::mbSave)
         return Save();
-    return Answer == TMsgDlgBtn::mbDiscard;
+    if (Answer != TMsgDlgBtn::mbDiscard)
+        return false;
+    Document.EditsDiscarded();
+    return true;
 }
 
 bool TEditorCommands::Save() {

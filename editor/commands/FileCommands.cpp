@@ -59,7 +59,7 @@ void NewFromTypefaceClick(TEditorCommands& Commands) {
     if (Smaller)
         Font = FontFromTypeface(Family, Largest);
     // The new font has no FF_1 file until it is saved as one.
-    Commands.Document.ReplaceFont(std::move(Font), {}, true, Commands.Document.SelectedSlot);
+    Commands.Document.AdoptFont(std::move(Font), {}, Commands.Document.SelectedSlot);
     if (!Fits && !Smaller) {
         Commands.SaveDialog->FilterIndex = IndexOf(BdfFileFormat(), FontFormats()) + 1;
         Commands.Status->SetNote(Sizes + " Save it as BDF.");

@@ -12,6 +12,7 @@ void TFontDocument::Reset() {
     History.Clear();
     FileName.clear();
     FileIdentity.reset();
+    Adopted = false;
     SelectedSlot = -1;
     RangeSlots.reset();
     Anchor = 0;
@@ -22,6 +23,14 @@ void TFontDocument::Reset() {
 
 void TFontDocument::RememberFile() {
     FileIdentity = FileName.empty() ? std::nullopt : FileIdentityOf(FileName);
+}
+
+bool TFontDocument::HasUnsavedEdits() const {
+    return History.Modified() && !(Adopted && History.AtStart());
+}
+
+void TFontDocument::EditsDiscarded() {
+    Views.EditsDiscarded();
 }
 
 TLetter* TFontDocument::SelectedLetter() {
@@ -148,6 +157,7 @@ void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileNa
     Font = std::move(NewFont);
     FileName = NewFileName;
     RememberFile();
+    Adopted = false;
     History.Clear(Modified);
     ShowFont(Slot);
 }
@@ -157,6 +167,7 @@ void TFontDocument::AdoptFont(Ttipofont1 NewFont, const std::string& NewFileName
     Font = std::move(NewFont);
     FileName = NewFileName;
     FileIdentity.reset();
+    Adopted = true;
     History.Clear(true);
     ShowFont(Slot);
 }

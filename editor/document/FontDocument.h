@@ -52,6 +52,13 @@ public:
     void Reset();
     // Notes FileName's identity as it is now: the font stands as that file holds it.
     void RememberFile();
+    // Whether the font holds edits that nothing but the editor holds: it is Modified, and not as
+    // it came whole from a file of another kind or a typeface, which would give it again.
+    bool HasUnsavedEdits() const;
+    // The user chose to drop the unsaved edits. They stay in the font until it is replaced (or
+    // until the user goes on editing, when what replaces it is cancelled), but they are no one's
+    // work to keep any more: every view hears of it at once.
+    void EditsDiscarded();
     // The selected glyph, or nullptr when no slot is selected or the slot is empty.
     TLetter* SelectedLetter();
     const TLetter* SelectedLetter() const;
@@ -93,8 +100,9 @@ public:
     // font differs from that file (or has no file); every view shows it, Slot selected (-1: the
     // selection stays).
     void ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileName, bool Modified, int Slot);
-    // Replaces the font with one read from a file of another kind, as ReplaceFont does: it is
-    // named NewFileName but was never saved there, so a file of that name is not its own.
+    // Replaces the font with one read from a file of another kind, or drawn from a typeface
+    // (NewFileName empty), as ReplaceFont does: it is unsaved, named NewFileName but never saved
+    // there, so a file of that name is not its own.
     void AdoptFont(Ttipofont1 NewFont, const std::string& NewFileName, int Slot);
     // Shows a font that changed: Slot selected (-1: the selection stays), and every view told.
     void ShowFont(int Slot);
@@ -114,6 +122,8 @@ private:
     // Slot becomes the selected slot of the range as it now stands, and every view hears of it.
     void RangeSelects(int Slot);
 
+    // The font came whole from a file of another kind or a typeface.
+    bool Adopted = false;
     std::bitset<GlyphSlots> RangeSlots;
     int Anchor = 0;
     int RangeOf = -1;

@@ -45,3 +45,7 @@ void TFontViews::ZoomChanged(int Zoom) const {
 void TFontViews::HistoryChanged() const {
     Changed({.Kind = TFontChange::TKind::History});
 }
+
+void TFontViews::EditsDiscarded() const {
+    Changed({.Kind = TFontChange::TKind::Discarded});
+}

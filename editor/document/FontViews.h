@@ -29,6 +29,8 @@ struct TFontChange {
         Zoom,
         // What can be undone or made again, or whether the font is saved, changed.
         History,
+        // The user chose to drop the unsaved edits; the font is as it was until it is replaced.
+        Discarded,
     };
     TKind Kind = TKind::Font;
     int Slot = -1;
@@ -59,6 +61,7 @@ public:
     void PointerMoved(const TForm* From, int Slot, TCell Cell) const;
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
+    void EditsDiscarded() const;
 
 private:
     void Changed(const TFontChange& Change) const;

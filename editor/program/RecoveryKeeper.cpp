@@ -31,11 +31,19 @@ TRecoveryKeeper::~TRecoveryKeeper() {
 
 void TRecoveryKeeper::Follow(const TFontChange& Change) {
     using TKind = TFontChange::TKind;
+    // Edits the user dropped lose their file before anything else can happen, a file dialog
+    // that runs the event loop for as long as the user likes included; the next edit or font
+    // starts keeping again.
+    if (Change.Kind == TKind::Discarded) {
+        Timer.Stop();
+        OwnFile.Forget();
+        return;
+    }
     if (Change.Kind != TKind::Cells && Change.Kind != TKind::Font && Change.Kind != TKind::History)
         return;
     if (Change.Kind != TKind::History)
         ChangedAt = SecondsNow();
-    if (Document.History.Modified()) {
+    if (Document.HasUnsavedEdits()) {
         Timer.Start();
         return;
     }
@@ -45,7 +53,7 @@ void TRecoveryKeeper::Follow(const TFontChange& Change) {
 
 void TRecoveryKeeper::KeepNow() {
     Timer.Stop();
-    if (!Document.History.Modified()) {
+    if (!Document.HasUnsavedEdits()) {
         OwnFile.Forget();
         return;
     }

@@ -3,7 +3,8 @@
 // Keeps a recovery file of a document's font while it has unsaved edits, so that a run that ends
 // without warning loses at most the last two seconds of them. The file is written two seconds
 // after the first change it does not hold yet, from the event loop, never while a change or a
-// paint is under way, and removed once nothing is unsaved.
+// paint is under way, and removed once nothing is unsaved, or at once when the user discards the
+// edits. A font that came whole from a file of another kind or a typeface is kept once edited.
 
 #include "editor/document/FontDocument.h"
 #include "platform/Timer.h"

@@ -92,6 +92,8 @@ void TStatusLine::Show(const TFontChange& Change) {
         Bar.SetText(File, FileText(Document));
         Bar.SetText(Note, "");
         break;
+    case TFontChange::TKind::Discarded:
+        break;
     default:
         ShowFont();
         ShowCell();
