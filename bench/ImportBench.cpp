@@ -2,8 +2,8 @@
 // package xfonts-unifont ships it), against its floor: FreeType opening the same file and loading
 // every glyph of it. Also X11's "fixed" 6x13, the most common one.
 
-#include "interchange/FileBytes.h"
 #include "interchange/FileFormats.h"
+#include "interchange/kit/FileBytes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

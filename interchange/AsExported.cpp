@@ -1,6 +1,6 @@
 #include "interchange/AsExported.h"
 
-#include "interchange/FileFormat.h"
+#include "interchange/kit/FileFormat.h"
 
 Ttipofont1 FontAsExported(const Ttipofont1& Font, int FirstCode, const TInkRule& Rule) {
     Ttipofont1 Shown = Font;

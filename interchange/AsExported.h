@@ -5,7 +5,7 @@
 // ink, else empty.
 
 #include "font/FontRecord.h"
-#include "interchange/TargetGlyphs.h"
+#include "interchange/kit/TargetGlyphs.h"
 
 Ttipofont1 FontAsExported(const Ttipofont1& Font, int FirstCode, const TInkRule& Rule);
 

@@ -4,8 +4,8 @@
 // in the order lists show them. Whoever offers formats (a file dialog, a drop, ff1's help) takes
 // the rows it needs from here and never names a format of its own.
 
-#include "interchange/Ff1Format.h"
-#include "interchange/FileFormat.h"
+#include "interchange/formats/ff1/Ff1Format.h"
+#include "interchange/kit/FileFormat.h"
 
 #include <functional>
 #include <string>

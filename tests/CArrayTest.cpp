@@ -5,7 +5,7 @@
 
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/TargetGlyphs.h"
+#include "interchange/kit/TargetGlyphs.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"

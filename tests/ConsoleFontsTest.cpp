@@ -5,7 +5,7 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FileFormats.h"
-#include "interchange/PsfFormat.h"
+#include "interchange/formats/psf/PsfFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"

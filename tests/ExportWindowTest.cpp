@@ -4,11 +4,11 @@
 #include "editor/dialogs/ExportForm.h"
 #include "editor/views/PreviewForm.h"
 #include "editor/views/StatusLine.h"
-#include "interchange/BmfontFormat.h"
-#include "interchange/CArrayFormat.h"
-#include "interchange/GfxFormat.h"
-#include "interchange/LvglFormat.h"
-#include "interchange/OtbFormat.h"
+#include "interchange/formats/bmfont/BmfontFormat.h"
+#include "interchange/formats/carray/CArrayFormat.h"
+#include "interchange/formats/gfx/GfxFormat.h"
+#include "interchange/formats/lvgl/LvglFormat.h"
+#include "interchange/formats/otb/OtbFormat.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/TestForm.h"
 
@@ -163,7 +163,10 @@ TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
     TTargetOptions ThingPulse;
     ThingPulse.Preset = "thingpulse";
     TTargetOptions Pages;
-    Pages.Layout = {TScan::Pages, true, TPadding::Glyph, true, true};
+    Pages.Scan = static_cast<int>(TScan::Pages);
+    Pages.LsbFirst = true;
+    Pages.Pad = static_cast<int>(TPadding::Glyph);
+    Pages.WidthTable = Pages.OffsetTable = true;
     Pages.FixedCell = true;
     const TLayoutCase Cases[] = {
         {"pulse",
@@ -255,8 +258,8 @@ TEST_F(ExportWindow, TheDialogSaysWhetherTheFontFitsBeforeItExports) {
     RunExportDialogWith(
         [](TExportForm& Dialog) {
             EXPECT_EQ(Dialog.Format().Name, "c");
-            EXPECT_EQ(Dialog.Options().Layout.Scan, TScan::Pages);
-            EXPECT_TRUE(Dialog.Options().Layout.LsbFirst);
+            EXPECT_EQ(Dialog.Options().Scan, static_cast<int>(TScan::Pages));
+            EXPECT_TRUE(Dialog.Options().LsbFirst);
         },
         false);
     Item("File", "Export...")->Click();

@@ -1,6 +1,6 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/FileBytes.h"
+#include "interchange/kit/FileBytes.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Ff1Run.h"

@@ -2,7 +2,7 @@
 // that holds a font whole reads back what it wrote.
 
 #include "interchange/FileFormats.h"
-#include "interchange/PcfFormat.h"
+#include "interchange/formats/pcf/PcfFormat.h"
 #include "platform/Exception.h"
 #include "tests/support/FontBuilder.h"
 

@@ -7,7 +7,7 @@
 #include "editor/views/GlyphForm.h"
 #include "editor/views/StatusLine.h"
 #include "interchange/FileFormats.h"
-#include "interchange/TextFormat.h"
+#include "interchange/formats/text/TextFormat.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 

@@ -5,7 +5,7 @@
 
 #include "font/FontError.h"
 #include "interchange/FileFormats.h"
-#include "interchange/SlotMapping.h"
+#include "interchange/kit/SlotMapping.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"

@@ -1,5 +1,5 @@
 #include "edit/FontChanges.h"
-#include "interchange/TextFormat.h"
+#include "interchange/formats/text/TextFormat.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/NamedCases.h"
 

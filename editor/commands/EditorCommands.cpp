@@ -10,7 +10,7 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FileFormats.h"
-#include "interchange/SlotMapping.h"
+#include "interchange/kit/SlotMapping.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"

@@ -7,7 +7,7 @@
 #include "editor/dialogs/EffectsForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
-#include "interchange/TextFormat.h"
+#include "interchange/formats/text/TextFormat.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"

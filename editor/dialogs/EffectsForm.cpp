@@ -1,6 +1,6 @@
 #include "editor/dialogs/EffectsForm.h"
 
-#include "interchange/TargetGlyphs.h"
+#include "interchange/kit/TargetGlyphs.h"
 #include "platform/Application.h"
 #include "render/GlyphDrawing.h"
 

@@ -190,8 +190,13 @@ TTargetOptions TExportForm::Options() const {
     Options.OwnColours = cbColours->ItemIndex() == 1;
     Options.FixedCell = Format().TakesCell && cbCell->ItemIndex() == 1;
     if (Format().TakesLayout) {
+        const TCArrayLayout Chosen = Layout();
         Options.Preset = Preset() ? Preset()->Name : std::string();
-        Options.Layout = Layout();
+        Options.Scan = static_cast<int>(Chosen.Scan);
+        Options.LsbFirst = Chosen.LsbFirst;
+        Options.Pad = static_cast<int>(Chosen.Padding);
+        Options.WidthTable = Chosen.WidthTable;
+        Options.OffsetTable = Chosen.OffsetTable;
     }
     return Options;
 }

@@ -9,6 +9,7 @@
 // is written.
 
 #include "interchange/FileFormats.h"
+#include "interchange/formats/carray/CArrayPresets.h"
 #include "platform/Button.h"
 #include "platform/Choices.h"
 #include "platform/Form.h"

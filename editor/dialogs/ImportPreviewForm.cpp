@@ -1,6 +1,6 @@
 #include "editor/dialogs/ImportPreviewForm.h"
 
-#include "interchange/SlotMapping.h"
+#include "interchange/kit/SlotMapping.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
 #include "render/WindowSizes.h"

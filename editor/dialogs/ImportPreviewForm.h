@@ -5,7 +5,7 @@
 // brightness from which deeper pixels are grey, silver and white, the level of one-bit ink, and
 // what is left out. Each choice reads the file again and shows the result at once.
 
-#include "interchange/FileFormat.h"
+#include "interchange/FileFormats.h"
 #include "platform/Button.h"
 #include "platform/Choices.h"
 #include "platform/Form.h"

@@ -8,7 +8,7 @@
 // writes what it shows as PNG, at the screen's size or zoomed.
 
 #include "editor/views/ViewForm.h"
-#include "interchange/FileFormat.h"
+#include "interchange/FileFormats.h"
 #include "platform/Choices.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"

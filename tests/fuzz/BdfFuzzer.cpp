@@ -3,8 +3,8 @@
 
 #include "font/FontError.h"
 #include "font/FontRecord.h"
-#include "interchange/BdfFormat.h"
-#include "interchange/FreeTypeFonts.h"
+#include "interchange/formats/bdf/BdfFormat.h"
+#include "interchange/kit/FreeTypeFonts.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/HoldableFont.h"
 

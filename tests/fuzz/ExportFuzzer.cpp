@@ -5,6 +5,7 @@
 #include "font/FontError.h"
 #include "font/FontReader.h"
 #include "interchange/FileFormats.h"
+#include "interchange/formats/carray/CArrayPresets.h"
 #include "platform/Exception.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -4,8 +4,8 @@
 
 #include "font/FontError.h"
 #include "font/FontRecord.h"
-#include "interchange/Gunzip.h"
-#include "interchange/PsfFormat.h"
+#include "interchange/formats/psf/PsfFormat.h"
+#include "interchange/kit/Gunzip.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/HoldableFont.h"
 

@@ -2,7 +2,7 @@
 
 #include "edit/FontChanges.h"
 #include "edit/GlyphEffects.h"
-#include "interchange/TextFormat.h"
+#include "interchange/formats/text/TextFormat.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // ff1 render --display: text set in a font on a device's screen, as the editor's device preview
 // draws it, pixel for pixel.
 
-#include "interchange/FileFormat.h"
+#include "interchange/FileFormats.h"
 #include "platform/Bitmap.h"
 #include "render/DeviceScreen.h"
 #include "tools/ff1/Options.h"

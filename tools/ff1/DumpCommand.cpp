@@ -1,5 +1,5 @@
 #include "font/FontReader.h"
-#include "interchange/TextFormat.h"
+#include "interchange/formats/text/TextFormat.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
 

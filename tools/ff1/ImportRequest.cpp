@@ -1,6 +1,6 @@
 #include "tools/ff1/ImportRequest.h"
 
-#include "interchange/SlotMapping.h"
+#include "interchange/kit/SlotMapping.h"
 #include "tools/ff1/Options.h"
 
 #include <algorithm>

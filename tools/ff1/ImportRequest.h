@@ -3,7 +3,7 @@
 // What ff1 import and ff1 info are asked to read: the files, and how a font of another kind comes
 // into the slots (--size, --levels, --ink), each option for the formats it applies to.
 
-#include "interchange/FileFormat.h"
+#include "interchange/FileFormats.h"
 #include "tools/ff1/Commands.h"
 
 #include <iosfwd>

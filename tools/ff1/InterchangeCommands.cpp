@@ -4,7 +4,8 @@
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
 #include "interchange/FileFormats.h"
-#include "interchange/SlotMapping.h"
+#include "interchange/formats/carray/CArrayPresets.h"
+#include "interchange/kit/SlotMapping.h"
 #include "render/TextDrawing.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
@@ -148,19 +149,17 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
          }},
         {"--scan",
          [&](const std::string& Value) {
-             Request.Options.Layout.Scan =
-                 static_cast<TScan>(OneOf(Value, "--scan", {"rows", "pages", "columns"}));
+             Request.Options.Scan = OneOf(Value, "--scan", {"rows", "pages", "columns"});
              Request.LayoutGiven = true;
          }},
         {"--bit-order",
          [&](const std::string& Value) {
-             Request.Options.Layout.LsbFirst = OneOf(Value, "--bit-order", {"msb", "lsb"}) == 1;
+             Request.Options.LsbFirst = OneOf(Value, "--bit-order", {"msb", "lsb"}) == 1;
              Request.LayoutGiven = true;
          }},
         {"--pad",
          [&](const std::string& Value) {
-             Request.Options.Layout.Padding =
-                 static_cast<TPadding>(OneOf(Value, "--pad", {"row", "glyph", "none"}));
+             Request.Options.Pad = OneOf(Value, "--pad", {"row", "glyph", "none"});
              Request.LayoutGiven = true;
          }},
         {"--range",
@@ -194,8 +193,8 @@ TExportRequest ReadExportRequest(const TArguments& Arguments) {
                 [&](const std::string& Argument) { Request.Files.push_back(Argument); },
                 {{"--force", &Request.Force},
                  {"--cell", &Request.Options.FixedCell},
-                 {"--width-table", &Request.Options.Layout.WidthTable},
-                 {"--offset-table", &Request.Options.Layout.OffsetTable}});
+                 {"--width-table", &Request.Options.WidthTable},
+                 {"--offset-table", &Request.Options.OffsetTable}});
     if (Request.Files.size() != 2)
         throw EUsage("export takes a font and an output file");
     return Request;
@@ -222,8 +221,7 @@ void CheckOptions(const TExportRequest& Request, const TFileFormat& Format) {
     RefuseUnless(Request.BitsGiven, "--bits", Format, BitsChosen);
     RefuseUnless(Request.Options.FixedCell, "--cell", Format, TakesCell);
     RefuseUnless(Request.ColoursGiven, "--colours", Format, TakesColours);
-    RefuseUnless(Request.LayoutGiven || Request.Options.Layout.WidthTable ||
-                     Request.Options.Layout.OffsetTable,
+    RefuseUnless(Request.LayoutGiven || Request.Options.WidthTable || Request.Options.OffsetTable,
                  "--preset, --scan, --bit-order, --pad, --range, --width-table and --offset-table",
                  Format, TakesLayout);
     const int Bits = Request.BitsGiven ? Request.Options.Bits : Format.Bits.front();

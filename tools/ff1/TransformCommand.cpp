@@ -5,7 +5,7 @@
 #include "font/FontError.h"
 #include "font/FontReader.h"
 #include "font/FontWriter.h"
-#include "interchange/TargetGlyphs.h"
+#include "interchange/kit/TargetGlyphs.h"
 #include "platform/FileStream.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"

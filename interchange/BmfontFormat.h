@@ -1,8 +1,0 @@
-#pragma once
-
-// A font as BMFont's text description (.fnt) and its PNG page, the form every game engine's
-// bitmap font loader reads, LÖVE's only one (BmfontPage.h).
-
-#include "interchange/FileFormat.h"
-
-const TFileFormat& BmfontFileFormat();

@@ -1,8 +1,0 @@
-#pragma once
-
-// A font as BMFont's XML description and its PNG page, which the web engines' loaders read
-// (BmfontPage.h).
-
-#include "interchange/FileFormat.h"
-
-const TFileFormat& BmfontXmlFileFormat();

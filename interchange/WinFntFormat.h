@@ -1,8 +1,0 @@
-#pragma once
-
-// A Windows bitmap font: one strike in a .fnt file, or several in a .fon file, read by
-// FreeType.
-
-#include "interchange/FileFormat.h"
-
-const TFileFormat& WinFntFileFormat();

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the two forms of BMFont share, the bitmap font form game engines read (Godot, libGDX,
+// Phaser and Pixi, LÖVE, MonoGame): the glyphs of codes 32 to 126 packed without overlap on one
+// PNG page (8-bit RGBA, a pixel's gap between glyphs), each glyph's rectangle, offsets and advance,
+// and the line. Grey goes as white with alpha 0, 85, 170 and 255 by brightness, which engines tint,
+// or as the font's own colours with full alpha.
+
+#include "interchange/kit/FileFormat.h"
+#include "interchange/kit/TargetGlyphs.h"
+
+#include <string>
+#include <vector>
+
+struct TBmfontChar {
+    int Code = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    // From the cursor (at the top of the line) to the rectangle's top left corner.
+    int XOffset = 0;
+    int YOffset = 0;
+    int XAdvance = 0;
+};
+
+struct TBmfontPage {
+    // The font's face and the page's file name beside the description.
+    std::string Face;
+    std::string File;
+    int LineHeight = 0;
+    // From the top of the line to the baseline.
+    int Base = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<TBmfontChar> Chars;
+    bool OwnColours = false;
+};
+
+// The page of Font as FileName's description names it ("font.fnt" has "font_0.png").
+TBmfontPage BmfontPageOf(const Ttipofont1& Font, const std::string& FileName,
+                         const TTargetOptions& Options);
+
+// Writes the PNG page beside FileName and then FileName, the description Describe makes of the
+// page; a failure of either leaves the files that were there as they were.
+void WriteBmfontFiles(const std::string& FileName, const Ttipofont1& Font,
+                      const TTargetOptions& Options,
+                      std::string (*Describe)(const TBmfontPage& Page));
+
+// What the export notes for a user of an engine.
+extern const char* const BmfontSamplingNote;

@@ -1,0 +1,239 @@
+#include "interchange/formats/lvgl/LvglBinFormat.h"
+
+#include "interchange/kit/FileBytes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* Target = "LVGL binary";
+constexpr int BitsPerPixel = 2;
+// The character map is of the sparse kind whose glyph ids run on from its first: its codes are
+// listed as offsets from the first, the ids follow their order.
+constexpr int SparseTiny = 3;
+
+void Put16(std::string& Bytes, int Value) {
+    Bytes += static_cast<char>(Value & 0xFF);
+    Bytes += static_cast<char>((Value >> 8) & 0xFF);
+}
+
+void Put32(std::string& Bytes, std::uint32_t Value) {
+    Put16(Bytes, static_cast<int>(Value & 0xFFFF));
+    Put16(Bytes, static_cast<int>(Value >> 16));
+}
+
+void AlignTo4(std::string& Bytes) {
+    Bytes.resize((Bytes.size() + 3) / 4 * 4, '\0');
+}
+
+// A table: its size (itself included), its label, then Body, padded to whole words.
+std::string Table(const char* Label, std::string Body) {
+    std::string Bytes;
+    Put32(Bytes, 0);
+    Bytes += Label;
+    Bytes += Body;
+    AlignTo4(Bytes);
+    const std::uint32_t Size = static_cast<std::uint32_t>(Bytes.size());
+    for (int Index = 0; Index < 4; ++Index)
+        Bytes[Index] = static_cast<char>((Size >> (8 * Index)) & 0xFF);
+    return Bytes;
+}
+
+// Bits written from the most significant, as the converter's bit stream writes them.
+class TBitWriter {
+public:
+    void Write(std::uint32_t Value, int Bits) {
+        while (Bits > 0) {
+            const int Free = 8 - static_cast<int>(Used % 8);
+            if (Free == 8)
+                Bytes += '\0';
+            const int Taken = std::min(Free, Bits);
+            const std::uint32_t Part = (Value >> (Bits - Taken)) & ((1u << Taken) - 1);
+            Bytes.back() = static_cast<char>(Bytes.back() | (Part << (Free - Taken)));
+            Used += Taken;
+            Bits -= Taken;
+        }
+    }
+    std::string Bytes;
+
+private:
+    long long Used = 0;
+};
+
+int UnsignedBits(int Value) {
+    int Bits = 0;
+    for (; Value > 0; Value >>= 1)
+        ++Bits;
+    return Bits;
+}
+
+int SignedBits(int Value) {
+    return (Value >= 0 ? UnsignedBits(Value) : UnsignedBits(-Value - 1)) + 1;
+}
+
+// What the glyph descriptors need: each glyph's box from the baseline (its lower edge up).
+struct TBinGlyph {
+    const TTargetGlyph* Glyph;
+    int Y;
+};
+
+struct TLayout {
+    int XyBits = 0;
+    int WhBits = 0;
+    int AdvanceBits = 0;
+    bool Monospaced = true;
+};
+
+TLayout LayoutOf(const std::vector<TBinGlyph>& Glyphs) {
+    TLayout Layout;
+    for (const TBinGlyph& Each : Glyphs) {
+        Layout.XyBits =
+            std::max({Layout.XyBits, SignedBits(Each.Glyph->Box.Left), SignedBits(Each.Y)});
+        Layout.WhBits = std::max({Layout.WhBits, UnsignedBits(Each.Glyph->Box.Width),
+                                  UnsignedBits(Each.Glyph->Box.Height)});
+        Layout.AdvanceBits = std::max(Layout.AdvanceBits, SignedBits(Each.Glyph->Advance));
+        Layout.Monospaced &= Each.Glyph->Advance == Glyphs.front().Glyph->Advance;
+    }
+    return Layout;
+}
+
+std::string HeadTable(const std::vector<TBinGlyph>& Glyphs, const TLayout& Layout, int Rows,
+                      int BaseLine, bool LongOffsets) {
+    int MinY = 0, MaxY = 0;
+    for (const TBinGlyph& Each : Glyphs) {
+        MinY = std::min(MinY, Each.Y);
+        MaxY = std::max(MaxY, Each.Y + Each.Glyph->Box.Height);
+    }
+    const int Ascent = Rows - BaseLine;
+    std::string Body;
+    Put32(Body, 1);
+    Put16(Body, 3);
+    Put16(Body, Rows);
+    Put16(Body, Ascent);
+    Put16(Body, -BaseLine);
+    Put16(Body, Ascent);
+    Put16(Body, -BaseLine);
+    Put16(Body, 0);
+    Put16(Body, MinY);
+    Put16(Body, MaxY);
+    Put16(Body, Layout.Monospaced && !Glyphs.empty() ? Glyphs.front().Glyph->Advance : 0);
+    // Kerning scale 1.0 in 12.4 fixed point.
+    Put16(Body, 16);
+    Body += static_cast<char>(LongOffsets);
+    // Glyph ids in one byte, advances as whole pixels.
+    Body += static_cast<char>(Glyphs.size() + 1 > 256);
+    Body += '\0';
+    Body += static_cast<char>(BitsPerPixel);
+    Body += static_cast<char>(Layout.XyBits);
+    Body += static_cast<char>(Layout.WhBits);
+    Body += static_cast<char>(Layout.Monospaced ? 0 : Layout.AdvanceBits);
+    // No compression, no subpixels, a reserved byte; the underline's position and thickness.
+    Body += std::string(3, '\0');
+    Put16(Body, 0);
+    Put16(Body, 0);
+    return Table("head", Body);
+}
+
+std::string CmapTable(const std::vector<TBinGlyph>& Glyphs) {
+    std::string Body;
+    Put32(Body, Glyphs.empty() ? 0 : 1);
+    if (Glyphs.empty())
+        return Table("cmap", Body);
+    const int First = Glyphs.front().Glyph->Code;
+    const int Last = Glyphs.back().Glyph->Code;
+    // The subtable's data follows the table's 12 bytes and its own 16.
+    Put32(Body, 12 + 16);
+    Put32(Body, static_cast<std::uint32_t>(First));
+    Put16(Body, Last - First + 1);
+    Put16(Body, 1);
+    Put16(Body, static_cast<int>(Glyphs.size()));
+    Body += static_cast<char>(SparseTiny);
+    Body += '\0';
+    for (const TBinGlyph& Each : Glyphs)
+        Put16(Body, Each.Glyph->Code - First);
+    return Table("cmap", Body);
+}
+
+} // namespace
+
+std::string LvglBinBytes(const Ttipofont1& Font, int BaseLine, int Spacing) {
+    const int Rows = RowsOf(Font);
+    const std::vector<TTargetGlyph> Targets = TargetGlyphsOf(Font, TInkRule{}, Spacing);
+    std::vector<TBinGlyph> Glyphs;
+    for (const TTargetGlyph& Glyph : Targets)
+        Glyphs.push_back({&Glyph, Glyph.Box.Height > 0
+                                      ? Rows - BaseLine - Glyph.Box.Top - Glyph.Box.Height
+                                      : 0});
+    CheckTargetField(Rows, 1, 65535, "the line height", Target);
+    // LVGL loads each glyph's descriptor into the fields of a compiled font.
+    for (const TBinGlyph& Each : Glyphs) {
+        CheckTargetField(Each.Glyph->Box.Left, -128, 127, "ofs_x", Target);
+        CheckTargetField(Each.Glyph->Advance, 0, 255, "adv_w in pixels", Target);
+        CheckTargetField(Each.Y, -128, 127, "ofs_y", Target);
+    }
+    const TLayout Layout = LayoutOf(Glyphs);
+    // Glyph 0 is reserved: no glyph, no data.
+    std::vector<std::string> Data(1);
+    for (const TBinGlyph& Each : Glyphs) {
+        TBitWriter Bits;
+        if (!Layout.Monospaced)
+            Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Advance), Layout.AdvanceBits);
+        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Left), Layout.XyBits);
+        Bits.Write(static_cast<std::uint32_t>(Each.Y), Layout.XyBits);
+        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Width), Layout.WhBits);
+        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Height), Layout.WhBits);
+        const TLetter& Letter = *GlyphOfCode(Font, Each.Glyph->Code);
+        const TInkBox& Box = Each.Glyph->Box;
+        for (int Row = 0; Row < Box.Height; ++Row)
+            for (int Column = 0; Column < Box.Width; ++Column)
+                Bits.Write(BrightnessOfCode[Letter.Code(Box.Left + Column, Box.Top + Row) & 3],
+                           BitsPerPixel);
+        Data.push_back(Bits.Bytes);
+    }
+    // The glyphs' data follows the glyf table's size and label.
+    std::vector<std::uint32_t> Offsets;
+    std::uint32_t Offset = 8;
+    for (const std::string& Each : Data) {
+        Offsets.push_back(Offset);
+        Offset += static_cast<std::uint32_t>(Each.size());
+    }
+    const bool LongOffsets = Offset > 65535;
+    std::string Loca;
+    Put32(Loca, static_cast<std::uint32_t>(Data.size()));
+    for (const std::uint32_t Each : Offsets)
+        LongOffsets ? Put32(Loca, Each) : Put16(Loca, static_cast<int>(Each));
+    std::string Glyf;
+    for (const std::string& Each : Data)
+        Glyf += Each;
+    return HeadTable(Glyphs, Layout, Rows, BaseLine, LongOffsets) + CmapTable(Glyphs) +
+           Table("loca", Loca) + Table("glyf", Glyf);
+}
+
+namespace {
+
+std::optional<std::string> LvglBinRefusal(const Ttipofont1& Font, const TTargetOptions& Options) {
+    return RefusalOfCheck([&] { LvglBinBytes(Font, BaseLineOf(Font, Options), Options.Spacing); });
+}
+
+void WriteLvglBinFile(const std::string& FileName, const Ttipofont1& Font,
+                      const TTargetOptions& Options) {
+    ReplaceWithBytes(FileName, LvglBinBytes(Font, BaseLineOf(Font, Options), Options.Spacing));
+}
+
+} // namespace
+
+const TFileFormat& LvglBinFileFormat() {
+    static const TFileFormat Format{
+        .Name = "lvgl-bin",
+        .Kind = "LVGL binary",
+        .Caption = "LVGL binary font",
+        .Extensions = {".bin"},
+        .Use = TFormatUse::Target,
+        .WriteHelp = "OUT.bin (--format lvgl-bin): an LVGL binary font, which LVGL 8's "
+                     "lv_font_load and LVGL 9's lv_binfont_create load at run time from a file "
+                     "(an SD card, MicroPython, CircuitPython): 2 bits a pixel by brightness, "
+                     "uncompressed, one character map.",
+        .Refusal = LvglBinRefusal,
+        .Write = WriteLvglBinFile};
+    return Format;
+}

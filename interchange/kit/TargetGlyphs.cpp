@@ -1,0 +1,152 @@
+#include "interchange/kit/TargetGlyphs.h"
+
+#include "font/FontError.h"
+#include "interchange/kit/CNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names) {
+    std::array<bool, 4> Ink{};
+    std::stringstream Stream(Names);
+    bool Any = false;
+    for (std::string Name; std::getline(Stream, Name, ',');) {
+        bool Known = false;
+        // Empty is never ink: a target's ground.
+        for (int Brightness = 1; Brightness < 4; ++Brightness)
+            if (LevelNames[CodeOfBrightness[Brightness]] == Name)
+                Ink[Brightness] = Known = true;
+        if (!Known)
+            return std::nullopt;
+        Any = true;
+    }
+    return Any ? std::optional(Ink) : std::nullopt;
+}
+
+TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
+    return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};
+}
+
+int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
+    const int Rows = RowsOf(Font);
+    if (Options.BaseLine >= 0) {
+        if (Options.BaseLine >= std::max(Rows, 1))
+            throw EFontError("The base line, " + std::to_string(Options.BaseLine) +
+                             " rows from the bottom, is not within the glyphs' " +
+                             std::to_string(Rows) + " rows: it takes 0 to " +
+                             std::to_string(std::max(Rows, 1) - 1) + ".");
+        return Options.BaseLine;
+    }
+    const TLetter* H = GlyphOfCode(Font, 'H');
+    if (!H)
+        return 0;
+    const TInkBox Box = InkBoxOf(*H, TInkRule{});
+    return Box.Height == 0 ? 0 : H->Height - (Box.Top + Box.Height);
+}
+
+std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options) {
+    if (!Options.Name.empty()) {
+        if (const auto Reason = ReasonNotACName(Options.Name))
+            throw EFontError("The font cannot be named so: " + *Reason);
+        return Options.Name;
+    }
+    std::string Name = std::filesystem::path(FileName).stem().string();
+    for (char& Character : Name)
+        if (!std::isalnum(static_cast<unsigned char>(Character)) || Character < 0)
+            Character = '_';
+    if (Name.empty() || std::isdigit(static_cast<unsigned char>(Name[0])))
+        Name = "_" + Name;
+    // A file named after a keyword or a name the file uses ("int.c", "null.h") names the font
+    // all the same, with a word that keeps it apart.
+    return ReasonNotACName(Name) ? Name + "_font" : Name;
+}
+
+int ControlGlyphsLeftOut(const Ttipofont1& Font) {
+    int Count = 0;
+    for (int Slot = 0; Slot < SlotOfCode(FirstTargetCode); ++Slot)
+        Count += Font.Letters[Slot].Present;
+    return Count;
+}
+
+const TLetter* GlyphOfCode(const Ttipofont1& Font, int Code) {
+    const TLetter& Letter = Font.Letters[SlotOfCode(Code)];
+    return Letter.Present ? &Letter : nullptr;
+}
+
+std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
+                                      const TInkRule& Rule, TRowStart Rows) {
+    const std::size_t RowBits =
+        Rows == TRowStart::FreshByte ? (Box.Width * Rule.Bits + 7) / 8 * 8 : Box.Width * Rule.Bits;
+    std::vector<std::uint8_t> Bytes((RowBits * Box.Height + 7) / 8, 0);
+    for (int Row = 0; Row < Box.Height; ++Row)
+        for (int Column = 0; Column < Box.Width; ++Column) {
+            const std::size_t Bit = Row * RowBits + Column * Rule.Bits;
+            Bytes[Bit / 8] |=
+                static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Box.Left + Column, Box.Top + Row))
+                                          << (8 - Rule.Bits - Bit % 8));
+        }
+    return Bytes;
+}
+
+std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule,
+                                         int Spacing) {
+    std::vector<TTargetGlyph> Glyphs;
+    for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
+        if (const TLetter* Letter = GlyphOfCode(Font, Code)) {
+            const TInkBox Box = InkBoxOf(*Letter, Rule);
+            Glyphs.push_back({Code, Box, Letter->Width + Spacing, PackedBoxOf(*Letter, Box, Rule)});
+        }
+    return Glyphs;
+}
+
+const std::vector<TInkChoice>& InkChoices() {
+    // By brightness: empty, grey, silver, white.
+    static const std::vector<TInkChoice> Choices = {
+        {"Silver and white", {false, false, true, true}},
+        {"White only", {false, false, false, true}},
+        {"Grey, silver and white", {false, true, true, true}},
+    };
+    return Choices;
+}
+
+std::vector<std::string> InkChoiceCaptions() {
+    std::vector<std::string> Captions;
+    for (const TInkChoice& Choice : InkChoices())
+        Captions.push_back(Choice.Caption);
+    return Captions;
+}
+
+std::optional<std::string> RefusalOfCheck(const std::function<void()>& Check) {
+    try {
+        Check();
+    } catch (const EFontError& Refused) {
+        return Refused.Message;
+    }
+    return std::nullopt;
+}
+
+void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
+                      const std::string& Target) {
+    if (Value < Least || Value > Most)
+        throw EFontError("The font does not fit " + Target + ": " + Field + " would be " +
+                         std::to_string(Value) + ", and it holds " + std::to_string(Least) +
+                         " to " + std::to_string(Most) + ".");
+}
+
+void WriteHexBytes(std::ostream& Out, const std::vector<std::uint8_t>& Bytes) {
+    for (std::size_t Index = 0; Index < Bytes.size(); ++Index) {
+        Out << (Index % 12 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(2)
+            << std::setfill('0') << static_cast<int>(Bytes[Index]) << std::dec << ",";
+        if (Index % 12 == 11 || Index + 1 == Bytes.size())
+            Out << "\n";
+    }
+}
+
+std::string QuotedCharacter(int Code) {
+    // A backslash or a quote is written as it is: inside a comment neither ends anything.
+    return "'" + std::string(1, static_cast<char>(Code)) + "'";
+}
