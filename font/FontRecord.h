@@ -14,6 +14,9 @@ constexpr int GlyphSlots = 128;
 constexpr int TallestGlyph = 254;
 // The widest a glyph can be: its width is one byte of the record.
 constexpr int WidestGlyph = 255;
+// The empty columns a line of text may put after each glyph, in the editor as on every target.
+// With none, each glyph advances by its width, as the exports set text on a device.
+constexpr int LargestLetterSpacing = 16;
 
 // Slot c + 1 holds the glyph of character code c (code page 850); slot 0 holds no character.
 constexpr int SlotOfCode(int Code) {

@@ -1,6 +1,6 @@
 #include "interchange/AsExported.h"
 
-#include "interchange/kit/FileFormat.h"
+#include "interchange/TargetRules.h"
 
 Ttipofont1 FontAsExported(const Ttipofont1& Font, int FirstCode, const TInkRule& Rule) {
     Ttipofont1 Shown = Font;
@@ -21,7 +21,8 @@ TExportedLook LookAsExported(const Ttipofont1& Font, const TFileFormat* Format,
                              const TTargetOptions& Options) {
     if (!Format)
         return {Font, Options.Spacing};
-    const int Bits = Format->Bits.size() == 1 ? Format->Bits.front() : Options.Bits;
-    return {FontAsExported(Font, Format->FirstCode, InkRuleOf(Options, Bits)),
-            Format->TakesLine ? Options.Spacing : 0};
+    const TTargetOptions Settled = SettledOptions(*Format, Options);
+    return {
+        FontAsExported(Font, CodesHeld(*Format, Settled).First, InkRuleOf(Settled, Settled.Bits)),
+        Takes(*Format, *SpacingOption()) ? Options.Spacing : 0};
 }

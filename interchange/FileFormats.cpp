@@ -23,9 +23,10 @@
 
 namespace {
 
-TFormats Where(const std::function<bool(const TFileFormat&)>& Keeps) {
+TFormats Where(const std::function<bool(const TFileFormat&)>& Keeps,
+               const TFormats& Formats = FileFormats()) {
     TFormats Kept;
-    for (const TFileFormat* Format : FileFormats())
+    for (const TFileFormat* Format : Formats)
         if (Keeps(*Format))
             Kept.push_back(Format);
     return Kept;
@@ -34,17 +35,6 @@ TFormats Where(const std::function<bool(const TFileFormat&)>& Keeps) {
 std::string Lowered(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(),
                    [](unsigned char Character) { return std::tolower(Character); });
-    return Text;
-}
-
-// Items joined for a sentence: "a, b and c".
-std::string Joined(const std::vector<std::string>& Items, const std::string& Conjunction) {
-    std::string Text;
-    for (std::size_t Index = 0; Index < Items.size(); ++Index)
-        Text += (Index == 0                  ? ""
-                 : Index + 1 == Items.size() ? " " + Conjunction + " "
-                                             : ", ") +
-                Items[Index];
     return Text;
 }
 
@@ -97,10 +87,22 @@ TFormats TargetFormats() {
 }
 
 TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left) {
-    TFormats Kept;
-    std::copy_if(Formats.begin(), Formats.end(), std::back_inserter(Kept),
-                 [&](const TFileFormat* Format) { return Format != &Left; });
-    return Kept;
+    return Where([&](const TFileFormat& Format) { return &Format != &Left; }, Formats);
+}
+
+TFormats FormatsTaking(const TFormats& Formats, const TExportOption& Option) {
+    return Where([&](const TFileFormat& Format) { return Takes(Format, Option); }, Formats);
+}
+
+TFormats FormatsTaking(const TFormats& Formats, const TImportOption& Option) {
+    return Where([&](const TFileFormat& Format) { return Takes(Format, Option); }, Formats);
+}
+
+std::vector<TFormatPreset> PresetsOf(const TFormats& Formats) {
+    std::vector<TFormatPreset> Presets;
+    for (const TFileFormat* Format : Formats)
+        Presets.insert(Presets.end(), Format->Presets.begin(), Format->Presets.end());
+    return Presets;
 }
 
 namespace {
@@ -163,7 +165,7 @@ std::string KindsOf(const TFormats& Formats, const std::string& Conjunction) {
     std::vector<std::string> Kinds;
     for (const TFileFormat* Format : Formats)
         Kinds.push_back(Format->Kind);
-    return Joined(Kinds, Conjunction);
+    return JoinedForASentence(Kinds, Conjunction);
 }
 
 std::string KindsWithExtensionsOf(const TFormats& Formats, const std::string& Conjunction) {
@@ -174,7 +176,7 @@ std::string KindsWithExtensionsOf(const TFormats& Formats, const std::string& Co
             Extensions += (Extensions.empty() ? "" : ", ") + Extension;
         Kinds.push_back(Format->Kind + " (" + Extensions + ")");
     }
-    return Joined(Kinds, Conjunction);
+    return JoinedForASentence(Kinds, Conjunction);
 }
 
 TImported ImportFontFile(const std::string& FileName, const TImportOptions& Options) {

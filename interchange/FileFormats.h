@@ -22,6 +22,11 @@ TFormats FontFormats();
 TFormats TargetFormats();
 // The rows of Formats but one.
 TFormats FormatsBut(const TFormats& Formats, const TFileFormat& Left);
+// The rows of Formats whose writer takes the option, and whose reader the option of reading.
+TFormats FormatsTaking(const TFormats& Formats, const TExportOption& Option);
+TFormats FormatsTaking(const TFormats& Formats, const TImportOption& Option);
+// The presets the rows of Formats offer, in their order.
+std::vector<TFormatPreset> PresetsOf(const TFormats& Formats);
 
 // The row of Formats that a file name's extension names (in any case), or nullptr.
 const TFileFormat* FormatOfFile(const std::string& FileName, const TFormats& Formats);

@@ -25,10 +25,6 @@ int SlotOfCharacter(char32_t Character);
 // The slots of a text's characters, -1 for those that have none.
 std::vector<int> SlotsOfCharacters(const std::u32string& Text);
 
-// The empty columns a line may put after each glyph. With none, each glyph advances by its width,
-// as the exports set text on a device.
-constexpr int LargestLetterSpacing = 16;
-
 // The spacings a user chooses from, 0 to LargestLetterSpacing, as their numbers.
 std::vector<std::string> LetterSpacingChoices();
 

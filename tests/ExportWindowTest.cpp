@@ -6,6 +6,7 @@
 #include "editor/views/StatusLine.h"
 #include "interchange/formats/bmfont/BmfontFormat.h"
 #include "interchange/formats/carray/CArrayFormat.h"
+#include "interchange/formats/carray/CArrayPresets.h"
 #include "interchange/formats/gfx/GfxFormat.h"
 #include "interchange/formats/lvgl/LvglFormat.h"
 #include "interchange/formats/otb/OtbFormat.h"
@@ -60,7 +61,7 @@ protected:
 TEST_F(ExportWindow, GfxShowsTheOneBitResultAndWritesWhatFf1Writes) {
     RunExportDialogWith([](TExportForm& Dialog) {
         Dialog.cbFormat->SetItemIndex(IndexOf(GfxFileFormat(), TargetFormats()));
-        Dialog.cbInk->SetItemIndex(1);
+        Dialog.Box(*InkOption())->SetItemIndex(1);
         // The note shows whole at the dialog's size, wrapped within it, clear of the buttons.
         const auto* Note = static_cast<const QLabel*>(Dialog.lblAbout->Handle());
         EXPECT_NE(Note->text().indexOf("left out"), -1);
@@ -117,7 +118,7 @@ TEST_F(ExportWindow, EnterExportsAndEscapeCancels) {
 TEST_F(ExportWindow, TheSelectionGoesToAnOpenTypeFontAtTheLevelsItHolds) {
     RunExportDialogWith([](TExportForm& Dialog) {
         EXPECT_EQ(&Dialog.Format(), &OtbFileFormat());
-        EXPECT_FALSE(Dialog.cbInk->Enabled()) << "the ink rule is offered at two bits";
+        EXPECT_FALSE(Dialog.Box(*InkOption())->Enabled()) << "the ink rule is offered at two bits";
     });
     Window->SelectSlot(66);
     AnswerSaveWith(*Commands().ExportDialog, "part.otb");
@@ -135,9 +136,9 @@ TEST_F(ExportWindow, TheLetterSpacingIsTheTextPreviewsBothWays) {
     ASSERT_TRUE(Commands().Preview);
     Commands().Preview->cbSpacing->SetItemIndex(3);
     RunExportDialogWith([](TExportForm& Dialog) {
-        EXPECT_EQ(Dialog.cbSpacing->ItemIndex(), 3);
+        EXPECT_EQ(Dialog.Box(*SpacingOption())->ItemIndex(), 3);
         Dialog.cbFormat->SetItemIndex(IndexOf(LvglFileFormat(), TargetFormats()));
-        Dialog.cbSpacing->SetItemIndex(1);
+        Dialog.Box(*SpacingOption())->SetItemIndex(1);
     });
     AnswerSaveWith(*Commands().TargetDialog, "spaced");
     Item("File", "Export...")->Click();
@@ -171,21 +172,23 @@ TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
     const TLayoutCase Cases[] = {
         {"pulse",
          [](TExportForm& Dialog) {
-             Dialog.cbLayout->SetItemIndex(3);
-             EXPECT_EQ(Dialog.cbScan->ItemIndex(), 2) << "the preset's columns are not shown";
-             EXPECT_EQ(Dialog.cbBitOrder->ItemIndex(), 1);
-             EXPECT_FALSE(Dialog.cbScan->Enabled());
-             EXPECT_FALSE(Dialog.cbBits->Enabled()) << "bytes of 8 rows offered 2 bits";
+             Dialog.Box(*PresetOption())->SetItemIndex(3);
+             EXPECT_EQ(Dialog.Box(*ScanOption())->ItemIndex(), 2)
+                 << "the preset's columns are not shown";
+             EXPECT_EQ(Dialog.Box(*BitOrderOption())->ItemIndex(), 1);
+             EXPECT_FALSE(Dialog.Box(*ScanOption())->Enabled());
+             EXPECT_FALSE(Dialog.Box(*BitsOption())->Enabled()) << "bytes of 8 rows offered 2 bits";
          },
          ThingPulse},
         {"pages",
          [](TExportForm& Dialog) {
-             Dialog.cbPadding->SetItemIndex(2);
-             Dialog.cbScan->SetItemIndex(1);
-             EXPECT_EQ(Dialog.cbPadding->ItemIndex(), 1) << "pages offered one stream of bits";
-             Dialog.cbBitOrder->SetItemIndex(1);
-             Dialog.cbTables->SetItemIndex(3);
-             Dialog.cbCell->SetItemIndex(1);
+             Dialog.Box(*PadOption())->SetItemIndex(2);
+             Dialog.Box(*ScanOption())->SetItemIndex(1);
+             EXPECT_EQ(Dialog.Box(*PadOption())->ItemIndex(), 1)
+                 << "pages offered one stream of bits";
+             Dialog.Box(*BitOrderOption())->SetItemIndex(1);
+             Dialog.Box(*TablesOption())->SetItemIndex(3);
+             Dialog.Box(*CellOption())->SetItemIndex(1);
          },
          Pages},
     };
@@ -193,9 +196,10 @@ TEST_F(ExportWindow, ACArrayTakesAPresetOrTheKnobs) {
         // Each as the first export of a run, which the dialog keeps its choices for.
         Commands().ExportChoices.clear();
         RunExportDialogWith([&Case](TExportForm& Dialog) {
-            EXPECT_FALSE(Dialog.cbLayout->Enabled()) << "a layout offered for another format";
+            EXPECT_FALSE(Dialog.Box(*PresetOption())->Enabled())
+                << "a layout offered for another format";
             Dialog.cbFormat->SetItemIndex(IndexOf(CArrayFileFormat(), TargetFormats()));
-            EXPECT_TRUE(Dialog.cbLayout->Enabled());
+            EXPECT_TRUE(Dialog.Box(*PresetOption())->Enabled());
             Case.Choose(Dialog);
         });
         AnswerSaveWith(*Commands().TargetDialog, std::string(Case.File) + ".inc");
@@ -238,7 +242,7 @@ TEST_F(ExportWindow, TheDialogSaysWhetherTheFontFitsBeforeItExports) {
     RunExportDialogWith([](TExportForm& Dialog) {
         EXPECT_EQ(Dialog.lblFit->Caption(), "The font fits LVGL C source.");
         ChooseWithKeys(*Dialog.cbFormat, IndexOf(CArrayFileFormat(), TargetFormats()));
-        ChooseWithKeys(*Dialog.cbLayout, LayoutIndexOf("glcd"));
+        ChooseWithKeys(*Dialog.Box(*PresetOption()), LayoutIndexOf("glcd"));
         EXPECT_EQ(Dialog.lblFit->Caption(),
                   "The font does not fit the glcd preset: it holds glyphs of 1 to 8 rows, and "
                   "these are 16; a C array of one's own in pages, LSB first (--scan pages "
@@ -246,9 +250,9 @@ TEST_F(ExportWindow, TheDialogSaysWhetherTheFontFitsBeforeItExports) {
         EXPECT_FALSE(Dialog.btnExport->Enabled());
         QTest::keyClick(Dialog.Handle(), Qt::Key_Return);
         EXPECT_TRUE(Dialog.Visible()) << "Enter exported a font that does not fit";
-        ChooseWithKeys(*Dialog.cbLayout, 0);
-        ChooseWithKeys(*Dialog.cbScan, 1);
-        ChooseWithKeys(*Dialog.cbBitOrder, 1);
+        ChooseWithKeys(*Dialog.Box(*PresetOption()), 0);
+        ChooseWithKeys(*Dialog.Box(*ScanOption()), 1);
+        ChooseWithKeys(*Dialog.Box(*BitOrderOption()), 1);
         EXPECT_EQ(Dialog.lblFit->Caption(), "The font fits C arrays for a display library.");
         EXPECT_TRUE(Dialog.btnExport->Enabled());
     });
@@ -273,10 +277,10 @@ TEST_F(ExportWindow, AFailedExportKeepsTheDialogOpen) {
     Application->ModalRunner = [&](TForm& Form) {
         Form.Show();
         auto& Dialog = static_cast<TExportForm&>(Form);
-        Dialog.cbSpacing->SetItemIndex(2);
+        Dialog.Box(*SpacingOption())->SetItemIndex(2);
         QTest::mouseClick(Dialog.btnExport->Handle(), Qt::LeftButton);
         StillOpen = Dialog.Visible();
-        EXPECT_EQ(Dialog.cbSpacing->ItemIndex(), 2);
+        EXPECT_EQ(Dialog.Box(*SpacingOption())->ItemIndex(), 2);
         QTest::mouseClick(Dialog.btnCancel->Handle(), Qt::LeftButton);
     };
     AnswerSaveWith(*Commands().TargetDialog, "gone/font.c");

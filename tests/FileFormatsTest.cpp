@@ -39,6 +39,30 @@ TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
     EXPECT_EQ(FormatOfFile("font.png", FileFormats()), nullptr);
 }
 
+// What a row says it takes agrees with what it holds: the choice of bits where it stores more than
+// one depth, an option that counts at one depth only where that depth is stored or chosen, a
+// preset only with presets to choose, and the choices of a C array's layout with all of them.
+TEST(FileFormats, EachRowTakesTheOptionsOfWhatItHolds) {
+    for (const TFileFormat* Format : FileFormats()) {
+        EXPECT_EQ(Takes(*Format, *BitsOption()), Format->Bits.size() > 1) << Format->Name;
+        for (const TExportOption* Option : Format->Options) {
+            if (Option->Needs && !Takes(*Format, *Option->Needs())) {
+                EXPECT_EQ(Format->Bits, std::vector<int>{Option->NeedsValue})
+                    << Format->Name << " " << Option->Flags.front();
+            }
+        }
+        EXPECT_EQ(Takes(*Format, *PresetOption()), !Format->Presets.empty()) << Format->Name;
+        for (const TExportOption* Option : ExportOptions()) {
+            if (!Option->Together.empty() && Option->Together == PresetOption()->Together) {
+                EXPECT_EQ(Takes(*Format, *Option), Takes(*Format, *PresetOption()))
+                    << Format->Name << " " << Option->Flags.front();
+            }
+        }
+        EXPECT_TRUE(Format->Options.empty() || Format->Write) << Format->Name;
+        EXPECT_TRUE(Format->ReadOptions.empty() || Format->Read) << Format->Name;
+    }
+}
+
 TEST(FileFormats, AFontFormatReadsBackWhatItWrote) {
     TTempFolder Folder;
     Ttipofont1 Font = EmptyFont(3);

@@ -4,6 +4,7 @@
 #include "editor/dialogs/ExportForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
+#include "interchange/TargetRules.h"
 
 #include <filesystem>
 
@@ -35,9 +36,7 @@ bool WriteChosen(TEditorCommands& Commands, const Ttipofont1& Font, const TExpor
     Written.Write(FileName, Font, Options);
     // The spacing chosen is the font's: the text preview shows it from now on.
     Document.SetLetterSpacing(Dialog.Options().Spacing);
-    const int LeftOut = Written.FirstCode == FirstTargetCode && !Written.TakesLayout
-                            ? ControlGlyphsLeftOut(Font)
-                            : 0;
+    const int LeftOut = ControlGlyphsToldOf(Font, Written, Options);
     Commands.Status->SetNote("Exported " + std::filesystem::path(FileName).filename().string() +
                              (LeftOut ? "; " + std::to_string(LeftOut) +
                                             (LeftOut == 1 ? " glyph" : " glyphs") +
@@ -57,7 +56,7 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
         Dialog.SetChoices(Commands.ExportChoices);
         // The letter spacing is the font's, which the text preview may have changed since, and a
         // file named already names its format.
-        Dialog.cbSpacing->SetItemIndex(Commands.Document.LetterSpacing);
+        Dialog.Box(*SpacingOption())->SetItemIndex(Commands.Document.LetterSpacing);
         if (Format)
             Dialog.cbFormat->SetItemIndex(IndexOf(*Format, TargetFormats()));
     }

@@ -1,15 +1,14 @@
 #pragma once
 
 // The dialog of File > Export...: a font for any target of the table of formats (LVGL, Adafruit
-// GFX, the desktop's OpenType bitmap font, ...), with the rows below the baseline, the bits a
-// pixel where the target holds more than one depth, which levels are ink at one bit, the letter
-// spacing, which starts as the text preview's, the colours of a target's picture, and a C array's
-// layout: a library's preset, or the scan, bit order, padding, tables and cell of one's own.
-// The picture shows the glyphs as the target will hold them, so a 1-bit result is seen before it
-// is written.
+// GFX, the desktop's OpenType bitmap font, ...), with a choice for each option of the table of
+// export options that has one (the rows below the baseline, the bits a pixel, which levels are
+// ink at one bit, the letter spacing, which starts as the text preview's, the colours of a
+// target's picture, a C array's preset or layout of one's own, ...), each where the table places
+// it and enabled for the formats that take it. The picture shows the glyphs as the target will
+// hold them, so a 1-bit result is seen before it is written.
 
 #include "interchange/FileFormats.h"
-#include "interchange/formats/carray/CArrayPresets.h"
 #include "platform/Button.h"
 #include "platform/Choices.h"
 #include "platform/Form.h"
@@ -28,32 +27,14 @@ public:
     TPaintBox* PaintBox;
     TLabel* lblFormat;
     TComboBox* cbFormat;
-    TLabel* lblBaseLine;
-    TComboBox* cbBaseLine;
-    TLabel* lblBits;
-    TComboBox* cbBits;
-    TLabel* lblInk;
-    TComboBox* cbInk;
-    TLabel* lblSpacing;
-    TComboBox* cbSpacing;
-    TLabel* lblColours;
-    TComboBox* cbColours;
-    TLabel* lblLayout;
-    TComboBox* cbLayout;
-    TLabel* lblScan;
-    TComboBox* cbScan;
-    TLabel* lblBitOrder;
-    TComboBox* cbBitOrder;
-    TLabel* lblPadding;
-    TComboBox* cbPadding;
-    TLabel* lblTables;
-    TComboBox* cbTables;
-    TLabel* lblCell;
-    TComboBox* cbCell;
     TLabel* lblFit;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;
+
+    // The choice of an option, and its caption; nullptr for an option the dialog does not offer.
+    TComboBox* Box(const TExportOption& Option) const;
+    TLabel* Caption(const TExportOption& Option) const;
 
     // Shows the dialog; true when the user chose Export and OnExport, when given, did it. Format
     // and Options then say how.
@@ -66,6 +47,7 @@ public:
     std::vector<int> Choices() const;
     void SetChoices(const std::vector<int>& Chosen);
     const TFileFormat& Format() const;
+    // The options chosen, as the format settles them.
     TTargetOptions Options() const;
     // The font as the target will hold it: its codes alone, at one bit white or empty.
     Ttipofont1 AsExported() const;
@@ -76,23 +58,32 @@ public:
     void btnCancelClick(TObject* Sender);
 
 private:
+    // An option's choice: its caption above its box.
+    struct TOptionChoice {
+        const TExportOption* Option;
+        TLabel* Label;
+        TComboBox* Box;
+    };
+
     void CreateComponents(int Spacing);
-    void Choice(TLabel*& Label, TComboBox*& Box, int Left, int Top, const std::string& Caption,
-                const std::vector<std::string>& Items, int TabOrder);
-    void CreateOptions(int Left, int Spacing);
-    void CreateLayoutOptions(int Left);
-    void ShowLayout();
+    void CreateChoice(TLabel*& Label, TComboBox*& Box, const TDialogChoice& Place,
+                      const std::vector<std::string>& Items, int TabOrder);
+    void CreateOptionChoices(int Spacing);
+    std::vector<TComboBox*> Boxes() const;
+    const TOptionChoice* ChoiceOf(const TExportOption& Option) const;
+    // The options as the boxes stand, before the format settles them.
+    TTargetOptions Chosen() const;
+    void ShowChoices(const TTargetOptions& Settled, const std::vector<const TExportOption*>& Fixed);
     void ShowAbout();
     void ShowFit();
-    std::vector<TComboBox*> Boxes() const;
-    int Bits() const;
-    // The C array preset chosen, or nullptr for a layout of one's own or another format.
-    const TCArrayPreset* Preset() const;
-    TCArrayLayout Layout() const;
-    int FirstCode() const;
 
     const Ttipofont1& Font;
-    // The formats offered, in the order of the table.
+    // The formats offered, in the order of the table, and the presets they offer.
     const TFormats Targets;
+    const std::vector<TFormatPreset> Presets;
+    // The options' choices, in the order of the dialog's places: column by column, row by row.
+    std::vector<TOptionChoice> OptionChoices;
     bool Accepted = false;
+    // Set while the dialog shows the choices as settled, which must not change them again.
+    bool Showing = false;
 };

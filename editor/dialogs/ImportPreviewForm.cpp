@@ -97,7 +97,7 @@ void TImportPreviewForm::CreateOptions(int Left) {
 void TImportPreviewForm::ShowChoices() {
     const TImportReport& Report = Read.Report;
     Sizes = Report.Strikes;
-    if (Format.ReadsSizes && Sizes.empty())
+    if (Takes(Format, *SizeOption()) && Sizes.empty())
         for (int Size = 1; Size <= TallestGlyph; ++Size)
             Sizes.push_back(Size);
     if (Sizes.empty())
@@ -111,10 +111,10 @@ void TImportPreviewForm::ShowChoices() {
     cbSize->SetEnabled(Sizes.size() > 1);
     for (std::size_t Index = 0; Index < cbLevels.size(); ++Index) {
         cbLevels[Index]->SetItemIndex(NearestLevelBounds[Index] - 1);
-        cbLevels[Index]->SetEnabled(ReadsDeeperPixels(Format));
+        cbLevels[Index]->SetEnabled(Takes(Format, *LevelsOption()));
     }
     cbInk->SetItemIndex(0);
-    cbInk->SetEnabled(ReadsOneBitPixels(Format));
+    cbInk->SetEnabled(Takes(Format, *InkLevelOption()));
 }
 
 bool TImportPreviewForm::Execute() {

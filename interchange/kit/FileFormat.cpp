@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+bool Takes(const TFileFormat& Format, const TExportOption& Option) {
+    return std::find(Format.Options.begin(), Format.Options.end(), &Option) != Format.Options.end();
+}
+
+bool Takes(const TFileFormat& Format, const TImportOption& Option) {
+    return std::find(Format.ReadOptions.begin(), Format.ReadOptions.end(), &Option) !=
+           Format.ReadOptions.end();
+}
+
 std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,
                                      const TTargetOptions& Options) {
     return Format.Refusal ? Format.Refusal(Font, Options) : std::nullopt;
-}
-
-bool ReadsDeeperPixels(const TFileFormat& Format) {
-    return std::any_of(Format.ReadBits.begin(), Format.ReadBits.end(),
-                       [](int Bits) { return Bits > 2; });
-}
-
-bool ReadsOneBitPixels(const TFileFormat& Format) {
-    return std::find(Format.ReadBits.begin(), Format.ReadBits.end(), 1) != Format.ReadBits.end();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 // One form a font comes in or goes out in: a row of the table of formats (FileFormats.h). Each
-// format's own file makes its row, with its reader and its writer; the window's dialogs and
-// drops, ff1's import, export and help, and the manual pages read the rows, so a format is known
-// everywhere once it has its row.
+// format's own file makes its row, with its reader and its writer and the options each takes; the
+// window's dialogs and drops, ff1's import, export and help, and the manual pages read the rows,
+// so a format is known everywhere once it has its row.
 
 #include "font/FontRecord.h"
+#include "interchange/kit/ExportOptions.h"
+#include "interchange/kit/ImportOptions.h"
 #include "interchange/kit/ImportedFont.h"
-#include "interchange/kit/TargetGlyphs.h"
 
 #include <optional>
 #include <string>
@@ -32,29 +33,13 @@ struct TFileFormat {
     TFormatUse Use = TFormatUse::Font;
     // The bits a pixel it can store, the one it stores unless told first.
     std::vector<int> Bits = {2};
-    // A target takes the rows below the baseline and the letter spacing; some also take a C name
-    // (NAME) and, at one bit a pixel, which levels are ink.
-    bool TakesName = false;
-    bool TakesInk = false;
-    // Whether it can put every glyph in a cell of the widest glyph's width (ff1 export --cell), and
-    // draw its glyphs in the font's own colours (--colours font).
-    bool TakesCell = false;
-    bool TakesColours = false;
-    // A target takes the glyphs of codes FirstCode to 126 and, unless it keeps each glyph in its
-    // whole cell, the rows below the baseline and the letter spacing.
+    // A target takes the glyphs of codes FirstCode to 126 (a C array those of its range).
     int FirstCode = FirstTargetCode;
-    bool TakesLine = true;
-    // Whether a font it writes whole stands on a base line it is told, as a target's glyphs do
-    // (ff1 export --base-line).
-    bool TakesBaseLine = false;
-    // Whether it lays its bytes out as asked (ff1 export --preset, --scan, --bit-order, --pad,
-    // --width-table, --offset-table, --range).
-    bool TakesLayout = false;
-    // The bits a pixel of the fonts it reads (above 2, levels go by brightness at bounds that
-    // ff1 import --levels sets; at 1, ink takes the level --ink names), and whether its files hold
-    // strikes or outlines of sizes to choose from (--size).
-    std::vector<int> ReadBits = {2};
-    bool ReadsSizes = false;
+    // The options its writer takes (ExportOptions.h), the presets --preset chooses among, and the
+    // options its reader takes (ImportOptions.h).
+    std::vector<const TExportOption*> Options = {};
+    std::vector<TFormatPreset> Presets = {};
+    std::vector<const TImportOption*> ReadOptions = {};
     // What a user of the file must know, which the window says where it is written.
     std::string Note = {};
     // What ff1 import's and ff1 export's help say of it, a paragraph each; empty where it is not
@@ -71,6 +56,10 @@ struct TFileFormat {
     // every font.
     std::optional<std::string> (*Refusal)(const Ttipofont1& Font,
                                           const TTargetOptions& Options) = nullptr;
+    // How the Export dialog's choices settle for the format, where one choice decides others (a
+    // preset its layout, a layout the bits a pixel): sets those in Options, and adds to Fixed the
+    // options the user cannot then choose. nullptr for a format whose choices stand apart.
+    void (*Settle)(TTargetOptions& Options, std::vector<const TExportOption*>& Fixed) = nullptr;
     // Writes Font as the named file, beside it first and then over it, so that a failure leaves
     // the file that was there as it was. Raises EFontError for a font or options the format
     // cannot take, before anything is written, and as ReplaceFile does. nullptr for a format that
@@ -79,10 +68,9 @@ struct TFileFormat {
                   const TTargetOptions& Options) = nullptr;
 };
 
-// Whether a format reads fonts of more than 2 bits a pixel, whose levels go by brightness bounds,
-// and of one, whose ink takes a level.
-bool ReadsDeeperPixels(const TFileFormat& Format);
-bool ReadsOneBitPixels(const TFileFormat& Format);
+// Whether the format's writer takes the option, and its reader the option of reading.
+bool Takes(const TFileFormat& Format, const TExportOption& Option);
+bool Takes(const TFileFormat& Format, const TImportOption& Option);
 
 // Why Format cannot take Font with Options (its row's Refusal), or nothing.
 std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,

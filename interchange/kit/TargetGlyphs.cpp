@@ -8,24 +8,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
-#include <sstream>
-
-std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names) {
-    std::array<bool, 4> Ink{};
-    std::stringstream Stream(Names);
-    bool Any = false;
-    for (std::string Name; std::getline(Stream, Name, ',');) {
-        bool Known = false;
-        // Empty is never ink: a target's ground.
-        for (int Brightness = 1; Brightness < 4; ++Brightness)
-            if (LevelNames[CodeOfBrightness[Brightness]] == Name)
-                Ink[Brightness] = Known = true;
-        if (!Known)
-            return std::nullopt;
-        Any = true;
-    }
-    return Any ? std::optional(Ink) : std::nullopt;
-}
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
     return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};
@@ -101,23 +83,6 @@ std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule&
             Glyphs.push_back({Code, Box, Letter->Width + Spacing, PackedBoxOf(*Letter, Box, Rule)});
         }
     return Glyphs;
-}
-
-const std::vector<TInkChoice>& InkChoices() {
-    // By brightness: empty, grey, silver, white.
-    static const std::vector<TInkChoice> Choices = {
-        {"Silver and white", {false, false, true, true}},
-        {"White only", {false, false, false, true}},
-        {"Grey, silver and white", {false, true, true, true}},
-    };
-    return Choices;
-}
-
-std::vector<std::string> InkChoiceCaptions() {
-    std::vector<std::string> Captions;
-    for (const TInkChoice& Choice : InkChoices())
-        Captions.push_back(Choice.Caption);
-    return Captions;
 }
 
 std::optional<std::string> RefusalOfCheck(const std::function<void()>& Check) {

@@ -7,6 +7,7 @@
 
 #include "font/FontRecord.h"
 #include "font/GlyphInk.h"
+#include "interchange/kit/ExportOptions.h"
 
 #include <array>
 #include <cstdint>
@@ -15,53 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-constexpr int FirstTargetCode = 32;
-constexpr int LastTargetCode = 126;
-
-struct TTargetOptions {
-    // The C name of the font; empty: made from the output file's name.
-    std::string Name = {};
-    // The glyph rows below the baseline; -1: below the lowest inked row of "H".
-    int BaseLine = -1;
-    // For one bit a pixel: which brightness levels (0 to 3) count as ink.
-    std::array<bool, 4> Ink = {false, false, true, true};
-    // The bits a pixel of an OpenType strike: 2, or 1 by the ink rule.
-    int Bits = 2;
-    // The empty columns after each glyph: a glyph advances by its width and these.
-    int Spacing = 0;
-    // The family a BDF font names inside its file; empty: the file's name.
-    std::string Family = {};
-    // Every glyph in a cell of the widest glyph's width, for a format that takes it.
-    bool FixedCell = false;
-    // A picture of the glyphs in the font's own colours with full alpha, rather than white with
-    // alpha by brightness.
-    bool OwnColours = false;
-    // A C array's layout: a preset's by its name, else the one given (the scan: rows, pages or
-    // columns; the first pixel in the least significant bit of a byte, else in the most; where
-    // bytes start again: at each row, at each glyph or never; the tables beside the glyphs); and
-    // the codes it holds (-1: the preset's, else 32 to 126).
-    std::string Preset = {};
-    int Scan = 0;
-    bool LsbFirst = false;
-    int Pad = 0;
-    bool WidthTable = false;
-    bool OffsetTable = false;
-    int FirstCode = -1;
-    int LastCode = -1;
-};
-
-// Which levels count as ink from names joined by commas ("silver,white"); nothing for a name that
-// is no level, or none at all.
-std::optional<std::array<bool, 4>> InkLevelsNamed(const std::string& Names);
-
-// The ink rules a user chooses from, the default first, with their captions.
-struct TInkChoice {
-    std::string Caption;
-    std::array<bool, 4> Ink;
-};
-const std::vector<TInkChoice>& InkChoices();
-std::vector<std::string> InkChoiceCaptions();
 
 // Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
 // level but empty, at 1 bit those of Ink.

@@ -1,11 +1,10 @@
 // One fuzz input is one file the user might open and export: when it loads as an FF_1 font, every
-// format of the table writes it (a C array also in each preset's layout), or refuses it with a
-// font error, and writes nothing then; no writer may fail any other way.
+// format of the table writes it (also in each of its presets), or refuses it with a font error,
+// and writes nothing then; no writer may fail any other way.
 
 #include "font/FontError.h"
 #include "font/FontReader.h"
 #include "interchange/FileFormats.h"
-#include "interchange/formats/carray/CArrayPresets.h"
 #include "platform/Exception.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -58,9 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (!Format->Write || Format == &Ff1FileFormat())
             continue;
         std::vector<TTargetOptions> Ways(1);
-        if (Format->TakesLayout)
-            for (const TCArrayPreset& Preset : CArrayPresets())
-                Ways.push_back({.Preset = Preset.Name});
+        for (const TFormatPreset& Preset : Format->Presets)
+            Ways.push_back({.Preset = Preset.Name});
         for (const TTargetOptions& Options : Ways)
             WriteOrRefuse(*Format, Font, Options);
     }

@@ -23,11 +23,13 @@ int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
 int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ImportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 
-// The summaries and help texts of export and import, written from the table of formats.
+// The summaries and help texts of export and import, written from the tables of formats and of
+// options, and the help of info, whose options are import's.
 std::string ExportSummary();
 std::string ExportHelp();
 std::string ImportSummary();
 std::string ImportHelp();
+std::string InfoHelp();
 int NewCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int TransformCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 std::string TransformSummary();

@@ -2,6 +2,7 @@
 
 #include "interchange/AsExported.h"
 #include "interchange/FileFormats.h"
+#include "tools/ff1/ExportRequest.h"
 
 #include <tuple>
 
@@ -54,15 +55,14 @@ void AddDeviceOptions(TOptionReaders& Readers, TDeviceRequest& Request) {
         if (!Request.As)
             throw EUsage("--as names an export's format, as ff1 export --format does");
     });
-    Readers["--bits"] = OnlyWithDisplay(Request, "--bits", [&Request](const std::string& Value) {
-        Request.Look.Bits = WholeNumber(Value, 1, 2, "--bits takes 1 or 2");
-    });
-    Readers["--ink"] = OnlyWithDisplay(Request, "--ink", [&Request](const std::string& Value) {
-        const auto Ink = InkLevelsNamed(Value);
-        if (!Ink)
-            throw EUsage("--ink takes levels joined by commas: grey, silver, white");
-        Request.Look.Ink = *Ink;
-    });
+    // The look's bits a pixel and ink rule, as an export takes them.
+    for (const TExportOption* Option : {BitsOption(), InkOption()}) {
+        const std::string& Flag = Option->Flags.front();
+        Readers[Flag] =
+            OnlyWithDisplay(Request, Flag, [&Request, Option](const std::string& Value) {
+                ReadExportValue(*Option, Option->Flags.front(), Value, Request.Look);
+            });
+    }
     Readers["--zoom"] = OnlyWithDisplay(Request, "--zoom", [&Request](const std::string& Value) {
         Request.Screen.Zoom = WholeNumber(Value, 1, 8, "--zoom takes a whole number from 1 to 8");
     });

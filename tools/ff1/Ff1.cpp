@@ -9,8 +9,8 @@
 
 namespace {
 
-// A text of the help: written out here, or made when it is shown (from the table of formats, or of
-// the effects), so that a run that shows no help makes none.
+// A text of the help: written out here, or made when it is shown (from the tables of formats and of
+// options, or of the effects), so that a run that shows no help makes none.
 class THelpText {
 public:
     THelpText(const char* Text) : Text(Text) {}
@@ -31,16 +31,7 @@ struct TSubcommand {
 const std::map<std::string, TSubcommand> Subcommands = {
     {"export", {ExportCommand, ExportSummary, ExportHelp}},
     {"import", {ImportCommand, ImportSummary, ImportHelp}},
-    {"info",
-     {InfoCommand, "show a font's header and its table of slots",
-      "usage: ff1 info FONT\n"
-      "       ff1 info [--size N] [--levels G,S,W] [--ink LEVEL] IN\n\n"
-      "Shows the header (glyph height, widest glyph, glyphs present) and one line a slot: the\n"
-      "slot, the character it holds (code page 850 code slot - 1), its width, the offset of its\n"
-      "bitmap and the bitmap's size in bytes.\n\n"
-      "For a font of any other kind that ff1 import reads, shows it as it would come in: how its\n"
-      "codes go to the slots, its size and depth, what would be left out, and each slot's width;\n"
-      "the options are import's.\n"}},
+    {"info", {InfoCommand, "show a font's header and its table of slots", InfoHelp}},
     {"check",
      {CheckCommand, "report what would surprise the editor's user",
       "usage: ff1 check [--json] FONT...\n\n"

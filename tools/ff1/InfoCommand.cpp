@@ -13,6 +13,15 @@
 
 namespace {
 
+// What info shows, after its usage lines.
+const char* const InfoText =
+    "Shows the header (glyph height, widest glyph, glyphs present) and one line a slot: the\n"
+    "slot, the character it holds (code page 850 code slot - 1), its width, the offset of its\n"
+    "bitmap and the bitmap's size in bytes.\n\n"
+    "For a font of any other kind that ff1 import reads, shows it as it would come in: how its\n"
+    "codes go to the slots, its size and depth, what would be left out, and each slot's width;\n"
+    "the options are import's.\n";
+
 // A font of another kind as it would come in: what the reading found, and each slot's width.
 void ForeignInfo(const TImportRequest& Request, const TFileFormat& Format, std::ostream& Out) {
     CheckImportOptions(Request, Format);
@@ -72,6 +81,13 @@ std::string SlotTable(const Ttipofont1& Font) {
 
 } // namespace
 
+std::string InfoHelp() {
+    std::string Usage = "usage: ff1 info FONT\n       ff1 info";
+    for (const std::string& Word : ImportOptionWords())
+        Usage += " " + Word;
+    return Usage + " IN\n\n" + InfoText;
+}
+
 int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
     const TImportRequest Request = ReadImportRequest(Arguments, "info", false);
     if (Request.Files.size() != 1)
@@ -81,8 +97,12 @@ int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
         ForeignInfo(Request, *Format, Out);
         return ExitOk;
     }
-    if (Request.SizeGiven || Request.LevelsGiven || Request.InkGiven)
-        throw EUsage("--size, --levels and --ink are for fonts of other kinds than FF_1");
+    if (!Request.Given.empty()) {
+        std::vector<std::string> Flags;
+        for (const TImportOption* Option : ImportOptions())
+            Flags.push_back(Option->Flag);
+        throw EUsage(JoinedForASentence(Flags, "and") + " are for fonts of other kinds than FF_1");
+    }
     Ttipofont1 Font;
     ReadFontHeader(Request.Files[0], Font);
     int Present = 0;

@@ -5,6 +5,7 @@
 #include "interchange/kit/FileBytes.h"
 #include "interchange/kit/FreeTypeFonts.h"
 #include "interchange/kit/SlotMapping.h"
+#include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
 #include <array>
@@ -188,11 +189,8 @@ const TFileFormat& BdfFileFormat() {
         .Caption = "BDF font",
         .Extensions = {".bdf"},
         .Bits = {2, 1},
-        .TakesInk = true,
-        .TakesCell = true,
-        .TakesBaseLine = true,
-        .ReadBits = {1, 2, 4, 8},
-        .ReadsSizes = false,
+        .Options = {BaseLineOption(), BitsOption(), InkOption(), CellOption()},
+        .ReadOptions = {LevelsOption(), InkLevelOption()},
         .ReadHelp = "IN.bdf: a BDF font of 1, 2, 4 or 8 bits a pixel and any number of glyphs, "
                     "read by FreeType; its registry and encoding give each glyph's character.",
         .WriteHelp = "OUT.bdf: a BDF 2.1 font, which bitmap font editors such as FontForge open "

@@ -47,7 +47,7 @@ const TFileFormat& BmfontFileFormat() {
         .Caption = "BMFont text and PNG page",
         .Extensions = {".fnt"},
         .Use = TFormatUse::Target,
-        .TakesColours = true,
+        .Options = BmfontOptions(),
         .Note = BmfontSamplingNote,
         .WriteHelp = "OUT.fnt (--format bmfont): a BMFont for game engines (Godot, libGDX, Phaser "
                      "and Pixi, LÖVE, MonoGame), the text description and its page OUT_0.png "

@@ -95,6 +95,10 @@ void FillPageRow(const TBmfontPage& Page, const Ttipofont1& Font, const TPagePix
 
 } // namespace
 
+std::vector<const TExportOption*> BmfontOptions() {
+    return {BaseLineOption(), SpacingOption(), ColoursOption()};
+}
+
 const char* const BmfontSamplingNote =
     "The engine must sample the page with nearest filtering (no smoothing, no mipmaps), or the "
     "pixels blur.";

@@ -47,5 +47,8 @@ void WriteBmfontFiles(const std::string& FileName, const Ttipofont1& Font,
                       const TTargetOptions& Options,
                       std::string (*Describe)(const TBmfontPage& Page));
 
+// The options both forms' writers take.
+std::vector<const TExportOption*> BmfontOptions();
+
 // What the export notes for a user of an engine.
 extern const char* const BmfontSamplingNote;

@@ -64,7 +64,7 @@ const TFileFormat& BmfontXmlFileFormat() {
         .Caption = "BMFont XML and PNG page",
         .Extensions = {".xml"},
         .Use = TFormatUse::Target,
-        .TakesColours = true,
+        .Options = BmfontOptions(),
         .Note = BmfontSamplingNote,
         .WriteHelp = "OUT.xml (--format bmfont-xml): the same BMFont as --format bmfont with its "
                      "description in XML, as the web engines' loaders (Phaser, Pixi) read it.",

@@ -4,6 +4,7 @@
 #include "interchange/formats/carray/CArrayPresets.h"
 #include "interchange/formats/carray/CArrayTexts.h"
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
 
@@ -166,6 +167,30 @@ std::optional<std::string> CArrayRefusal(const Ttipofont1& Font, const TTargetOp
     return RefusalOfCheck([&] { CArrayText(Font, "font", Options); });
 }
 
+// The Export dialog's choices as a C array settles them: a preset fixes its layout, cell and
+// codes, and bytes of 8 rows hold 1 bit a pixel and start again at a glyph at least.
+void SettleCArrayChoices(TTargetOptions& Options, std::vector<const TExportOption*>& Fixed) {
+    if (const TCArrayPreset* Preset = CArrayPresetNamed(Options.Preset)) {
+        Options.Scan = static_cast<int>(Preset->Layout.Scan);
+        Options.LsbFirst = Preset->Layout.LsbFirst;
+        Options.Pad = static_cast<int>(Preset->Layout.Padding);
+        Options.WidthTable = Preset->Layout.WidthTable;
+        Options.OffsetTable = Preset->Layout.OffsetTable;
+        Options.FixedCell = Preset->FixedCell;
+        Options.FirstCode = Preset->FirstCode;
+        Options.LastCode = Preset->LastCode;
+        Fixed.insert(Fixed.end(), {ScanOption(), BitOrderOption(), PadOption(), TablesOption(),
+                                   CellOption(), RangeOption()});
+    } else if (LayoutOf(Options).Scan != TScan::Rows &&
+               LayoutOf(Options).Padding == TPadding::None) {
+        Options.Pad = static_cast<int>(TPadding::Glyph);
+    }
+    if (LayoutOf(Options).Scan != TScan::Rows) {
+        Options.Bits = 1;
+        Fixed.push_back(BitsOption());
+    }
+}
+
 void WriteCArrayFile(const std::string& FileName, const Ttipofont1& Font,
                      const TTargetOptions& Options) {
     ReplaceWithBytes(FileName, CArrayText(Font, TargetNameOf(FileName, Options), Options));
@@ -181,11 +206,9 @@ const TFileFormat& CArrayFileFormat() {
         .Extensions = {".inc"},
         .Use = TFormatUse::Target,
         .Bits = {1, 2},
-        .TakesName = true,
-        .TakesInk = true,
-        .TakesCell = true,
-        .TakesLine = false,
-        .TakesLayout = true,
+        .Options = {NameOption(), BitsOption(), InkOption(), CellOption(), PresetOption(),
+                    ScanOption(), BitOrderOption(), PadOption(), RangeOption(), TablesOption()},
+        .Presets = CArrayPresetChoices(),
         .WriteHelp = "OUT.inc (--format c): C arrays for any display library, named NAME: the "
                      "glyphs of codes --range FIRST-LAST (32-126 by default) as --scan rows, pages "
                      "or columns (bytes of 8 rows), --bit-order msb or lsb first, --pad row, "
@@ -199,6 +222,7 @@ const TFileFormat& CArrayFileFormat() {
                      "character frame buffer font: FONT_ENTRY_DEFINE of one cell, its rows in "
                      "whole bytes, columns of bytes, LSB at the top).",
         .Refusal = CArrayRefusal,
+        .Settle = SettleCArrayChoices,
         .Write = WriteCArrayFile};
     return Format;
 }

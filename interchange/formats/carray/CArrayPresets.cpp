@@ -55,3 +55,10 @@ const TCArrayPreset* CArrayPresetNamed(const std::string& Name) {
             return &Preset;
     return nullptr;
 }
+
+std::vector<TFormatPreset> CArrayPresetChoices() {
+    std::vector<TFormatPreset> Choices;
+    for (const TCArrayPreset& Preset : CArrayPresets())
+        Choices.push_back({Preset.Name, Preset.Library});
+    return Choices;
+}

@@ -4,6 +4,7 @@
 // array, its cell and codes, and the declarations its C names.
 
 #include "interchange/formats/carray/CArrayLayout.h"
+#include "interchange/kit/ExportOptions.h"
 
 #include <string>
 #include <vector>
@@ -27,3 +28,6 @@ struct TCArrayPreset {
 
 const std::vector<TCArrayPreset>& CArrayPresets();
 const TCArrayPreset* CArrayPresetNamed(const std::string& Name);
+
+// The presets as the C array's row offers them: their names and libraries.
+std::vector<TFormatPreset> CArrayPresetChoices();

@@ -107,8 +107,7 @@ const TFileFormat& GfxFileFormat() {
         .Extensions = {".h"},
         .Use = TFormatUse::Target,
         .Bits = {1},
-        .TakesName = true,
-        .TakesInk = true,
+        .Options = {NameOption(), BaseLineOption(), SpacingOption(), InkOption()},
         .WriteHelp = "OUT.h (--format gfx): the C header of an Adafruit GFX font at 1 bit a pixel; "
                      "GFX's fields hold 64 KiB of bitmaps.",
         .Refusal = GfxRefusal,

@@ -1,6 +1,7 @@
 #include "interchange/formats/lvgl/LvglBinFormat.h"
 
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
 
@@ -229,6 +230,7 @@ const TFileFormat& LvglBinFileFormat() {
         .Caption = "LVGL binary font",
         .Extensions = {".bin"},
         .Use = TFormatUse::Target,
+        .Options = {BaseLineOption(), SpacingOption()},
         .WriteHelp = "OUT.bin (--format lvgl-bin): an LVGL binary font, which LVGL 8's "
                      "lv_font_load and LVGL 9's lv_binfont_create load at run time from a file "
                      "(an SD card, MicroPython, CircuitPython): 2 bits a pixel by brightness, "

@@ -254,7 +254,7 @@ const TFileFormat& LvglFileFormat() {
         .Caption = "LVGL C source",
         .Extensions = {".c"},
         .Use = TFormatUse::Target,
-        .TakesName = true,
+        .Options = {NameOption(), BaseLineOption(), SpacingOption()},
         .WriteHelp = "OUT.c (--format lvgl): the C source of an LVGL font, for LVGL 8 and 9, at 2 "
                      "bits a pixel by brightness, uncompressed; LVGL's fields hold 1 MiB of "
                      "bitmaps.",

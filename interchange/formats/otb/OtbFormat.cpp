@@ -319,9 +319,8 @@ const TFileFormat& OtbFileFormat() {
         .Extensions = {".otb"},
         .Use = TFormatUse::Target,
         .Bits = {2, 1},
-        .TakesInk = true,
-        .ReadBits = {1, 2, 4, 8},
-        .ReadsSizes = true,
+        .Options = {BaseLineOption(), SpacingOption(), BitsOption(), InkOption()},
+        .ReadOptions = {SizeOption(), LevelsOption(), InkLevelOption()},
         .ReadHelp = "IN.otb: the bitmap strikes of an OpenType font (EBLC and EBDT), read by "
                     "FreeType; --size N takes the strike of N pixels (the smallest by default), "
                     "and its character map gives each glyph's character.",

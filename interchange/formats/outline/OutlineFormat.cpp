@@ -8,8 +8,7 @@ const TFileFormat& OutlineFileFormat() {
         .Kind = "outline",
         .Caption = "TrueType or OpenType font",
         .Extensions = {".ttf", ".otf", ".ttc"},
-        .ReadBits = {8},
-        .ReadsSizes = true,
+        .ReadOptions = {SizeOption(), LevelsOption()},
         .ReadHelp = "IN.ttf, IN.otf, IN.ttc: a TrueType or OpenType outline font, drawn by "
                     "FreeType in grey at --size N pixels (16 by default), or its bitmap strike of "
                     "that size where it has one.",

@@ -8,8 +8,7 @@ const TFileFormat& PcfFileFormat() {
         .Kind = "PCF",
         .Caption = "PCF font",
         .Extensions = {".pcf", ".pcf.gz"},
-        .ReadBits = {1},
-        .ReadsSizes = false,
+        .ReadOptions = {InkLevelOption()},
         .ReadHelp = "IN.pcf, IN.pcf.gz: an X11 PCF font, plain or compressed, read by "
                     "FreeType; its registry and encoding give each glyph's character.",
         .Read = ReadWithFreeType};

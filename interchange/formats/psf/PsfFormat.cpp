@@ -290,10 +290,9 @@ const TFileFormat& PsfFileFormat() {
         .Extensions = {".psf", ".psf.gz", ".psfu", ".psfu.gz"},
         .Use = TFormatUse::Target,
         .Bits = {1},
-        .TakesInk = true,
         .FirstCode = 0,
-        .TakesLine = false,
-        .ReadBits = {1},
+        .Options = {InkOption()},
+        .ReadOptions = {InkLevelOption()},
         .ReadHelp = "IN.psf, IN.psf.gz: a Linux console font, PSF1 or PSF2, plain or compressed; "
                     "its Unicode table gives each glyph's character, or without one a glyph's "
                     "number is its code.",

@@ -7,6 +7,7 @@
 // of code page 850's characters (the symbols of codes 1 to 31 among them), which setfont loads.
 
 #include "interchange/kit/FileFormat.h"
+#include "interchange/kit/TargetGlyphs.h"
 
 #include <string>
 

@@ -8,8 +8,7 @@ const TFileFormat& WinFntFileFormat() {
         .Kind = "Windows FNT",
         .Caption = "Windows bitmap font",
         .Extensions = {".fnt", ".fon"},
-        .ReadBits = {1},
-        .ReadsSizes = true,
+        .ReadOptions = {SizeOption(), InkLevelOption()},
         .ReadHelp = "IN.fnt, IN.fon: a Windows bitmap font, or a .fon file of several, read by "
                     "FreeType; --size N takes the strike of N pixels (the smallest by default), "
                     "and its character set gives each glyph's character.",
