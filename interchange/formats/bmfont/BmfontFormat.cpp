@@ -18,7 +18,8 @@ std::string DescribeAsText(const TBmfontPage& Page) {
     std::ostringstream Out;
     Out << "info face=" << Quoted(Page.Face) << " size=" << Page.LineHeight
         << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 padding=0,0,0,0 "
-           "spacing=1,1 outline=0\n"
+           "spacing="
+        << Page.Gap << "," << Page.Gap << " outline=0\n"
         << "common lineHeight=" << Page.LineHeight << " base=" << Page.Base
         << " scaleW=" << Page.Width << " scaleH=" << Page.Height << " pages=1 packed=0"
         << (Page.OwnColours ? " alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n"

@@ -12,15 +12,14 @@
 
 namespace {
 
-// The gap between glyphs on the page, so that no sampling reaches a neighbour's pixels.
-constexpr int Gap = 1;
 constexpr int LargestPage = 4096;
 
 // The editor's colours of the pixel codes, for a page of the font's own colours.
 constexpr TColor OwnColourOfCode[4] = {clBlack, clWhite, clGray, clSilver};
 
-// Packs the rectangles in rows of a page Width wide, in order of their codes; the height used.
-int PackRows(std::vector<TBmfontChar>& Chars, int Width) {
+// Packs the rectangles in rows of a page Width wide, Gap apart, in order of their codes; the
+// height used.
+int PackRows(std::vector<TBmfontChar>& Chars, int Width, int Gap) {
     int X = 0, Y = 0, RowHeight = 0;
     for (TBmfontChar& Char : Chars) {
         if (Char.Width == 0)
@@ -46,7 +45,7 @@ void PlaceChars(TBmfontPage& Page) {
     for (Page.Width = 64; Page.Width < Widest; Page.Width *= 2) {
     }
     for (;; Page.Width *= 2) {
-        const int Used = std::max(PackRows(Page.Chars, Page.Width), 1);
+        const int Used = std::max(PackRows(Page.Chars, Page.Width, Page.Gap), 1);
         for (Page.Height = 1; Page.Height < Used; Page.Height *= 2) {
         }
         if (Page.Height <= Page.Width || Page.Width >= LargestPage)

@@ -2,7 +2,7 @@
 
 // What the two forms of BMFont share, the bitmap font form game engines read (Godot, libGDX,
 // Phaser and Pixi, LÖVE, MonoGame): the glyphs of codes 32 to 126 packed without overlap on one
-// PNG page (8-bit RGBA, a pixel's gap between glyphs), each glyph's rectangle, offsets and advance,
+// PNG page (8-bit RGBA, with a gap between glyphs), each glyph's rectangle, offsets and advance,
 // and the line. Grey goes as white with alpha 0, 85, 170 and 255 by brightness, which engines tint,
 // or as the font's own colours with full alpha.
 
@@ -33,6 +33,9 @@ struct TBmfontPage {
     int Base = 0;
     int Width = 0;
     int Height = 0;
+    // The empty pixels between glyphs on the page, so that no sampling reaches a neighbour's
+    // pixels; the description's spacing says it.
+    int Gap = 1;
     std::vector<TBmfontChar> Chars;
     bool OwnColours = false;
 };

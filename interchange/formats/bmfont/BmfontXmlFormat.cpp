@@ -34,7 +34,8 @@ std::string DescribeAsXml(const TBmfontPage& Page) {
     Out << "<?xml version=\"1.0\"?>\n<font>\n"
         << "  <info face=\"" << Escaped(Page.Face) << "\" size=\"" << Page.LineHeight
         << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"0\" "
-           "aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\" outline=\"0\"/>\n"
+           "aa=\"1\" padding=\"0,0,0,0\" spacing=\""
+        << Page.Gap << "," << Page.Gap << "\" outline=\"0\"/>\n"
         << "  <common lineHeight=\"" << Page.LineHeight << "\" base=\"" << Page.Base
         << "\" scaleW=\"" << Page.Width << "\" scaleH=\"" << Page.Height
         << "\" pages=\"1\" packed=\"0\" alphaChnl=\"0\" redChnl=\"" << Channel << "\" greenChnl=\""
