@@ -78,6 +78,8 @@ struct TBmfontCase {
     std::vector<std::string> Options;
     int Spacing;
     bool Colours;
+    // The empty pixels between glyphs on the page, which the description's spacing states.
+    int Gutter = 1;
 };
 
 const std::string Samples = TESSOLVANE_SAMPLES;
@@ -92,7 +94,27 @@ const TBmfontCase BmfontCases[] = {
      2,
      true},
     {"XmlInOwnColours", Samples + "/DejaVuSans-11.ff1", "own.xml", {"--colours", "font"}, 0, true},
+    {"TextWithoutAGutter",
+     Samples + "/DejaVuSans-11.ff1",
+     "tight.fnt",
+     {"--gutter", "0"},
+     0,
+     false,
+     0},
+    {"XmlWithTheWidestGutter",
+     Samples + "/Serif-17.ff1",
+     "wide.xml",
+     {"--gutter", "8", "--colours", "font"},
+     0,
+     true,
+     8},
 };
+
+// Whether two glyphs' rectangles on the page stand at least Gap pixels apart, across or down.
+bool Apart(const TReadChar& One, const TReadChar& Other, int Gap) {
+    return One.X + One.Width + Gap <= Other.X || Other.X + Other.Width + Gap <= One.X ||
+           One.Y + One.Height + Gap <= Other.Y || Other.Y + Other.Height + Gap <= One.Y;
+}
 
 class BmfontExport : public ::testing::TestWithParam<TBmfontCase> {};
 
@@ -109,7 +131,8 @@ TEST_P(BmfontExport, AnEnginesReaderFindsEveryGlyphLevelByLevel) {
     const TReadFont Read = ReadAsAnEngine(Folder.PathOf(Case.Out), Case.Colours);
     const int Rows = RowsOf(Font);
     ASSERT_GE(Read.Header.size(), 4u);
-    EXPECT_EQ(Read.Header[0], "info unicode=1 padding=0,0,0,0 spacing=1,1");
+    const std::string Gutter = std::to_string(Case.Gutter);
+    EXPECT_EQ(Read.Header[0], "info unicode=1 padding=0,0,0,0 spacing=" + Gutter + "," + Gutter);
     EXPECT_TRUE(Read.Header[1].starts_with("common lineHeight=" + std::to_string(Rows) +
                                            " base=" + std::to_string(Rows - BaseLineOf(Font, {}))))
         << Read.Header[1];
@@ -147,6 +170,16 @@ TEST_P(BmfontExport, AnEnginesReaderFindsEveryGlyphLevelByLevel) {
                 Held += Letter->Code(Char.XOffset + Column, Char.YOffset + Row) != 0;
         EXPECT_EQ(Held, Inked) << "code " << Code;
     }
+    // Every two glyphs stand the gutter apart, and the nearest of them no further on a row.
+    bool Nearest = false;
+    for (const auto& [Code, Char] : Read.Chars)
+        for (const auto& [OtherCode, Other] : Read.Chars) {
+            if (OtherCode <= Code || Char.Width == 0 || Other.Width == 0)
+                continue;
+            EXPECT_TRUE(Apart(Char, Other, Case.Gutter)) << Code << " and " << OtherCode;
+            Nearest = Nearest || (Char.Y == Other.Y && !Apart(Char, Other, Case.Gutter + 1));
+        }
+    EXPECT_TRUE(Nearest) << "no two glyphs stand just the gutter apart";
     EXPECT_TRUE(std::filesystem::exists(
         Folder.PathOf(std::filesystem::path(Case.Out).stem().string() + "_0.png")));
 }
@@ -226,12 +259,19 @@ TEST(BmfontPage, APageOfSeveralBandsReadsWhole) {
 // every glyph is the font's: its advance, its rectangle's place in the cell and its pixels, in
 // both colourings, with all of the glyph's ink inside the rectangle.
 TEST(BmfontInLove, TheEnginesOwnLoaderFindsEveryGlyph) {
-    for (const auto& [FontFile, Colours] : {std::pair{Samples + "/DejaVuSans-11.ff1", false},
-                                            std::pair{Samples + "/Serif-17.ff1", true}}) {
+    struct TLoveCase {
+        std::string FontFile;
+        bool Colours;
+        std::vector<std::string> Options;
+    };
+    for (const auto& [FontFile, Colours, Options] :
+         {TLoveCase{Samples + "/DejaVuSans-11.ff1", false, {}},
+          TLoveCase{Samples + "/Serif-17.ff1", true, {"--colours", "font"}},
+          TLoveCase{Samples + "/DejaVuSans-11.ff1", false, {"--gutter", "0"}},
+          TLoveCase{Samples + "/Serif-17.ff1", false, {"--gutter", "8"}}}) {
         TTempFolder Folder;
         std::vector<std::string> Command = {"export", FontFile, Folder.PathOf("love.fnt")};
-        if (Colours)
-            Command.insert(Command.begin() + 1, {"--colours", "font"});
+        Command.insert(Command.begin() + 1, Options.begin(), Options.end());
         ASSERT_EQ(Ff1(Command).Exit, ExitOk);
         const TChildRun Run =
             RunChild({"/usr/bin/env", "-u", "DISPLAY", "/usr/bin/love", TESSOLVANE_LOVE_READER,
@@ -270,6 +310,21 @@ TEST(BmfontInLove, TheEnginesOwnLoaderFindsEveryGlyph) {
             Present += GlyphOfCode(Font, Code) != nullptr;
         EXPECT_EQ(Read, Present);
     }
+}
+
+// The gutter takes 0 to 8 pixels, for BMFont alone.
+TEST(BmfontOptions, TheGutterIsZeroToEightPixelsForBmfontAlone) {
+    TTempFolder Folder;
+    const std::string Font = Samples + "/DejaVuSans-11.ff1";
+    const TRun Wide = Ff1({"export", "--gutter", "9", Font, Folder.PathOf("font.fnt")});
+    EXPECT_EQ(Wide.Exit, ExitUsage);
+    EXPECT_NE(Wide.Err.find("--gutter takes a whole number of pixels from 0 to 8"),
+              std::string::npos)
+        << Wide.Err;
+    const TRun Lvgl = Ff1({"export", "--gutter", "2", Font, Folder.PathOf("font.c")});
+    EXPECT_NE(Lvgl.Err.find("--gutter is for --format bmfont and bmfont-xml"), std::string::npos)
+        << Lvgl.Err;
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.PathOf("")));
 }
 
 TEST(BmfontOptions, ColoursAreForBmfontAlone) {

@@ -107,6 +107,23 @@ const TExportOption* ColoursOption() {
     return &Option;
 }
 
+const TExportOption* GutterOption() {
+    static const TExportOption Option{
+        .Flags = {"--gutter"},
+        .Kind = TOptionKind::Number,
+        .Value = "N",
+        .Least = 0,
+        .Most = 8,
+        .Unit = " of pixels",
+        .HelpPlace = THelpPlace::Paragraph,
+        .Help = "--gutter N puts N empty pixels (0 to 8; 1 by default) between the glyphs of a "
+                "BMFont's page, as its description's spacing says, so that an engine that samples "
+                "a glyph never reaches its neighbours' pixels.",
+        .Choice = {.Caption = "Gap between glyphs on the page", .Row = 6},
+        .Number = &TTargetOptions::Gutter};
+    return &Option;
+}
+
 const TExportOption* PresetOption() {
     static const TExportOption Option{.Flags = {"--preset"},
                                       .Kind = TOptionKind::Preset,
@@ -189,6 +206,7 @@ const std::vector<const TExportOption*>& ExportOptions() {
         InkOption(),      // --ink
         CellOption(),     // --cell
         ColoursOption(),  // --colours
+        GutterOption(),   // --gutter
         PresetOption(),   // --preset
         ScanOption(),     // --scan
         BitOrderOption(), // --bit-order

@@ -38,6 +38,8 @@ struct TTargetOptions {
     // A picture of the glyphs in the font's own colours with full alpha, rather than white with
     // alpha by brightness.
     bool OwnColours = false;
+    // The empty pixels between the glyphs of a page of glyphs.
+    int Gutter = 1;
     // A C array's layout: a preset's by its name, else the one given (the scan: rows, pages or
     // columns; the first pixel in the least significant bit of a byte, else in the most; where
     // bytes start again: at each row, at each glyph or never; the tables beside the glyphs); and
@@ -117,6 +119,7 @@ const TExportOption* BitsOption();
 const TExportOption* InkOption();
 const TExportOption* CellOption();
 const TExportOption* ColoursOption();
+const TExportOption* GutterOption();
 const TExportOption* PresetOption();
 const TExportOption* ScanOption();
 const TExportOption* BitOrderOption();

@@ -95,7 +95,7 @@ void FillPageRow(const TBmfontPage& Page, const Ttipofont1& Font, const TPagePix
 } // namespace
 
 std::vector<const TExportOption*> BmfontOptions() {
-    return {BaseLineOption(), SpacingOption(), ColoursOption()};
+    return {BaseLineOption(), SpacingOption(), ColoursOption(), GutterOption()};
 }
 
 const char* const BmfontSamplingNote =
@@ -111,6 +111,7 @@ TBmfontPage BmfontPageOf(const Ttipofont1& Font, const std::string& FileName,
     Page.LineHeight = RowsOf(Font);
     Page.Base = Page.LineHeight - BaseLineOf(Font, Options);
     Page.OwnColours = Options.OwnColours;
+    Page.Gap = Options.Gutter;
     // Every level but empty is ink here: the page holds the glyphs' grey.
     const TInkRule Grey{2, {false, true, true, true}};
     for (int Code = FirstTargetCode; Code <= LastTargetCode; ++Code)
