@@ -67,6 +67,7 @@ const TExportState ExportStates[] = {
     {"gfx-grey-ink", "gfx", {{"Ink at one bit", "Grey, silver and white"}}},
     {"psf-white-ink", "psf", {{"Ink at one bit", "White only"}}},
     {"bmfont-own-colours", "bmfont", {{"Colours of the picture", "The font's own, opaque"}}},
+    {"bmfont-no-gutter", "bmfont", {{"Gap between glyphs on the page", "0"}}},
     {"bmfont-xml-spaced", "bmfont-xml", {{"Empty columns after each glyph", "2"}}},
     {"lvgl-base-line-0-spacing-3",
      "lvgl",
