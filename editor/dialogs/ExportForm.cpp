@@ -2,6 +2,7 @@
 
 #include "interchange/AsExported.h"
 #include "interchange/TargetRules.h"
+#include "interchange/kit/SlotMapping.h"
 #include "platform/Application.h"
 #include "render/OverviewDrawing.h"
 #include "render/WindowSizes.h"
@@ -19,10 +20,6 @@ constexpr int ChoicesLeft = OverviewBoxWidth + 24;
 constexpr int FitHeight = 48;
 constexpr int AboutHeight = 84;
 constexpr int ButtonsHeight = 45;
-
-std::string Glyphs(int Count) {
-    return std::to_string(Count) + (Count == 1 ? " glyph" : " glyphs");
-}
 
 // The options the dialog offers, in the order of their places.
 std::vector<const TExportOption*> OfferedOptions() {
@@ -237,8 +234,9 @@ void TExportForm::ShowAbout() {
         Exported += GlyphOfCode(Font, Code) != nullptr;
     const int LeftOut = ControlGlyphsLeftOut(Font, Codes);
     lblAbout->SetCaption(
-        Glyphs(Exported) + " of codes " + std::to_string(Codes.First) + " to 126" +
-        (LeftOut ? "; " + Glyphs(LeftOut) + " of control characters left out" : std::string()) +
+        CountOf(Exported, "glyph") + " of codes " + std::to_string(Codes.First) + " to 126" +
+        (LeftOut ? "; " + CountOf(LeftOut, "glyph") + " of control characters left out"
+                 : std::string()) +
         ". The font is named after its file." +
         (Format().Note.empty() ? std::string() : " " + Format().Note));
 }
