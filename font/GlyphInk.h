@@ -18,12 +18,12 @@ struct TInkBox {
     int Height = 0;
 };
 
-// The box around the pixels whose codes Inked (called with a code, 0 to 3) counts.
-template <class TInked> TInkBox InkBoxOf(const TLetter& Letter, const TInked& Inked) {
+// The box around the pixels whose codes IsInk (called with a code, 0 to 3) counts as ink.
+template <class TIsInk> TInkBox InkBoxOf(const TLetter& Letter, const TIsInk& IsInk) {
     int Left = Letter.Width, Right = -1, Top = Letter.Height, Bottom = -1;
     for (int Row = 0; Row < Letter.Height; ++Row)
         for (int Column = 0; Column < Letter.Width; ++Column)
-            if (Inked(Letter.Code(Column, Row))) {
+            if (IsInk(Letter.Code(Column, Row))) {
                 Left = std::min(Left, Column);
                 Right = std::max(Right, Column);
                 Top = std::min(Top, Row);
