@@ -23,11 +23,7 @@ int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options) {
                              std::to_string(std::max(Rows, 1) - 1) + ".");
         return Options.BaseLine;
     }
-    const TLetter* H = GlyphOfCode(Font, 'H');
-    if (!H)
-        return 0;
-    const TInkBox Box = InkBoxOf(*H, TInkRule{});
-    return Box.Height == 0 ? 0 : H->Height - (Box.Top + Box.Height);
+    return RowsBelowBaseLine(Font).value_or(0);
 }
 
 std::string TargetNameOf(const std::string& FileName, const TTargetOptions& Options) {

@@ -34,8 +34,9 @@ struct TInkRule {
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits);
 
-// The rows below the baseline: Options.BaseLine when given, else below the lowest inked row of
-// "H", else 0. Raises EFontError when a given one is not within the glyphs' rows.
+// The rows below the baseline: Options.BaseLine when given, else the font's own (below the lowest
+// inked row of "H", RowsBelowBaseLine), else 0. Raises EFontError when a given one is not within
+// the glyphs' rows.
 int BaseLineOf(const Ttipofont1& Font, const TTargetOptions& Options);
 
 // The C name: Options.Name when given (refused with EFontError, with the reason, when it would not
