@@ -14,7 +14,7 @@ TComboBox::TComboBox(TForm& Owner)
 void TComboBox::SetItems(const std::vector<std::string>& Items) {
     Box->clear();
     for (const std::string& Item : Items)
-        Box->addItem(AnsiToQString(Item));
+        Box->addItem(SystemToQString(Item));
 }
 
 void TComboBox::SetItemIndex(int Index) {
@@ -36,7 +36,7 @@ TCheckBox::TCheckBox(TForm& Owner)
 }
 
 void TCheckBox::SetCaption(const std::string& Caption) {
-    Box->setText(AnsiToQString(Caption));
+    Box->setText(SystemToQString(Caption));
 }
 
 void TCheckBox::SetChecked(bool Checked) {

@@ -13,6 +13,7 @@ class TComboBox : public TControl {
 public:
     explicit TComboBox(TForm& Owner);
 
+    // In the system's own characters (UTF-8).
     void SetItems(const std::vector<std::string>& Items);
     void SetItemIndex(int Index);
     int ItemIndex() const;
@@ -30,6 +31,7 @@ class TCheckBox : public TControl {
 public:
     explicit TCheckBox(TForm& Owner);
 
+    // In the system's own characters (UTF-8).
     void SetCaption(const std::string& Caption);
     void SetChecked(bool Checked);
     bool Checked() const;

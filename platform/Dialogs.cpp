@@ -88,9 +88,9 @@ constexpr int LongTextLines = 24;
 
 void ShowLongText(const std::string& Title, const std::string& Text) {
     QDialog Dialog(QApplication::activeWindow());
-    Dialog.setWindowTitle(AnsiToQString(Title));
+    Dialog.setWindowTitle(SystemToQString(Title));
     auto* Layout = new QVBoxLayout(&Dialog);
-    auto* View = new QPlainTextEdit(AnsiToQString(Text));
+    auto* View = new QPlainTextEdit(SystemToQString(Text));
     View->setReadOnly(true);
     View->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Layout->addWidget(View);
@@ -112,8 +112,8 @@ TMsgDlgBtn ShowMessageDialog(const std::string& Title, const std::string& Text, 
         ShowLongText(Title, Text);
         return TMsgDlgBtn::mbOK;
     }
-    QMessageBox Box(ToIcon(Type), AnsiToQString(Title), AnsiToQString(Text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox Box(ToIcon(Type), SystemToQString(Title), SystemToQString(Text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton*, TMsgDlgBtn>> Added;
     for (const TMsgDlgBtn Button : Buttons) {
         Added.emplace_back(AddButton(Box, Button), Button);
@@ -162,7 +162,7 @@ class TQueryInputs {
 public:
     TQueryInputs(const TQuery& Query, QDialog& Dialog, QFormLayout& Layout) : Query(Query) {
         for (const TQueryField& Field : Query.Fields) {
-            const QString Label = AnsiToQString(
+            const QString Label = SystemToQString(
                 Field.Choices.empty() ? Field.Label + " (" + RangeOf(Field) + ")" : Field.Label);
             if (Field.Choices.empty()) {
                 auto* Number = new QLineEdit(QString::number(Field.Value));
@@ -171,7 +171,7 @@ public:
             } else {
                 auto* Choice = new QComboBox;
                 for (const std::string& Text : Field.Choices)
-                    Choice->addItem(AnsiToQString(Text));
+                    Choice->addItem(SystemToQString(Text));
                 Choice->setCurrentIndex(Field.Value);
                 Inputs.push_back(Choice);
             }
@@ -209,7 +209,7 @@ private:
             if (Number && !QueryNumber(QStringToAnsi(Number->text()), Field))
                 Wrong += Field.Label + ": a whole number from " + RangeOf(Field) + ". ";
         }
-        Hint->setText(AnsiToQString(Wrong));
+        Hint->setText(SystemToQString(Wrong));
         Hint->setVisible(!Wrong.empty());
         Buttons->button(QDialogButtonBox::Ok)->setEnabled(Wrong.empty());
     }
@@ -224,7 +224,7 @@ private:
 
 bool ShowQueryDialog(const std::string& Title, TQuery& Query) {
     QDialog Dialog(QApplication::activeWindow());
-    Dialog.setWindowTitle(AnsiToQString(Query.Caption.empty() ? Title : Query.Caption));
+    Dialog.setWindowTitle(SystemToQString(Query.Caption.empty() ? Title : Query.Caption));
     auto* Layout = new QFormLayout(&Dialog);
     const TQueryInputs Inputs(Query, Dialog, *Layout);
     if (Dialog.exec() != QDialog::Accepted)

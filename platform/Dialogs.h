@@ -25,8 +25,9 @@ enum class TMsgDlgBtn {
     mbLater,
 };
 
-// Shows Text with an icon of its type and the buttons given, and returns the one pressed. Enter
-// presses the button EnterAnswer names; Escape and the window's close button answer EscapeAnswer.
+// Shows Text, in the system's own characters (UTF-8, as the file names it may hold), with an icon
+// of its type and the buttons given, and returns the one pressed. Enter presses the button
+// EnterAnswer names; Escape and the window's close button answer EscapeAnswer.
 TMsgDlgBtn MessageDlg(const std::string& Text, TMsgDlgType Type,
                       const std::vector<TMsgDlgBtn>& Buttons);
 

@@ -45,7 +45,10 @@ void TLabel::SetWordWrap(bool Wrap) {
 
 void TLabel::RenderCaption() {
     const std::string Shown = ShownText();
-    Text->setText(Font().Charset == TFontCharset::Oem ? OemToQString(Shown) : AnsiToQString(Shown));
+    const TFontCharset Charset = Font().Charset;
+    Text->setText(Charset == TFontCharset::Oem    ? OemToQString(Shown)
+                  : Charset == TFontCharset::Ansi ? AnsiToQString(Shown)
+                                                  : SystemToQString(Shown));
     if (Wraps)
         Text->resize(Text->width(), Text->heightForWidth(Text->width()));
     else

@@ -12,7 +12,8 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TForm& Owner);
 
-    // In the character set of the label's font: OEM for an OEM font, ANSI otherwise.
+    // In the character set of the label's font: OEM for an OEM font, ANSI for an ANSI one, and
+    // the system's own (UTF-8) for the default set.
     void SetCaption(const std::string& Caption);
     const std::string& Caption() const { return CurrentCaption; }
     // The text the label shows, after the accelerator marks are taken out.

@@ -24,6 +24,10 @@ QString OemToQString(const std::string& Text) {
     return Decoded(Text, OemCharToUnicode);
 }
 
+QString SystemToQString(const std::string& Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
 std::string QStringToAnsi(const QString& Text) {
     std::string Ansi;
     for (const char32_t Character : Text.toStdU32String()) {

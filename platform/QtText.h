@@ -10,6 +10,9 @@
 
 QString AnsiToQString(const std::string& Text);
 QString OemToQString(const std::string& Text);
+// The system's own text, UTF-8 as file names and the reports of fonts read are: what the windows
+// beyond the designed one say, where a name or a character from a font may stand.
+QString SystemToQString(const std::string& Text);
 // Characters that the ANSI page lacks become '?'.
 std::string QStringToAnsi(const QString& Text);
 

@@ -60,6 +60,16 @@ TEST(Label, AnAnsiFontShowsTheAnsiCharacter) {
     EXPECT_EQ(static_cast<QLabel*>(Label->Handle())->text(), QString::fromUtf8("é"));
 }
 
+// The labels of the windows beyond the designed one show the system's own text, UTF-8, as the
+// reports of fonts read name their characters.
+TEST(Label, TheDefaultSetShowsTheSystemsOwnText) {
+    TTestForm Form;
+    TLabel* Label = Form.Make<TLabel>();
+    Label->SetCaption("Left out: \u25C6 \u2592 (Gr\u00F6\u00DFe.pcf)");
+    EXPECT_EQ(static_cast<QLabel*>(Label->Handle())->text(),
+              QString::fromUtf8("Left out: \u25C6 \u2592 (Gr\u00F6\u00DFe.pcf)"));
+}
+
 TEST(Label, SizesItselfToItsCaptionAndKeepsItsLeftEdge) {
     TTestForm Form;
     TLabel* Label = Form.Make<TLabel>();

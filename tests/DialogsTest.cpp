@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -202,6 +203,20 @@ TEST_F(FileDialogFilters, EachKindShowsItsPatternsOnce) {
 } // namespace
 
 namespace {
+
+// A question names a file as the system spells it, UTF-8, as an error does.
+TEST_F(QueryDialog, AQuestionShowsAFileNameAsTheSystemSpellsIt) {
+    QString Shown;
+    QTimer::singleShot(0, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Shown = Box->text();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    MessageDlg("Save changes to Gr\u00F6\u00DFe \u25C6.ff1?", TMsgDlgType::mtConfirmation,
+               {TMsgDlgBtn::mbSave, TMsgDlgBtn::mbDiscard, TMsgDlgBtn::mbCancel});
+    EXPECT_EQ(Shown, QString::fromUtf8("Save changes to Gr\u00F6\u00DFe \u25C6.ff1?"));
+}
 
 // A text too long for a message box, as the list of shortcuts, scrolls in a box that fits the
 // screen, and Enter closes it.

@@ -575,6 +575,10 @@ TEST_F(FileCommands, ThePreviewShowsAStrikeAndWhatIsLeftOutBeforeAnythingChanges
             << Preview.lblLeftOut->Caption();
         EXPECT_TRUE(Preview.lblAbout->Caption().starts_with("127 glyphs placed from Unicode"))
             << Preview.lblAbout->Caption();
+        EXPECT_TRUE(static_cast<QLabel*>(Preview.lblLeftOut->Handle())
+                        ->text()
+                        .contains(QString::fromUtf8("(\u25C6 \u2592 \u2409")))
+            << "the DEC special graphics are shown as themselves";
         EXPECT_TRUE(Preview.cbSize->Enabled());
         EXPECT_TRUE(Preview.cbInk->Enabled());
         EXPECT_EQ(MainFont, OnDisk("main.ff1")) << "the preview changed the font";
