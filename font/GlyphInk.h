@@ -16,6 +16,8 @@ struct TInkBox {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+
+    bool operator==(const TInkBox&) const = default;
 };
 
 // The box around the pixels whose codes IsInk (called with a code, 0 to 3) counts as ink.

@@ -78,6 +78,8 @@ TColor Shade(TColor Colour) {
     return Channel(16) | Channel(8) | Channel(0);
 }
 
+} // namespace
+
 TColor ColourOf(const TDevicePalette& Palette, std::uint8_t Value, int Row) {
     if (Value == MissingMark)
         return GapMarkColor;
@@ -85,8 +87,6 @@ TColor ColourOf(const TDevicePalette& Palette, std::uint8_t Value, int Row) {
         return Palette.TopLit;
     return Palette.Levels[Value];
 }
-
-} // namespace
 
 const std::vector<TScreenSize>& ScreenSizes() {
     static const std::vector<TScreenSize> Sizes = {

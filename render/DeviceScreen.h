@@ -51,6 +51,9 @@ struct TScreenText {
 // What a screen pixel shows: a brightness level, or where a missing glyph stands.
 constexpr std::uint8_t MissingMark = 4;
 
+// The colour Palette shows a screen pixel's value in (a brightness level, or the mark) on Row.
+TColor ColourOf(const TDevicePalette& Palette, std::uint8_t Value, int Row);
+
 struct TScreen {
     int Width = 0;
     int Height = 0;

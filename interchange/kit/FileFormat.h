@@ -46,6 +46,10 @@ struct TFileFormat {
     // read or not written.
     std::string ReadHelp = {};
     std::string WriteHelp = {};
+    // The widest glyph the device that shows the target draws whole, and why it stops there; 0
+    // where a glyph of any width shows. The design check tells of every glyph wider.
+    int DeviceWidth = 0;
+    std::string DeviceWidthWhy = {};
     // Reads the named file into the 128 slots, with what did not come in. Raises EFOpenError
     // when the file cannot be opened and EFontError, naming the file and the reason, when it
     // holds no font of the format that FF_1 can hold. nullptr for a format that is not read.

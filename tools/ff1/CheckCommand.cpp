@@ -2,30 +2,13 @@
 #include "platform/Exception.h"
 #include "tools/ff1/Commands.h"
 #include "tools/ff1/Ff1.h"
+#include "tools/ff1/JsonText.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <unistd.h>
 
 namespace {
-
-std::string JsonString(const std::string& Text) {
-    std::string Quoted = "\"";
-    for (const char Character : Text) {
-        if (Character == '"' || Character == '\\') {
-            Quoted += '\\';
-            Quoted += Character;
-        } else if (static_cast<unsigned char>(Character) < 0x20) {
-            char Escape[8];
-            std::snprintf(Escape, sizeof Escape, "\\u%04x", Character);
-            Quoted += Escape;
-        } else {
-            Quoted += Character;
-        }
-    }
-    return Quoted + "\"";
-}
 
 void Report(std::ostream& Out, const std::string& FileName, const TFontProblem& Problem,
             bool Json) {

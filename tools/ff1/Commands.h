@@ -18,6 +18,9 @@ public:
 
 int InfoCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int CheckCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+int LintCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+// The help of lint, with its rules and the formats and panels it names.
+std::string LintHelp();
 int RenderCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 int ExportCommand(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);

@@ -6,14 +6,14 @@
 
 #include <tuple>
 
-namespace {
-
 std::string PaletteNames() {
     std::string Names;
     for (const TDevicePalette& Palette : DevicePalettes())
         Names += (Names.empty() ? "" : ", ") + Palette.Name;
     return Names;
 }
+
+namespace {
 
 // "W" and "H" of "WxH" (or "X,Y"), each from Least to Most; anything else is bad usage.
 std::pair<int, int> NumberPair(const std::string& Value, char Between, int Least, int Most,

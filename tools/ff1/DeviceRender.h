@@ -21,6 +21,9 @@ struct TDeviceRequest {
     TTargetOptions Look;
 };
 
+// The panels --palette names, for a sentence: "oled-white, oled-blue, ...".
+std::string PaletteNames();
+
 // The options of --display, read into Request.
 void AddDeviceOptions(TOptionReaders& Readers, TDeviceRequest& Request);
 

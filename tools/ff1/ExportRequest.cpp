@@ -86,19 +86,20 @@ std::string FlagsWith(const TExportOption& Option) {
 
 // Why an option that counts only where another has a value cannot go with Format: "--ink is for
 // one bit a pixel: --format gfx and psf, or bdf, otb and c with --bits 1".
-std::string NeedsRefusal(const TExportOption& Option) {
+std::string NeedsRefusal(const TExportOption& Option, const std::string& FormatFlag) {
     const TExportOption& Needed = *Option.Needs();
     TFormats Fixed, Chosen;
     for (const TFileFormat* Format : FormatsTaking(ExportedFormats(), Option))
         (Takes(*Format, Needed) ? Chosen : Fixed).push_back(Format);
-    return Option.Flags.front() + " is for " + Option.NeedsWhat + ": --format " +
+    return Option.Flags.front() + " is for " + Option.NeedsWhat + ": " + FormatFlag + " " +
            NamesOf(Fixed, "and") + ", or " + NamesOf(Chosen, "and") + " with " +
            Needed.Flags.front() + " " + std::to_string(Option.NeedsValue);
 }
 
 } // namespace
 
-void CheckExportOptions(const TExportRequest& Request, const TFileFormat& Format) {
+void CheckExportOptions(const TExportRequest& Request, const TFileFormat& Format,
+                        const std::string& FormatFlag) {
     // An option that counts only where another has a value is checked once the others stand.
     for (const bool Needing : {false, true})
         for (const TExportOption* Option : ExportOptions()) {
@@ -106,9 +107,9 @@ void CheckExportOptions(const TExportRequest& Request, const TFileFormat& Format
                 continue;
             if (Needing && (!Takes(Format, *Option) ||
                             NumberOf(*Option->Needs(), Request.Options) != Option->NeedsValue))
-                throw EUsage(NeedsRefusal(*Option));
+                throw EUsage(NeedsRefusal(*Option, FormatFlag));
             if (!Takes(Format, *Option))
-                throw EUsage(FlagsWith(*Option) + " is for --format " +
+                throw EUsage(FlagsWith(*Option) + " is for " + FormatFlag + " " +
                              NamesOf(FormatsTaking(ExportedFormats(), *Option), "and"));
         }
 }

@@ -36,9 +36,11 @@ void ReadExportValue(const TExportOption& Option, const std::string& Flag, const
 // The format --format names, or the output's extension; bad usage for none.
 const TFileFormat& FormatToExport(const TExportRequest& Request);
 
-// Each option given goes with the formats that take it: bad usage, naming them, for one the
-// format does not take, or one that counts only where another has a value it does not have.
-void CheckExportOptions(const TExportRequest& Request, const TFileFormat& Format);
+// Each option given goes with the formats that take it: bad usage, naming them after
+// FormatFlag, for one the format does not take, or one that counts only where another has a
+// value it does not have.
+void CheckExportOptions(const TExportRequest& Request, const TFileFormat& Format,
+                        const std::string& FormatFlag = "--format");
 
 // The usage words of the options Format takes: "[--base-line N]", "[--bits 2|1 [--ink LEVELS]]".
 std::vector<std::string> ExportOptionWords(const TFileFormat& Format);

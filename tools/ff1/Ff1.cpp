@@ -44,6 +44,7 @@ const std::map<std::string, TSubcommand> Subcommands = {
       "(null\n"
       "for the whole file or many slots) and the list of slots it concerns. Exits 0 when nothing\n"
       "was found, 1 when something was, and 2 when a file could not be read.\n"}},
+    {"lint", {LintCommand, "check a font's design for the device it is made for", LintHelp}},
     {"new",
      {NewCommand, "draw a new font from an installed typeface",
       "usage: ff1 new [--force] --typeface FAMILY --size N OUT.ff1\n\n"
@@ -114,9 +115,10 @@ std::string Ff1Usage() {
     for (const auto& [Name, Subcommand] : Subcommands)
         Usage +=
             "  " + Name + std::string(Longest + 2 - Name.size(), ' ') + Subcommand.Summary() + "\n";
-    return Usage + "\nff1 help SUBCOMMAND shows the arguments of one.\n\n"
-                   "Exit status: 0 when the subcommand did its work, 1 when check found a\n"
-                   "problem, 2 for bad usage or a file that could not be read or written.\n";
+    return Usage +
+           "\nff1 help SUBCOMMAND shows the arguments of one.\n\n"
+           "Exit status: 0 when the subcommand did its work, 1 when check or lint\n"
+           "found a problem, 2 for bad usage or a file that could not be read or written.\n";
 }
 
 std::vector<TSubcommandHelp> Ff1Subcommands() {

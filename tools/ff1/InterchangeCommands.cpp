@@ -53,25 +53,6 @@ std::string UsageLines(const std::vector<std::vector<std::string>>& Lines) {
     return Text;
 }
 
-// A paragraph of the help, wrapped within its width.
-std::string Paragraph(const std::string& Text) {
-    constexpr std::size_t Width = 90;
-    std::string Wrapped;
-    std::string Line;
-    std::size_t From = 0;
-    while (From < Text.size()) {
-        const std::size_t To = std::min(Text.find(' ', From), Text.size());
-        const std::string Word = Text.substr(From, To - From);
-        if (!Line.empty() && Line.size() + 1 + Word.size() > Width) {
-            Wrapped += Line + "\n";
-            Line.clear();
-        }
-        Line += (Line.empty() ? "" : " ") + Word;
-        From = To + 1;
-    }
-    return Wrapped + Line + "\n\n";
-}
-
 } // namespace
 
 std::string ExportSummary() {

@@ -4,6 +4,7 @@
 #include "platform/FileStream.h"
 #include "platform/SafeWrite.h"
 
+#include <algorithm>
 #include <charconv>
 
 void ReadOptions(const TArguments& Arguments, const std::string& Subcommand,
@@ -40,4 +41,22 @@ void RefuseReadOnly(const std::string& FileName, bool Force) {
     if (!Force && IsReadOnlyFile(FileName))
         throw Exception("Cannot replace \"" + ExpandFileName(FileName) +
                         "\": it is read-only. --force replaces it all the same.");
+}
+
+std::string Paragraph(const std::string& Text) {
+    constexpr std::size_t Width = 90;
+    std::string Wrapped;
+    std::string Line;
+    std::size_t From = 0;
+    while (From < Text.size()) {
+        const std::size_t To = std::min(Text.find(' ', From), Text.size());
+        const std::string Word = Text.substr(From, To - From);
+        if (!Line.empty() && Line.size() + 1 + Word.size() > Width) {
+            Wrapped += Line + "\n";
+            Line.clear();
+        }
+        Line += (Line.empty() ? "" : " ") + Word;
+        From = To + 1;
+    }
+    return Wrapped + Line + "\n\n";
 }

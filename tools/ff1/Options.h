@@ -26,3 +26,6 @@ void RefuseReadOnly(const std::string& FileName, bool Force);
 
 // Value as a whole number from Least to Most; anything else is bad usage, told by Complaint.
 int WholeNumber(const std::string& Value, int Least, int Most, const std::string& Complaint);
+
+// A paragraph of the help, wrapped within 90 columns, and the blank line after it.
+std::string Paragraph(const std::string& Text);

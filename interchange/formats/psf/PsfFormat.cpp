@@ -303,6 +303,8 @@ const TFileFormat& PsfFileFormat() {
                      "kbd's setfont and psfxtable load a file of at most 65,536 bytes, which "
                      "glyphs of up to 254 bytes hold (rows times bytes a row, 8 pixels a byte); "
                      "a larger font is refused, and nothing is written.",
+        .DeviceWidth = 8,
+        .DeviceWidthWhy = "the console's VGA text mode takes 8",
         .Read = ReadPsfFile,
         .Refusal = PsfRefusal,
         .Write = WritePsfFile};
