@@ -211,6 +211,33 @@ std::vector<TDesignFinding> DesignFindings(const Ttipofont1& Font, const TDesign
     return Check.Findings();
 }
 
+std::vector<std::string> TargetLosses(const Ttipofont1& Font, const TDesignTarget& Target) {
+    if (!Target.Format)
+        return {};
+    const TFileFormat& Format = *Target.Format;
+    const std::vector<TDesignFinding> Findings = DesignFindings(Font, Target);
+    // The glyphs a rule found, by their characters.
+    const auto Glyphs = [&](const std::string& Rule, std::string& Characters) {
+        long long Count = 0;
+        for (const TDesignFinding& Found : Findings)
+            if (Found.Rule == Rule) {
+                Characters += (Count++ == 0 ? "" : " ") + SlotCharacter(Found.Slot);
+            }
+        return Count;
+    };
+    std::vector<std::string> Losses;
+    std::string Vanishing;
+    if (const long long Count = Glyphs(OneBitVanishes, Vanishing))
+        Losses.push_back("at one bit, " + CountOf(Count, "glyph") +
+                         (Count == 1 ? " vanishes (" : " vanish (") + Vanishing + ")");
+    std::string Wide;
+    if (const long long Count = Glyphs(Format.Name + "-width", Wide))
+        Losses.push_back(CountOf(Count, "glyph") + (Count == 1 ? " is" : " are") + " wider than " +
+                         std::to_string(Format.DeviceWidth) + " columns, and " +
+                         Format.DeviceWidthWhy + " (" + Wide + ")");
+    return Losses;
+}
+
 void TDesignCheck::Check(const Ttipofont1& Font, const TDesignTarget& Target) {
     Checked = Target;
     if (Target.Format) {

@@ -65,6 +65,10 @@ extern const char* const CharactersOfParts;
 // slot's in the order of the rules.
 std::vector<TDesignFinding> DesignFindings(const Ttipofont1& Font, const TDesignTarget& Target);
 
+// What Target's export would lose of Font, a sentence each, before it is written: the glyphs that
+// vanish at its one bit, and those wider than its device shows. None without a format.
+std::vector<std::string> TargetLosses(const Ttipofont1& Font, const TDesignTarget& Target);
+
 // The findings of a font as it is edited: a change to one glyph checks that glyph again, and the
 // rules over several glyphs only when what they read of it (its width, its box of ink, its
 // levels) changed or they have a finding on it. Its findings are always DesignFindings' of the

@@ -455,7 +455,8 @@ TEST_F(GlyphWindow, ADoubleClickInTheOverviewOpensIt) {
     EXPECT_EQ(Glyphs().Caption(), "Glyph window: slot 1");
 }
 
-// The slot's character and code; a file with findings of ff1 check says how many.
+// The slot's character and code; a file with findings of ff1 check says how many, beside those of
+// the design check (here the characters without a glyph).
 TEST_F(GlyphWindow, TheStatusBarNamesTheCharacterAndTheFindings) {
     OpenFont(TFontBuilder().Height(1).Glyph(66, {{1}}).Slot(70, 4, 40000).Slot(71, 4, 40000),
              "odd.ff1");
@@ -463,9 +464,9 @@ TEST_F(GlyphWindow, TheStatusBarNamesTheCharacterAndTheFindings) {
     SelectedGlyph = 66;
     MainDocument.SelectionChanged();
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Slot), "Slot 66 \"A\", code 65 (0x41)");
-    EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "ff1 check: 2 findings");
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "ff1 check: 2 findings, \u26A0 92");
     OpenFont(TFontBuilder().Height(1).Glyph(66, {{1}}), "clean.ff1");
-    EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "");
+    EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "\u26A0 94");
 }
 
 } // namespace

@@ -26,6 +26,8 @@ class TFontTableForm;
 class TGlyphForm;
 class TPreviewForm;
 class TDevicePreviewForm;
+class TDesignCheckForm;
+class TDesignWatch;
 class TStatusLine;
 class TEditorCommands;
 
@@ -66,6 +68,9 @@ public:
     // The Export dialog's choices when it last closed, which it opens with for the rest of the
     // run (TExportForm::Choices); empty before the first export.
     std::vector<int> ExportChoices;
+    // The design check of the font for the target the Export dialog chose last, which the status
+    // bars count and View > Design check lists.
+    std::unique_ptr<TDesignWatch> DesignWatch;
     // The status bar below the window's designed area.
     std::unique_ptr<TStatusLine> Status;
     // The items the commands keep up to date and the tool bar shows, as the menus' files add them.
@@ -85,12 +90,13 @@ public:
         TMenuItem* TextPreview = nullptr;
     };
     TItems Items;
-    // The glyph window, the font table, the text preview and the device preview, each made when
-    // it is first shown.
+    // The glyph window, the font table, the text preview, the device preview and the design
+    // check, each made when it is first shown.
     std::unique_ptr<TGlyphForm> GlyphWindow;
     std::unique_ptr<TFontTableForm> FontTable;
     std::unique_ptr<TPreviewForm> Preview;
     std::unique_ptr<TDevicePreviewForm> DevicePreview;
+    std::unique_ptr<TDesignCheckForm> DesignCheck;
 
     // True when nothing unsaved would be lost: there are no unsaved edits, or the user saved them
     // or chose to drop them. False when the user cancelled or the save did not happen.

@@ -3,6 +3,7 @@
 
 #include "editor/commands/EditorCommands.h"
 #include "editor/commands/TargetExport.h"
+#include "editor/views/DesignCheckForm.h"
 #include "editor/views/DevicePreviewForm.h"
 #include "editor/views/FontTableForm.h"
 #include "editor/views/GlyphForm.h"
@@ -35,7 +36,9 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     TargetDialog->Title = "Export";
     CreateMenus();
     CreateToolBar();
+    DesignWatch = std::make_unique<TDesignWatch>(Document);
     Status = std::make_unique<TStatusLine>(Form, Document);
+    Status->CountDesignFindings(*DesignWatch);
     // The one change to a designed control: "Save FF_1" saves, and is enabled while there are
     // edits to save.
     Form.btnSaveChar->OnClick = [this](TObject*) { Save(); };

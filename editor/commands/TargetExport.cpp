@@ -2,6 +2,7 @@
 
 #include "editor/commands/EditorCommands.h"
 #include "editor/dialogs/ExportForm.h"
+#include "editor/views/DesignWatch.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 #include "interchange/TargetRules.h"
@@ -63,4 +64,6 @@ void ExportToTarget(TEditorCommands& Commands, const Ttipofont1& Font, const TFi
     Dialog.OnExport = [&] { return WriteChosen(Commands, Font, Dialog, FileName); };
     Dialog.Execute();
     Commands.ExportChoices = Dialog.Choices();
+    // The design check looks at the font for the target chosen last.
+    Commands.DesignWatch->SetTarget({&Dialog.Format(), Dialog.Options(), nullptr});
 }

@@ -1,5 +1,6 @@
 #include "editor/dialogs/ExportForm.h"
 
+#include "check/DesignCheck.h"
 #include "interchange/AsExported.h"
 #include "interchange/TargetRules.h"
 #include "interchange/kit/SlotMapping.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int ColumnWidth = 280;
 constexpr int RowHeight = 56;
 constexpr int ChoicesLeft = OverviewBoxWidth + 24;
-// Below the choices: whether the font fits, the note, and the buttons.
+// Below the choices: whether the font fits, what it would lose, the note, and the buttons.
 constexpr int FitHeight = 48;
+constexpr int LossHeight = 48;
 constexpr int AboutHeight = 84;
 constexpr int ButtonsHeight = 45;
 
@@ -64,8 +66,8 @@ void TExportForm::CreateComponents(int Spacing) {
     const auto [Columns, Rows] = GridOf(OfferedOptions());
     const int Width = Columns * ColumnWidth;
     const int ChoicesBottom = 8 + Rows * RowHeight;
-    const int Height =
-        std::max(OverviewBoxHeight + 16, ChoicesBottom + FitHeight + AboutHeight + ButtonsHeight);
+    const int Height = std::max(OverviewBoxHeight + 16, ChoicesBottom + FitHeight + LossHeight +
+                                                            AboutHeight + ButtonsHeight);
     SetClientSize(ChoicesLeft - 8 + Width, Height);
     PaintBox = Make<TPaintBox>();
     PaintBox->SetBounds(8, 8, OverviewBoxWidth, OverviewBoxHeight);
@@ -79,8 +81,12 @@ void TExportForm::CreateComponents(int Spacing) {
     lblFit = Make<TLabel>();
     lblFit->SetBounds(ChoicesLeft, ChoicesBottom, Width - 20, FitHeight - 4);
     lblFit->SetWordWrap(true);
+    lblLoss = Make<TLabel>();
+    lblLoss->SetBounds(ChoicesLeft, ChoicesBottom + FitHeight, Width - 20, LossHeight - 4);
+    lblLoss->SetWordWrap(true);
     lblAbout = Make<TLabel>();
-    lblAbout->SetBounds(ChoicesLeft, ChoicesBottom + FitHeight, Width - 20, AboutHeight);
+    lblAbout->SetBounds(ChoicesLeft, ChoicesBottom + FitHeight + LossHeight, Width - 20,
+                        AboutHeight);
     lblAbout->SetWordWrap(true);
     const int TabOrder = static_cast<int>(OptionChoices.size()) + 1;
     const int ButtonTop = Height - 40;
@@ -207,6 +213,7 @@ void TExportForm::OptionChange(TObject*) {
     ShowChoices(Settled, Fixed);
     ShowAbout();
     ShowFit();
+    ShowLoss();
     PaintBox->Repaint();
 }
 
@@ -247,6 +254,16 @@ void TExportForm::ShowFit() {
     const std::optional<std::string> Refusal = RefusalOf(Format(), Font, Options());
     lblFit->SetCaption(Refusal ? *Refusal : "The font fits " + Format().Caption + ".");
     btnExport->SetEnabled(!Refusal);
+}
+
+// What the design check finds the target would lose, before anything is written.
+void TExportForm::ShowLoss() {
+    const std::vector<std::string> Losses = TargetLosses(Font, {&Format(), Options(), nullptr});
+    std::string Said;
+    for (const std::string& Loss : Losses)
+        Said += (Said.empty() ? "" : "; ") + Loss;
+    lblLoss->SetCaption(Said.empty() ? std::string()
+                                     : Format().Kind + " would lose this: " + Said + ".");
 }
 
 void TExportForm::btnExportClick(TObject*) {

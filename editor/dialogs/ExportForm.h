@@ -6,7 +6,8 @@
 // ink at one bit, the letter spacing, which starts as the text preview's, the colours of a
 // target's picture, a C array's preset or layout of one's own, ...), each where the table places
 // it and enabled for the formats that take it. The picture shows the glyphs as the target will
-// hold them, so a 1-bit result is seen before it is written.
+// hold them, so a 1-bit result is seen before it is written, and a line says what the target would
+// lose (the glyphs that vanish at one bit, those wider than its device shows).
 
 #include "interchange/FileFormats.h"
 #include "platform/Button.h"
@@ -28,6 +29,7 @@ public:
     TLabel* lblFormat;
     TComboBox* cbFormat;
     TLabel* lblFit;
+    TLabel* lblLoss;
     TLabel* lblAbout;
     TButton* btnExport;
     TButton* btnCancel;
@@ -76,6 +78,7 @@ private:
     void ShowChoices(const TTargetOptions& Settled, const std::vector<const TExportOption*>& Fixed);
     void ShowAbout();
     void ShowFit();
+    void ShowLoss();
 
     const Ttipofont1& Font;
     // The formats offered, in the order of the table, and the presets they offer.

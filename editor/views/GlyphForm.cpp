@@ -252,6 +252,12 @@ void TGlyphForm::ShowGlyph() {
     AnnounceCursor();
 }
 
+void TGlyphForm::SetCursor(TCell Cell) {
+    const TLetter* Letter = Document.SelectedLetter();
+    if (Letter != nullptr && IsCellOf(*Letter, Cell))
+        PlaceCursor(Cell);
+}
+
 bool TGlyphForm::MoveCursor(int DeltaX, int DeltaY) {
     const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr)

@@ -21,6 +21,8 @@ public:
 
     int Zoom() const { return Look.Zoom; }
     TCell Cursor() const { return *Look.Cursor; }
+    // Puts the cursor on a cell of the glyph shown, and brings it into view.
+    void SetCursor(TCell Cell);
     // Zooms around the cursor, which stays where it was in view, or is brought into view.
     void SetZoom(int Zoom);
     // The largest zoom at which the whole glyph is in view.

@@ -42,18 +42,28 @@ std::string CellText(const TFontDocument& Document, TCell Cell) {
            LevelNames[Letter->Code(Cell.Column, Cell.Row) & 3];
 }
 
-// How many findings ff1 check has for the file, once; nothing for a clean or unreadable one.
-std::string FindingsText(const std::string& FileName) {
+// How many findings ff1 check has for the file, once; none for a clean or unreadable one.
+int FileFindingsOf(const std::string& FileName) {
     if (FileName.empty())
-        return "";
+        return 0;
     try {
-        const std::size_t Count = FontFileProblems(FileName).size();
-        if (Count == 0)
-            return "";
-        return "ff1 check: " + std::to_string(Count) + (Count == 1 ? " finding" : " findings");
+        return static_cast<int>(FontFileProblems(FileName).size());
     } catch (const Exception&) {
-        return "";
+        return 0;
     }
+}
+
+std::string CountText(int Count) {
+    return std::to_string(Count) + (Count == 1 ? " finding" : " findings");
+}
+
+// The findings of ff1 check, and those of the design check after a warning sign, which leaves the
+// bar room for its other panels.
+std::string FindingsText(int OfFile, int OfDesign) {
+    const std::string Design = OfDesign == 0 ? "" : "\u26A0 " + std::to_string(OfDesign);
+    if (OfFile == 0)
+        return Design;
+    return "ff1 check: " + CountText(OfFile) + (Design.empty() ? "" : ", " + Design);
 }
 
 } // namespace
@@ -74,6 +84,18 @@ TStatusLine::TStatusLine(TForm& Owner, const TFontDocument& Document)
 
 TStatusLine::~TStatusLine() {
     Document.Views.Remove(View);
+    if (Design)
+        Design->Remove(DesignView);
+}
+
+void TStatusLine::CountDesignFindings(TDesignWatch& Watch) {
+    Design = &Watch;
+    DesignView = Watch.Add([this] { ShowFindings(); });
+    ShowFindings();
+}
+
+void TStatusLine::ShowFindings() {
+    Bar.SetText(Findings, FindingsText(FileFindings, Design ? Design->Check().Count() : 0));
 }
 
 void TStatusLine::Show(const TFontChange& Change) {
@@ -117,6 +139,7 @@ void TStatusLine::ShowFont() {
     ShowRange(Document.RangeCount());
     if (Document.FileName != CheckedFile) {
         CheckedFile = Document.FileName;
-        Bar.SetText(Findings, FindingsText(Document.FileName));
+        FileFindings = FileFindingsOf(Document.FileName);
+        ShowFindings();
     }
 }
