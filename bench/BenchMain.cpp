@@ -39,6 +39,9 @@ const TGoal Goals[] = {
     {"ImportFont/Unifont", "Floor/FreeTypeLoadsEveryGlyph/Unifont", 2},
     {"ImportFont/Fixed", "Floor/FreeTypeLoadsEveryGlyph/Fixed", 2},
     {"DevicePreviewRepaint/400x300", "Floor/FillScreenPixels/400x300", 2},
+    // The design check window's update after a pixel edit, within a click in the glyph editor.
+    {"DesignCheckUpdate/8x12", "EditorClick/8x12", 1},
+    {"DesignCheckUpdate/StrayInTheSample", "EditorClick/8x12", 1},
 };
 
 // Cases whose time is printed as it is, against no floor.
@@ -96,6 +99,12 @@ const TTimeGoal TimeGoals[] = {
     {"EffectsPreview/SoftenAndOneBit/Heaviest:128x255x255", 16},
     {"EffectsPreview/EmboldenAndOutline/HeaviestTaken:128x253x252", 16},
     {"EffectsPreview/EmboldenAndOutline/Sample", 16},
+    // ff1 lint of the heaviest font, with no target and for each kind of target.
+    {"Lint/Heaviest", 50},
+    {"Lint/gfx/Heaviest", 50},
+    {"Lint/psf/Heaviest", 50},
+    {"Lint/otb-bits-1/Heaviest", 50},
+    {"Lint/oled-white/Heaviest", 50},
 };
 
 // Keeps the median of every benchmark, and of its counters, as the console shows them.

@@ -101,15 +101,15 @@ bool HasPartsApart(int Slot) {
     return std::strchr(CharactersOfParts, CodeOfSlot(Slot)) != nullptr;
 }
 
-std::vector<TDesignFinding> StrayPixels(const TLetter& Letter, int Slot) {
+// The stray pixels of a glyph whose ink lies in Ink, the box of its ink: a box of one cell is a
+// glyph of one pixel, which has no other ink to stray from.
+std::vector<TDesignFinding> StrayPixels(const TLetter& Letter, int Slot, const TInkBox& Ink) {
     std::vector<TDesignFinding> Found;
-    if (Slot < FirstShapeSlot || Slot > LastShapeSlot || HasPartsApart(Slot))
+    if (Slot < FirstShapeSlot || Slot > LastShapeSlot || HasPartsApart(Slot) ||
+        Ink.Width * Ink.Height < 2)
         return Found;
-    const auto Inked = std::count_if(Letter.Data.begin(), Letter.Data.end(), IsInked);
-    if (Inked < 2)
-        return Found;
-    for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
+    for (int Row = Ink.Top; Row < Ink.Top + Ink.Height; ++Row)
+        for (int Column = Ink.Left; Column < Ink.Left + Ink.Width; ++Column)
             if (IsInked(Letter.Code(Column, Row)) && Alone(Letter, Column, Row))
                 Found.push_back({Slot,
                                  StrayPixel,
@@ -251,19 +251,27 @@ void TDesignCheck::Check(const Ttipofont1& Font, const TDesignTarget& Target) {
     }
     for (int Slot = 0; Slot < GlyphSlots; ++Slot) {
         Facts[Slot] = FactsOf(Font.Letters[Slot]);
-        OfGlyph[Slot] = GlyphFindings(Font.Letters[Slot], Slot);
+        OfGlyph[Slot] = GlyphFindings(Font.Letters[Slot], Slot, Facts[Slot]);
     }
     CheckAcross(Font);
+    ++Changes;
 }
 
 void TDesignCheck::GlyphChanged(const Ttipofont1& Font, int Slot) {
     const TLetter& Letter = Font.Letters[Slot];
-    OfGlyph[Slot] = GlyphFindings(Letter, Slot);
-    OrderedValid = false;
-    TGlyphFacts Now = FactsOf(Letter);
+    const TGlyphFacts Now = FactsOf(Letter);
+    std::vector<TDesignFinding> Found = GlyphFindings(Letter, Slot, Now);
     const bool Told = std::any_of(Across.begin(), Across.end(),
                                   [&](const TDesignFinding& Found) { return Found.Slot == Slot; });
-    if (Now == Facts[Slot] && !Told)
+    // The rules over several glyphs read the glyph again only when what they read of it changed,
+    // or where one of their findings names its cells.
+    const bool Read = Now != Facts[Slot] || Told;
+    if (!Read && Found == OfGlyph[Slot])
+        return;
+    OfGlyph[Slot] = std::move(Found);
+    OrderedValid = false;
+    ++Changes;
+    if (!Read)
         return;
     Facts[Slot] = Now;
     CheckAcross(Font);
@@ -297,21 +305,25 @@ bool TDesignCheck::Held(int Slot) const {
 }
 
 TDesignCheck::TGlyphFacts TDesignCheck::FactsOf(const TLetter& Letter) const {
-    TGlyphFacts Made{
-        Letter.Present, Letter.Width, InkBoxOf(Letter, IsInked), InkBoxOf(Letter, Rule), {}};
+    TGlyphFacts Made{Letter.Present, Letter.Width, InkBoxOf(Letter, IsInked), {}, {}};
+    // At two bits the target keeps every ink.
+    Made.Kept = Rule.Bits == 2 ? Made.Ink : InkBoxOf(Letter, Rule);
+    std::array<bool, 4> Codes = {};
     for (const std::uint8_t Code : Letter.Data)
-        Made.Levels[BrightnessOfCode[Code & 3]] = true;
+        Codes[Code & 3] = true;
+    for (int Code = 0; Code < 4; ++Code)
+        Made.Levels[BrightnessOfCode[Code]] = Codes[Code];
     return Made;
 }
 
-std::vector<TDesignFinding> TDesignCheck::GlyphFindings(const TLetter& Letter, int Slot) const {
+std::vector<TDesignFinding> TDesignCheck::GlyphFindings(const TLetter& Letter, int Slot,
+                                                        const TGlyphFacts& Glyph) const {
     if (!Letter.Present)
         return {};
-    std::vector<TDesignFinding> Found = StrayPixels(Letter, Slot);
+    std::vector<TDesignFinding> Found = StrayPixels(Letter, Slot, Glyph.Ink);
     if (!Held(Slot) || !Checked.Format)
         return Found;
-    const TInkBox Ink = InkBoxOf(Letter, IsInked);
-    if (Rule.Bits == 1 && Ink.Width > 0 && InkBoxOf(Letter, Rule).Width == 0) {
+    if (Rule.Bits == 1 && Glyph.Ink.Width > 0 && Glyph.Kept.Width == 0) {
         const std::vector<TCell> Cells = InkedCellsOfRows(Letter, 0, Letter.Height - 1);
         Found.push_back({Slot,
                          OneBitVanishes,

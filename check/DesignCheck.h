@@ -83,6 +83,8 @@ public:
     const TDesignTarget& Target() const { return Checked; }
     int Count() const;
     const std::vector<TDesignFinding>& Findings() const;
+    // Counts the checks that changed the findings: the same number, the same findings.
+    int Version() const { return Changes; }
 
 private:
     // What the rules over several glyphs read of one: kept for each slot, so that a change that
@@ -100,7 +102,8 @@ private:
     };
 
     TGlyphFacts FactsOf(const TLetter& Letter) const;
-    std::vector<TDesignFinding> GlyphFindings(const TLetter& Letter, int Slot) const;
+    std::vector<TDesignFinding> GlyphFindings(const TLetter& Letter, int Slot,
+                                              const TGlyphFacts& Glyph) const;
     void CheckAcross(const Ttipofont1& Font);
     bool Held(int Slot) const;
 
@@ -116,4 +119,5 @@ private:
     // Every finding in order, made when first asked for after a change.
     mutable std::vector<TDesignFinding> Ordered;
     mutable bool OrderedValid = false;
+    int Changes = 0;
 };

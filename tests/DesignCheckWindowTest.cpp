@@ -70,6 +70,20 @@ protected:
                 return static_cast<int>(Index);
         return -1;
     }
+    // How many pixels of the list differ from what painting it whole shows.
+    std::size_t PixelsUnlikeAWholeRepaint() {
+        TCanvas& Canvas = *Check().List->Canvas;
+        std::vector<TColor> Shown;
+        for (int Y = 0; Y < Canvas.Height(); ++Y)
+            for (int X = 0; X < Canvas.Width(); ++X)
+                Shown.push_back(Canvas.Pixels(X, Y));
+        Check().List->Repaint();
+        std::size_t Differences = 0;
+        for (int Y = 0, At = 0; Y < Canvas.Height(); ++Y)
+            for (int X = 0; X < Canvas.Width(); ++X, ++At)
+                Differences += Shown[At] != Canvas.Pixels(X, Y);
+        return Differences;
+    }
     std::vector<std::string> Rules() {
         std::vector<std::string> Told;
         for (const TDesignFinding& Finding : Check().Shown())
@@ -159,8 +173,10 @@ TEST_F(DesignCheckWindow, TheListFollowsAnEdit) {
               (std::vector<std::string>{"50 digit-widths", "66 stray-pixel", "66 stray-pixel"}));
     EXPECT_EQ(Check().Shown()[1].Cells, std::vector<TCell>{(TCell{0, 0})});
     EXPECT_EQ(Commands().Status->Text(TStatusLine::Findings), "\u26A0 3");
+    EXPECT_EQ(PixelsUnlikeAWholeRepaint(), 0u);
     Click(Window->PaintBox_editchar, 2, 2);
     EXPECT_EQ(Rules(), (std::vector<std::string>{"50 digit-widths", "66 stray-pixel"}));
+    EXPECT_EQ(PixelsUnlikeAWholeRepaint(), 0u);
 }
 
 TEST_F(DesignCheckWindow, ChecksForTheTargetTheExportDialogChose) {

@@ -71,6 +71,7 @@ void DesignCheckClick(TEditorCommands& Commands) {
         Commands.DesignCheck =
             std::make_unique<TDesignCheckForm>(Commands.Document, *Commands.DesignWatch);
         BindFileEvents(Commands, *Commands.DesignCheck);
+        Commands.DesignCheck->PlaceBeside(Commands.Form, *Commands.Form.PaintBox);
         Commands.DesignCheck->OnChoose = [&Commands](const TDesignFinding& Finding) {
             TGlyphForm& Glyphs = ShowGlyphWindow(Commands);
             if (!Finding.Cells.empty())

@@ -72,20 +72,29 @@ std::string TDesignCheckForm::Heading() const {
 }
 
 void TDesignCheckForm::ShowFindings() {
-    const std::vector<TDesignFinding>& Now = Watch.Check().Findings();
-    const bool Same = Now == Findings;
-    if (!Same) {
-        Findings = Now;
-        Current = std::min(Current, static_cast<int>(Findings.size()) - 1);
-    }
+    const TDesignCheck& Check = Watch.Check();
     const int Width = List->VisibleWidth();
-    const int Height = RowHeight * (static_cast<int>(Findings.size()) + 1);
+    const int Height = RowHeight * (Check.Count() + 1);
     if (List->ContentWidth() != Width || List->ContentHeight() != Height)
         List->SetContentSize(Width, Height);
-    if (!Same) {
-        List->Repaint();
-        List->SetAccessibleDescription(Current >= 0 ? LineOf(Findings[Current]) : Heading());
-    }
+    if (Check.Version() == ShownVersion)
+        return;
+    ShownVersion = Check.Version();
+    const std::vector<TDesignFinding>& Now = Check.Findings();
+    // The lines from the first that changed on; the heading when the count changed.
+    const std::size_t First = static_cast<std::size_t>(
+        std::mismatch(Now.begin(), Now.end(), Findings.begin(), Findings.end()).first -
+        Now.begin());
+    const std::size_t Last = std::max(Now.size(), Findings.size());
+    if (First == Last)
+        return;
+    const bool Counted = Now.size() != Findings.size();
+    Findings = Now;
+    Current = std::min(Current, static_cast<int>(Findings.size()) - 1);
+    const TRect Changed = {0, RowRect(static_cast<int>(First)).Top, std::max(Width, 1),
+                           RowRect(static_cast<int>(Last) - 1).Bottom};
+    List->Repaint(Counted ? TRect{0, 0, Changed.Right, Changed.Bottom} : Changed);
+    List->SetAccessibleDescription(Current >= 0 ? LineOf(Findings[Current]) : Heading());
 }
 
 TRect TDesignCheckForm::RowRect(int Index) const {

@@ -46,7 +46,9 @@ private:
 
     TDesignWatch& Watch;
     TDesignWatch::THandle WatchView;
+    // The findings shown, as the check's version of them.
     std::vector<TDesignFinding> Findings;
+    int ShownVersion = -1;
     int Current = -1;
 };
 
