@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -164,6 +166,43 @@ TEST_F(Ff1Lint, ItsHelpNamesAndExplainsEveryRule) {
         EXPECT_NE(Run.Out.find("\n" + Rule.Name + ": "), std::string::npos) << Rule.Name;
     EXPECT_NE(Run.Out.find("oled-yellow-blue"), std::string::npos);
     EXPECT_NE(Run.Out.find("bmfont-xml"), std::string::npos);
+}
+
+// The README's example is what lint prints of the samples: every line it shows after a command,
+// in order, "..." leaving lines out.
+TEST(Ff1LintReadme, ShowsWhatLintPrintsOfTheSamples) {
+    std::ifstream Readme(TESSOLVANE_README);
+    std::string Line;
+    while (std::getline(Readme, Line) && Line != "## The design check") {
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> Commands;
+    bool InBlock = false;
+    while (std::getline(Readme, Line) && !Line.starts_with("## ")) {
+        if (Line.starts_with("```"))
+            InBlock = !InBlock;
+        else if (InBlock && Line.starts_with("$ ff1 "))
+            Commands.push_back({Line.substr(6), {}});
+        else if (InBlock && !Commands.empty())
+            Commands.back().second.push_back(Line);
+    }
+    ASSERT_GE(Commands.size(), 4u);
+    for (const auto& [Command, Shown] : Commands) {
+        std::vector<std::string> Arguments;
+        std::istringstream Words(Command);
+        for (std::string Word; Words >> Word;)
+            Arguments.push_back(Word.starts_with("samples/")
+                                    ? std::string(TESSOLVANE_SAMPLES) + Word.substr(7)
+                                    : Word);
+        const std::string Out = Ff1(Arguments).Out;
+        std::size_t At = 0;
+        for (const std::string& Expected : Shown) {
+            if (Expected == "...")
+                continue;
+            const std::size_t Found = Out.find(Expected + "\n", At);
+            ASSERT_NE(Found, std::string::npos) << Command << ": " << Expected << "\n" << Out;
+            At = Found + Expected.size();
+        }
+    }
 }
 
 } // namespace
