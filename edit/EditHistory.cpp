@@ -57,9 +57,33 @@ void TEditHistory::SetFields(const TFontFields& Fields) {
     SetFieldsOf(Font, Fields);
 }
 
+// A cell set more than once in a step (a shape dragged over it, a stroke that crossed it again)
+// keeps one change, from the code it had before the step to the one it has after, so that a cell
+// set and set back leaves no trace. Changes of different cells are independent, so their order
+// may change.
+void TEditHistory::MergeCellChanges(std::vector<TCellChange>& Cells) {
+    const auto Key = [](const TCellChange& Cell) { return Cell.Slot << 16 | Cell.Index; };
+    const auto NotAfter = [&](const TCellChange& A, const TCellChange& B) {
+        return Key(A) >= Key(B);
+    };
+    if (std::adjacent_find(Cells.begin(), Cells.end(), NotAfter) == Cells.end())
+        return;
+    std::stable_sort(Cells.begin(), Cells.end(),
+                     [&](const TCellChange& A, const TCellChange& B) { return Key(A) < Key(B); });
+    std::size_t Kept = 0;
+    for (std::size_t At = 0; At < Cells.size(); ++At) {
+        if (Kept > 0 && Key(Cells[Kept - 1]) == Key(Cells[At]))
+            Cells[Kept - 1].After = Cells[At].After;
+        else
+            Cells[Kept++] = Cells[At];
+    }
+    Cells.resize(Kept);
+}
+
 // Completes the open step with what it made of the whole slots and fields, and drops what ended
 // as it began; true when something is left.
 bool TEditHistory::FinishStep() {
+    MergeCellChanges(Open.Cells);
     std::erase_if(Open.Cells, [](const TCellChange& Cell) { return Cell.Before == Cell.After; });
     Open.Cells.shrink_to_fit();
     if (Open.Whole) {

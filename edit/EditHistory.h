@@ -85,6 +85,7 @@ private:
         std::int16_t Slot = -1;
     };
 
+    static void MergeCellChanges(std::vector<TCellChange>& Cells);
     TWholeChanges& Whole();
     TLetter LetterBeforeStep(int Slot) const;
     bool FinishStep();

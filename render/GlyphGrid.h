@@ -5,25 +5,12 @@
 // pixel's level digit when the cells are large enough to hold one.
 
 #include "font/FontRecord.h"
+#include "font/GlyphCell.h"
 #include "platform/Canvas.h"
 #include "render/Palette.h"
 
 #include <array>
 #include <optional>
-
-// A cell of a glyph; left of or above the glyph are negative cells.
-struct TCell {
-    int Column;
-    int Row;
-
-    bool operator==(const TCell&) const = default;
-};
-
-// Whether a cell is one of the glyph's pixels: cells right of, below, left of or above it are not.
-inline bool IsCellOf(const TLetter& Letter, TCell Cell) {
-    return Cell.Column >= 0 && Cell.Column < Letter.Width && Cell.Row >= 0 &&
-           Cell.Row < Letter.Height;
-}
 
 // The cell under a point of a view whose cells are CellWidth x CellHeight from its origin; a point
 // left of or above the origin is in a negative cell, not in cell 0.

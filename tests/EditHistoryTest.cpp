@@ -125,6 +125,31 @@ TEST_F(EditHistoryTest, AStrokeOfManyPixelsIsOneStep) {
     EXPECT_FALSE(History.CanUndo());
 }
 
+// A cell set again and again in one step, as a shape dragged over it sets it, is taken back to the
+// code it had before the step and made again to the last; set back as it was, it leaves no step.
+TEST_F(EditHistoryTest, ACellSetSeveralTimesInAStepKeepsItsFirstAndLastCodes) {
+    History.SetCode(3, 0, 0, 1);
+    History.SetCode(3, 1, 0, 0);
+    History.SetCode(3, 0, 0, 2);
+    History.SetCode(3, 1, 1, 0);
+    History.SetCode(3, 0, 0, 3);
+    History.EndStep(3);
+    const Ttipofont1 Changed = Font;
+    History.Undo();
+    EXPECT_EQ(Font, Loaded);
+    History.Redo();
+    EXPECT_EQ(Font, Changed);
+    EXPECT_EQ(Codes(), (TBytes{3, 0, 2, 0}));
+
+    const std::size_t Steps = History.Steps();
+    History.SetCode(3, 1, 0, 2);
+    History.SetCode(3, 0, 1, 1);
+    History.SetCode(3, 1, 0, 0);
+    History.SetCode(3, 0, 1, 2);
+    History.EndStep(3);
+    EXPECT_EQ(History.Steps(), Steps) << "every cell ended as it began";
+}
+
 TEST_F(EditHistoryTest, UndoClosesAStepStillOpen) {
     History.SetCode(3, 0, 0, 1);
     ASSERT_TRUE(History.CanUndo());

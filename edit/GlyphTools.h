@@ -1,0 +1,38 @@
+#pragma once
+
+// The cells the drawing tools draw, worked out from the cells the mouse or the keyboard's cursor
+// gave them: a line, a rectangle's outline or its whole, a fill's region, and the mirror images
+// of any of them. A tool's cells may lie outside the glyph (a drag can leave it); whoever draws
+// them leaves those alone.
+
+#include "font/GlyphCell.h"
+
+#include <vector>
+
+// The cells of the straight line between two cells, both included, from the first on: the same
+// line a freehand stroke fills between two places of the mouse.
+std::vector<TCell> LineCells(TCell From, TCell To);
+
+// The outline of the rectangle whose opposite corners are two cells, each cell once; a rectangle
+// one cell wide or high is a line.
+std::vector<TCell> RectangleCells(TCell Corner, TCell Opposite);
+// Every cell of that rectangle, row by row.
+std::vector<TCell> FilledRectangleCells(TCell Corner, TCell Opposite);
+
+// The cells of the glyph that a fill from Seed reaches: the region of cells that hold Seed's code
+// and meet it side by side (never only corner to corner), Seed first. None when Seed lies outside
+// the glyph.
+std::vector<TCell> FillCells(const TLetter& Letter, TCell Seed);
+
+// Which mirror images drawing adds: Horizontally, column c with column Width - 1 - c; Vertically,
+// row r with row Height - 1 - r; both, the image across either and the one across the two.
+struct TMirror {
+    bool Horizontally = false;
+    bool Vertically = false;
+
+    bool operator==(const TMirror&) const = default;
+};
+
+// The images of a cell in a glyph of Width x Height, the cell itself first, each once: a cell on
+// the middle column or row is its own image there.
+std::vector<TCell> MirrorImagesOf(TCell Cell, int Width, int Height, TMirror Mirror);
