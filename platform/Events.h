@@ -26,6 +26,9 @@ using TShiftState = unsigned;
 
 // Keys, as the class library's virtual key codes; a letter or a digit is its ASCII capital.
 enum TVirtualKey : int {
+    // Return and the keypad's Enter alike.
+    vkReturn = 0x0D,
+    vkEscape = 0x1B,
     vkSpace = 0x20,
     vkPrior = 0x21,
     vkNext = 0x22,

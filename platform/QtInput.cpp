@@ -41,6 +41,11 @@ int ToVirtualKey(const QKeyEvent& Event) {
     if ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || (Key >= Qt::Key_A && Key <= Qt::Key_Z))
         return Key;
     switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Escape:
+        return vkEscape;
     case Qt::Key_Space:
         return vkSpace;
     case Qt::Key_PageUp:

@@ -1,6 +1,26 @@
-// The Draw menu: which pen every glyph view of the document paints with.
+// The Draw menu: the level every glyph view of the document draws in, and the tool that says how a
+// press, a drag and a release draw.
 
 #include "editor/commands/EditorCommands.h"
+
+namespace {
+
+// The tools in the order of the menu, which is the order of Items.Tools.
+struct TToolItem {
+    const char* Caption;
+    TToolKind Tool;
+    const char* Key;
+};
+
+constexpr TToolItem ToolItems[] = {
+    {"Free&hand", TToolKind::Freehand, "Ctrl+Shift+B"},
+    {"&Line", TToolKind::Line, "Ctrl+Shift+L"},
+    {"&Rectangle", TToolKind::Rectangle, "Ctrl+Shift+R"},
+    {"Filled rect&angle", TToolKind::FilledRectangle, "Ctrl+Shift+F"},
+    {"&Fill", TToolKind::Fill, "Ctrl+Shift+G"},
+};
+
+} // namespace
 
 void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
     const auto AddPen = [&](const char* Caption, TPenKind Kind, const char* Key) {
@@ -15,4 +35,18 @@ void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
     AddPen("&Grey", TPenKind::Grey, "Ctrl+2");
     AddPen("&Silver", TPenKind::Silver, "Ctrl+3");
     AddPen("&Empty", TPenKind::Empty, "Ctrl+Shift+E");
+    Draw.Add("-");
+    for (const auto& [Caption, Tool, Key] : ToolItems) {
+        TMenuItem* Item = Draw.Add(
+            Caption, [&Commands, Tool](TObject*) { Commands.Document.SetTool(Tool); }, {Key});
+        Item->SetRadioGroup(2);
+        Commands.Items.Tools.push_back(Item);
+    }
+    ShowDrawing(Commands);
+}
+
+void ShowDrawing(TEditorCommands& Commands) {
+    const TFontDocument& Document = Commands.Document;
+    for (std::size_t Index = 0; Index < std::size(ToolItems); ++Index)
+        Commands.Items.Tools[Index]->SetChecked(ToolItems[Index].Tool == Document.Tool);
 }

@@ -42,6 +42,8 @@ void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateFontMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
+// The Draw menu's items show the document's tool and switches as they stand.
+void ShowDrawing(TEditorCommands& Commands);
 
 // The one file of a drop; raises when more than one was dropped.
 const std::string& OneDroppedFile(const std::vector<std::string>& Files);
@@ -86,6 +88,7 @@ public:
         TMenuItem* GlyphMenu = nullptr;
         TMenuItem* FontMenu = nullptr;
         std::vector<TMenuItem*> Pens;
+        std::vector<TMenuItem*> Tools;
         TMenuItem* GlyphWindow = nullptr;
         TMenuItem* TextPreview = nullptr;
     };

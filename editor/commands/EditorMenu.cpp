@@ -51,6 +51,8 @@ TEditorCommands::TEditorCommands(TForm1& Form)
     View = Document.Views.Add([this](const TFontChange& Change) {
         if (Change.Kind == TFontChange::TKind::History)
             UpdateCommands();
+        if (Change.Kind == TFontChange::TKind::Drawing)
+            ShowDrawing(*this);
         // Only another range, another slot or another font can change what the captions count.
         if (Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
             UpdateCaptions();
@@ -86,6 +88,9 @@ void TEditorCommands::CreateToolBar() {
     ToolBar = std::make_unique<TToolBar>(Form);
     for (TMenuItem* Pen : Items.Pens)
         ToolBar->Add(Pen);
+    ToolBar->AddSeparator();
+    for (TMenuItem* Tool : Items.Tools)
+        ToolBar->Add(Tool);
     ToolBar->AddSeparator();
     ToolBar->Add(Items.Undo);
     ToolBar->Add(Items.Redo);

@@ -22,7 +22,10 @@ const char* const GlyphWindowKeys =
     "Arrows: move the cursor a pixel; Home, End: to the ends of its row\n"
     "1, 2, 3: set the pixel white, grey, silver; 0, Delete: set it empty\n"
     "Space: toggle it, as a click of the Toggle pen\n"
-    "Shift+arrows: move and paint with the Draw menu's pen, one undo step a run\n"
+    "Shift+arrows: move and paint with the Draw menu's level, one undo step a run\n"
+    "B, L, U, Shift+U, G: Freehand, Line, Rectangle, Filled rectangle, Fill\n"
+    "Enter: start a line or a rectangle at the cursor, or end it there; fill from the cursor\n"
+    "Escape: take back the shape under way\n"
     "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom in and out; Ctrl+0: fit the glyph to the window\n"
     "Page Up, Page Down: the previous and the next slot";
 

@@ -19,6 +19,7 @@ void TFontDocument::Reset() {
     RangeOf = -1;
     LetterSpacing = 0;
     PenKind = TPenKind::Toggle;
+    Tool = TToolKind::Freehand;
 }
 
 void TFontDocument::RememberFile() {
@@ -142,6 +143,12 @@ void TFontDocument::SetLetterSpacing(int Spacing) {
         return;
     LetterSpacing = Spacing;
     Views.FontChanged();
+}
+
+void TFontDocument::SetTool(TToolKind NewTool) {
+    EndStroke();
+    Tool = NewTool;
+    Views.DrawingChanged();
 }
 
 void TFontDocument::Change(int Slot, const std::function<void(TEditHistory& History)>& Make) {

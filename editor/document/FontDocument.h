@@ -43,8 +43,9 @@ public:
     // and in every export, so that the preview shows what the device will. 0 by default: each
     // glyph advances by its width.
     int LetterSpacing = 0;
-    // The pen the Draw menu chose, with which every view of the document draws.
+    // The level and the tool the Draw menu chose, with which every view of the document draws.
     TPenKind PenKind = TPenKind::Toggle;
+    TToolKind Tool = TToolKind::Freehand;
     // Every window that shows the document hears here what changed.
     TFontViews Views;
 
@@ -90,6 +91,8 @@ public:
     void SelectAll();
     // Makes Spacing the font's letter spacing and, when that changes it, tells every view.
     void SetLetterSpacing(int Spacing);
+    // Chooses the tool every view draws with, after any stroke ends, and tells every view.
+    void SetTool(TToolKind NewTool);
 
     // The one way a command changes the font: any stroke ends, Make makes its change through the
     // history, the step closes (undoing it selects Slot again), and every view shows the result,

@@ -49,3 +49,7 @@ void TFontViews::HistoryChanged() const {
 void TFontViews::EditsDiscarded() const {
     Changed({.Kind = TFontChange::TKind::Discarded});
 }
+
+void TFontViews::DrawingChanged() const {
+    Changed({.Kind = TFontChange::TKind::Drawing});
+}

@@ -31,6 +31,8 @@ struct TFontChange {
         History,
         // The user chose to drop the unsaved edits; the font is as it was until it is replaced.
         Discarded,
+        // The tool the views draw with, or how it draws, changed.
+        Drawing,
     };
     TKind Kind = TKind::Font;
     int Slot = -1;
@@ -62,6 +64,7 @@ public:
     void ZoomChanged(int Zoom) const;
     void HistoryChanged() const;
     void EditsDiscarded() const;
+    void DrawingChanged() const;
 
 private:
     void Changed(const TFontChange& Change) const;

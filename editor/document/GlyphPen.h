@@ -1,23 +1,37 @@
 #pragma once
 
 // A glyph view's input tool over its document: what a press, a move and a release of the mouse,
-// and the keys of a pixel cursor, do to the cells of the selected glyph. The Toggle pen toggles a
-// pixel as the window always did; the others paint strokes in a pixel code, every cell the mouse
-// crosses while the button is held, the right button painting empty, and a whole stroke is one
-// step of the history. Each view that shows the glyph as cells (the glyph editor of the window, the
-// glyph window) has a pen of its own, works out the cell under the mouse or the cursor and hands
-// it here, so the pens draw the same wherever they are used. The kind of pen is the document's,
-// which the Draw menu chooses for every view. Every change goes through the document's history,
-// and the document tells every view which cells changed.
+// and the keys of a pixel cursor, do to the cells of the selected glyph. Each view that shows the
+// glyph as cells (the glyph editor of the window, the glyph window) has a pen of its own, works out
+// the cell under the mouse or the cursor and hands it here, so the pens draw the same wherever
+// they are used. Every change goes through the document's history, and the document tells every
+// view which cells changed.
+//
+// Two choices of the document, which the Draw menu makes for every view, say how the pen draws:
+// the level (TPenKind) says which code it sets, and the tool (TToolKind) what a press, a drag and
+// a release make of it. Each use of a tool is a stroke the pen runs, and each stroke is one step
+// of the history:
+// - Freehand: the Toggle level toggles the pixel pressed, as the window always did; the others
+//   paint every cell the mouse crosses while the button is held.
+// - Line, Rectangle, Filled rectangle: the shape between the cell pressed and the cell the mouse
+//   is over, drawn into the glyph as it moves, so every view shows it, and kept where the button
+//   is let go.
+// - Fill: the region of cells of the pressed cell's code, side by side, takes the level.
+// The right button draws empty with every tool. With the keyboard's cursor, Enter starts a shape
+// at the cursor and a second Enter ends it where the cursor is; Enter with Fill fills there.
 
+#include "editor/document/StrokeCells.h"
 #include "platform/Events.h"
 #include "render/GlyphGrid.h"
 
 #include <cstdint>
+#include <vector>
 
 class TFontDocument;
 
 enum class TPenKind { Toggle, White, Grey, Silver, Empty };
+
+enum class TToolKind { Freehand, Line, Rectangle, FilledRectangle, Fill };
 
 // The code a painting pen sets (0 for Toggle, which sets no one code).
 std::uint8_t CodeOfPen(TPenKind Kind);
@@ -36,13 +50,14 @@ public:
     TGlyphPen& operator=(const TGlyphPen&) = delete;
 
     TPenKind Kind() const;
+    TToolKind Tool() const;
 
-    // A button pressed on a cell: the Toggle pen toggles the pixel there, the others start a
-    // stroke.
+    // A button pressed on a cell starts a stroke of the tool there (Freehand with the Toggle level
+    // toggles the pixel, and Fill fills, at once).
     void Press(TMouseButton Button, TCell Cell);
-    // The mouse moved to a cell: while the button is held, the cells of the line from the last
-    // one are painted, so that a fast move leaves no gap; a release the view never saw ends the
-    // stroke.
+    // The mouse moved to a cell: while the button is held, the stroke goes on to it (a freehand
+    // stroke paints the cells of the line from the last one, so that a fast move leaves no gap);
+    // a release the view never saw ends the stroke.
     void Move(bool Held, TCell Cell);
     // The button or the key was let go: the stroke, or the run of keys, is one step of the
     // history.
@@ -55,21 +70,41 @@ public:
     // A key moved the cursor onto a cell with Shift held: it is painted with the pen (toggled by
     // the Toggle pen), and a run of them is one step, until Release.
     void PaintStep(TCell Cell);
+    // Enter with the cursor on a cell: starts a shape there, or ends the one the keys have under
+    // way; fills there with Fill.
+    void Enter(TCell Cell);
+    // The cursor moved to a cell: a shape the keys have under way follows it.
+    void CursorAt(TCell Cell);
+    // Escape: a shape the keys have under way is taken back, leaving no step; any other stroke
+    // ends.
+    void Escape();
+    // Whether the keys have a shape under way, which the cursor's moves draw.
+    bool Shaping() const;
 
 private:
-    enum class TStroke { None, Mouse, Keys };
+    enum class TStroke { None, Mouse, Keys, Shape, ShapeByKeys };
 
-    // Starts a stroke of the mouse or a run of keys in the selected slot, ending whatever stroke of
-    // the document is under way.
+    // Starts a stroke in the selected slot, ending whatever stroke of the document is under way.
     void Start(TStroke Kind);
+    // The code a stroke begun on Cell with Button sets: the level's, empty for the right button,
+    // and for the Toggle level the toggled code of the cell.
+    std::uint8_t CodeFor(TMouseButton Button, TCell Cell) const;
+    void StartShape(TStroke Kind, TCell Cell, std::uint8_t ShapeCode);
+    // Draws the shape from the anchor to a cell over the glyph as the stroke found it.
+    void DrawShape(TCell To);
+    // Fills from a cell as one step.
+    void FillFrom(TCell Seed, std::uint8_t FillCode);
     // Sets the cells of the line from one cell to another, both included, to the stroke's code.
     void PaintLine(TCell From, TCell To);
+    void CellsChanged(int InSlot, const TCellRect& Cells);
     void CellChanged(int InSlot, TCell Cell);
 
     TFontDocument& Document;
-    // The stroke under way: its slot, its code (for the mouse) and the cell the mouse was last in.
+    // The stroke under way: its slot, its code and the cell the mouse was last in, or for a shape
+    // the cell it started from.
     TStroke Stroking = TStroke::None;
     int Slot = -1;
     std::uint8_t Code = 0;
     TCell Last{0, 0};
+    TStrokeCells Drawn;
 };

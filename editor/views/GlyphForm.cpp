@@ -27,9 +27,10 @@ TGlyphForm::TGlyphForm(TFontDocument& Document)
     : TViewForm(Document, "Glyph window", StartWidth, StartHeight), Pen(Document) {
     CreateMenu();
     // The keys of the cursor stay the grid's, whatever shortcut may come to take them.
-    Grid = MakeFillingBox("Glyph pixels",
-                          {"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right", "Shift+Up",
-                           "Shift+Down", "Home", "End", "0", "1", "2", "3", "Del", "Space"});
+    Grid =
+        MakeFillingBox("Glyph pixels", {"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right",
+                                        "Shift+Up", "Shift+Down", "Home", "End", "0", "1", "2", "3",
+                                        "Del", "Space", "Return", "Enter", "Esc"});
     Grid->OnPaint = std::bind_front(&TGlyphForm::GridPaint, this);
     Grid->OnMouseDown = std::bind_front(&TGlyphForm::GridMouseDown, this);
     Grid->OnMouseMove = std::bind_front(&TGlyphForm::GridMouseMove, this);
@@ -174,22 +175,35 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
         if (Painting)
             MoveAndPaint(DeltaX, DeltaY);
         else {
-            Pen.Release();
+            // A shape the keys have under way follows the cursor.
+            if (!Pen.Shaping())
+                Pen.Release();
             MoveCursor(DeltaX, DeltaY);
         }
         return;
     }
-    Pen.Release();
     const TLetter* Letter = Document.SelectedLetter();
+    if (Letter != nullptr && (Shift & (ssCtrl | ssAlt | ssShift)) == 0 &&
+        (Key == vkHome || Key == vkEnd)) {
+        if (!Pen.Shaping())
+            Pen.Release();
+        PlaceCursor({Key == vkHome ? 0 : Letter->Width - 1, Look.Cursor->Row});
+        return;
+    }
+    if (Key == vkReturn) {
+        Pen.Enter(*Look.Cursor);
+        return;
+    }
+    if (Key == vkEscape) {
+        Pen.Escape();
+        return;
+    }
+    Pen.Release();
+    if ((Shift & (ssCtrl | ssAlt)) == 0 && ChooseTool(Key, Shift))
+        return;
     if (Letter == nullptr || (Shift & (ssCtrl | ssAlt)) != 0)
         return;
     switch (Key) {
-    case vkHome:
-        PlaceCursor({0, Look.Cursor->Row});
-        break;
-    case vkEnd:
-        PlaceCursor({Letter->Width - 1, Look.Cursor->Row});
-        break;
     case '1':
     case '2':
     case '3':
@@ -208,6 +222,32 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
     default:
         break;
     }
+}
+
+bool TGlyphForm::ChooseTool(int Key, TShiftState Shift) {
+    const bool Shifted = (Shift & ssShift) != 0;
+    std::optional<TToolKind> Tool;
+    switch (Key) {
+    case 'B':
+        Tool = TToolKind::Freehand;
+        break;
+    case 'L':
+        Tool = TToolKind::Line;
+        break;
+    case 'U':
+        Tool = Shifted ? TToolKind::FilledRectangle : TToolKind::Rectangle;
+        break;
+    case 'G':
+        Tool = TToolKind::Fill;
+        break;
+    default:
+        break;
+    }
+    // Shift chooses only the filled rectangle, so that a letter typed in capitals is no other key.
+    if (!Tool || (Shifted && Key != 'U'))
+        return false;
+    Document.SetTool(*Tool);
+    return true;
 }
 
 void TGlyphForm::GridKeyUp(TObject*, int Key, TShiftState) {
@@ -272,6 +312,7 @@ bool TGlyphForm::MoveCursor(int DeltaX, int DeltaY) {
 void TGlyphForm::PlaceCursor(TCell Cell) {
     const TCell From = *Look.Cursor;
     Look.Cursor = Cell;
+    Pen.CursorAt(Cell);
     Grid->ScrollToShow(CellRect(Cell));
     Grid->Repaint(CellRect(From));
     Grid->Repaint(CellRect(Cell));
