@@ -249,6 +249,10 @@ bool TForm::Visible() const {
     return Window->isVisible();
 }
 
+bool TForm::Active() const {
+    return Window->isActiveWindow();
+}
+
 void TForm::ApplyTabOrder() {
     std::vector<TControl*> Stops;
     for (const auto& Component : Components)

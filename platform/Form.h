@@ -65,6 +65,8 @@ public:
     // Closes the window as its close button does, after asking OnCloseQuery.
     void Close();
     bool Visible() const;
+    // Whether the window is the active one, which the keyboard's keys go to.
+    bool Active() const;
 
     // The top-level window, and the area below the bars in which controls are placed.
     QWidget* Handle() const;

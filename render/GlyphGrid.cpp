@@ -1,6 +1,7 @@
 #include "render/GlyphGrid.h"
 
 #include "font/GlyphInk.h"
+#include "render/CellMarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,14 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
             Line(*Look.GuideRows.Baseline + 1, BaselineColor);
         if (Look.GuideRows.XHeight)
             Line(*Look.GuideRows.XHeight, XHeightColor);
+    }
+    if (Look.Selection) {
+        const TCellRect Cells = Intersection(*Look.Selection, CellsOfGlyph(Letter));
+        if (!Cells.Empty())
+            DrawSelectionFrame(Canvas,
+                               {Picture.Left + Cells.Left * Zoom, Picture.Top + Cells.Top * Zoom,
+                                Picture.Left + Cells.Right * Zoom + 1,
+                                Picture.Top + Cells.Bottom * Zoom + 1});
     }
     if (Look.Cursor && IsCellOf(Letter, *Look.Cursor)) {
         const int Left = Picture.Left + Look.Cursor->Column * Zoom;

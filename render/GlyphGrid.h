@@ -1,8 +1,8 @@
 #pragma once
 
 // A glyph drawn as a grid of square cells, Zoom screen pixels a font pixel, as the glyph window
-// shows it: grid lines, the font's guides, the glyph's inked bounds, a pixel cursor, and each
-// pixel's level digit when the cells are large enough to hold one.
+// shows it: grid lines, the font's guides, the glyph's inked bounds, the cells selected, a pixel
+// cursor, and each pixel's level digit when the cells are large enough to hold one.
 
 #include "font/FontRecord.h"
 #include "font/GlyphCell.h"
@@ -48,6 +48,8 @@ struct TGridLook {
     bool LevelDigits = false;
     TGuideRows GuideRows;
     std::optional<TCell> Cursor;
+    // The cells selected, framed where they lie on the glyph.
+    std::optional<TCellRect> Selection;
 };
 
 // Draws the part of the glyph's picture that Canvas shows, Canvas's pixel (0, 0) being the

@@ -11,7 +11,6 @@ namespace {
 using TestCases::CaseName;
 using TestCases::operator<<;
 
-
 // 3 x 2: 1 2 3 / 0 3 2.
 const TLetter Small = GlyphOf({{1, 2, 3}, {0, 3, 2}});
 

@@ -18,6 +18,7 @@ constexpr TToolItem ToolItems[] = {
     {"&Rectangle", TToolKind::Rectangle, "Ctrl+Shift+R"},
     {"Filled rect&angle", TToolKind::FilledRectangle, "Ctrl+Shift+F"},
     {"&Fill", TToolKind::Fill, "Ctrl+Shift+G"},
+    {"Sele&ct", TToolKind::Select, "Ctrl+Shift+M"},
 };
 
 } // namespace

@@ -44,6 +44,8 @@ void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
 // The Draw menu's items show the document's tool and switches as they stand.
 void ShowDrawing(TEditorCommands& Commands);
+// The commands that need a selection of cells are enabled as the document stands.
+void ShowCellSelection(TEditorCommands& Commands);
 
 // The one file of a drop; raises when more than one was dropped.
 const std::string& OneDroppedFile(const std::vector<std::string>& Files);
@@ -85,6 +87,7 @@ public:
         TMenuItem* Undo = nullptr;
         TMenuItem* Redo = nullptr;
         TMenuItem* SelectAll = nullptr;
+        TMenuItem* DeselectCells = nullptr;
         TMenuItem* GlyphMenu = nullptr;
         TMenuItem* FontMenu = nullptr;
         std::vector<TMenuItem*> Pens;

@@ -56,6 +56,10 @@ TEditorCommands::TEditorCommands(TForm1& Form)
         // Only another range, another slot or another font can change what the captions count.
         if (Change.Kind == TFontChange::TKind::Selection || Change.Kind == TFontChange::TKind::Font)
             UpdateCaptions();
+        if (Change.Kind == TFontChange::TKind::Selection ||
+            Change.Kind == TFontChange::TKind::Font ||
+            Change.Kind == TFontChange::TKind::CellSelection)
+            ShowCellSelection(*this);
     });
     UpdateCommands();
     UpdateCaptions();
@@ -126,6 +130,7 @@ void TEditorCommands::UpdateCommands() {
             if (std::none_of(RangeItems.begin(), RangeItems.end(),
                              [&](const TRangeItem& Range) { return Range.Item == Item.get(); }))
                 Item->SetEnabled(HasFont);
+    ShowCellSelection(*this);
 }
 
 void TEditorCommands::UpdateCaptions() {

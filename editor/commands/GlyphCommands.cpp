@@ -1,10 +1,12 @@
 // The Glyph menu: commands on the selected slot, or on each slot of the range selected, each
-// command one step of the history.
+// command one step of the history. While cells are selected, the flips, the turns, Clear, the
+// shifts, Copy, Cut and Paste act on them instead.
 
 #include "edit/FontChanges.h"
 #include "edit/GlyphEffects.h"
 #include "editor/commands/EditorCommands.h"
 #include "editor/dialogs/EffectsForm.h"
+#include "editor/views/GlyphForm.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
 #include "interchange/formats/text/TextFormat.h"
@@ -95,6 +97,14 @@ void SetWidthClick(TEditorCommands& Commands) {
                      [&](int Slot) { return WithWidth(Font.Letters[Slot], *Width); });
 }
 
+// A command that makes the cells selected, or else each glyph selected, into others.
+template <TLetter (*Make)(const TLetter&)> void ReshapeCells(TEditorCommands& Commands) {
+    if (Commands.Document.CellSelection.Stands())
+        Commands.Document.ChangeSelectedCells(Make);
+    else
+        Reshape<Make>(Commands);
+}
+
 template <int DeltaX, int DeltaY> TLetter ShiftedBy(const TLetter& Letter) {
     return Shifted(Letter, DeltaX, DeltaY);
 }
@@ -115,13 +125,61 @@ void EffectsClick(TEditorCommands& Commands) {
     });
 }
 
-// Every glyph selected as the text form, one after another.
+// Moves the cells selected by a cell, or else shifts each glyph selected.
+template <int DeltaX, int DeltaY> void ShiftClick(TEditorCommands& Commands) {
+    if (Commands.Document.CellSelection.Stands())
+        Commands.Document.MoveSelectedCells(DeltaX, DeltaY);
+    else
+        Reshape<ShiftedBy<DeltaX, DeltaY>>(Commands);
+}
+
+// The cells selected as a glyph of their size, or every glyph selected, in the text form, one
+// after another.
 void CopyClick(TEditorCommands& Commands) {
-    const Ttipofont1& Font = Commands.Document.Font;
+    const TFontDocument& Document = Commands.Document;
+    if (Document.CellSelection.Stands()) {
+        SetClipboardText(GlyphText(Document.SelectedSlot, Document.CellSelection.Cells()));
+        return;
+    }
     std::string Text;
     for (const int Slot : GlyphsToChange(Commands))
-        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, Font.Letters[Slot]);
+        Text += (Text.empty() ? "" : "\n") + GlyphText(Slot, Document.Font.Letters[Slot]);
     SetClipboardText(Text);
+}
+
+void CutClick(TEditorCommands& Commands) {
+    CopyClick(Commands);
+    ReshapeCells<Cleared>(Commands);
+}
+
+// Whether a paste puts cells into the selected glyph rather than glyphs into slots: while cells
+// are selected, or into the glyph window.
+bool PastesCells(const TEditorCommands& Commands) {
+    return Commands.Document.CellSelection.Stands() ||
+           (Commands.GlyphWindow && Commands.GlyphWindow->Active());
+}
+
+// The clipboard's glyph carried over the selected glyph from the selection's top left, or the
+// glyph window's cursor, with the Select tool chosen to move it.
+void PasteCells(TEditorCommands& Commands) {
+    Commands.SelectedSlot(true);
+    TFontDocument& Document = Commands.Document;
+    const std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(ClipboardText());
+    if (Pasted.size() > 1)
+        throw Exception("The clipboard holds " + Glyphs(Pasted.size()) +
+                        ", and cells are pasted from one glyph: copy one, or paste them into "
+                        "their slots from the main window with no cells selected.");
+    const TLetter& Block = Pasted.front().Letter;
+    const TCell At = Document.CellSelection.Stands() ? Document.CellSelection.Area().TopLeft()
+                                                     : Commands.GlyphWindow->Cursor();
+    Document.CarryCells(Block, At);
+    Document.SetTool(TToolKind::Select);
+    // A note of cells dropped past the glyph's edges comes first.
+    if (Commands.Status->Text(TStatusLine::Note).empty())
+        Document.Views.Noted("Pasted " + std::to_string(Block.Width) + " x " +
+                             std::to_string(Block.Height) +
+                             " cells: drag them, or move them with the arrows; Enter or a click "
+                             "outside puts them down");
 }
 
 // One glyph goes into the selected slot; several go into the slots they name, or, when one names
@@ -130,6 +188,10 @@ void CopyClick(TEditorCommands& Commands) {
 // Pastes the glyphs from the selected slot on: one after another, or, when their texts name
 // slots, as far apart as those slots are, the first named at the selected one.
 void PasteClick(TEditorCommands& Commands) {
+    if (PastesCells(Commands)) {
+        PasteCells(Commands);
+        return;
+    }
     const int Slot = Commands.SelectedSlot(false);
     std::vector<TNamedGlyph> Pasted = ReadGlyphTexts(ClipboardText());
     const bool Named =
@@ -179,19 +241,20 @@ void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Glyph) {
     Commands.AddRangeCommand(Glyph, "&New glyph...", Run(Commands, NewGlyphClick), {"Ctrl+Shift+N"},
                              TEditorCommands::TCounted::EmptySlots);
     OnRange("&Delete glyph", Run(Commands, DeleteGlyphClick), "Ctrl+Shift+Del");
-    OnRange("C&lear", Run(Commands, Reshape<Cleared>), "Ctrl+Del");
+    OnRange("C&lear", Run(Commands, ReshapeCells<Cleared>), "Ctrl+Del");
     OnRange("Set &width...", Run(Commands, SetWidthClick), "Ctrl+Shift+W");
     Glyph.Add("-");
-    OnRange("Shift le&ft", Run(Commands, Reshape<ShiftedBy<-1, 0>>), "Ctrl+Left");
-    OnRange("Shift &right", Run(Commands, Reshape<ShiftedBy<1, 0>>), "Ctrl+Right");
-    OnRange("Shift &up", Run(Commands, Reshape<ShiftedBy<0, -1>>), "Ctrl+Up");
-    OnRange("Shift d&own", Run(Commands, Reshape<ShiftedBy<0, 1>>), "Ctrl+Down");
-    OnRange("Flip &horizontally", Run(Commands, Reshape<FlippedHorizontally>), "Ctrl+Shift+H");
-    OnRange("Flip &vertically", Run(Commands, Reshape<FlippedVertically>), "Ctrl+Shift+V");
+    OnRange("Shift le&ft", Run(Commands, ShiftClick<-1, 0>), "Ctrl+Left");
+    OnRange("Shift &right", Run(Commands, ShiftClick<1, 0>), "Ctrl+Right");
+    OnRange("Shift &up", Run(Commands, ShiftClick<0, -1>), "Ctrl+Up");
+    OnRange("Shift d&own", Run(Commands, ShiftClick<0, 1>), "Ctrl+Down");
+    OnRange("Flip &horizontally", Run(Commands, ReshapeCells<FlippedHorizontally>), "Ctrl+Shift+H");
+    OnRange("Flip &vertically", Run(Commands, ReshapeCells<FlippedVertically>), "Ctrl+Shift+V");
     Glyph.Add("-");
     Commands.AddRangeCommand(Glyph, "&Effects...", Run(Commands, EffectsClick), {});
     Glyph.Add("-");
     OnRange("&Copy", Run(Commands, CopyClick), "Ctrl+C");
+    OnRange("Cu&t", Run(Commands, CutClick), "Ctrl+X");
     Glyph.Add("&Paste", Run(Commands, PasteClick), {"Ctrl+V"});
     Glyph.Add("-");
     Glyph.Add("Pre&vious slot", Run(Commands, StepClick<-1>), {"PgUp"});

@@ -23,9 +23,11 @@ const char* const GlyphWindowKeys =
     "1, 2, 3: set the pixel white, grey, silver; 0, Delete: set it empty\n"
     "Space: toggle it, as a click of the Toggle pen\n"
     "Shift+arrows: move and paint with the Draw menu's level, one undo step a run\n"
-    "B, L, U, Shift+U, G: Freehand, Line, Rectangle, Filled rectangle, Fill\n"
-    "Enter: start a line or a rectangle at the cursor, or end it there; fill from the cursor\n"
-    "Escape: take back the shape under way\n"
+    "B, L, U, Shift+U, G, M: Freehand, Line, Rectangle, Filled rectangle, Fill, Select\n"
+    "Enter: start a line, a rectangle or a selection at the cursor, or end it there; fill from "
+    "the cursor; put a selection down\n"
+    "Arrows while cells are selected: move them, one undo step a run; Delete: empty them\n"
+    "Escape: take back the shape under way, or end the selection\n"
     "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom in and out; Ctrl+0: fit the glyph to the window\n"
     "Page Up, Page Down: the previous and the next slot";
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-TFontDocument::TFontDocument() : History(Font) {
+TFontDocument::TFontDocument() : History(Font), CellSelection(*this) {
     History.OnChange = [this] { Views.HistoryChanged(); };
 }
 
 void TFontDocument::Reset() {
     EndStroke();
+    CellSelection.End();
     Font = {};
     History.Clear();
     FileName.clear();
@@ -72,6 +73,7 @@ void TFontDocument::Select(int Slot, const TForm* From) {
 
 void TFontDocument::SelectionChanged(const TForm* From) {
     FollowSelectedSlot();
+    CellSelection.FollowGlyph();
     Views.SelectionChanged(SelectedSlot, From);
 }
 
@@ -135,6 +137,10 @@ void TFontDocument::FollowSelectedSlot() {
 void TFontDocument::RangeSelects(int Slot) {
     SelectedSlot = Slot;
     RangeOf = Slot;
+    // Cells are selected in one glyph alone.
+    if (RangeSlots.count() > 1)
+        CellSelection.End();
+    CellSelection.FollowGlyph();
     Views.SelectionChanged(Slot);
 }
 
@@ -161,6 +167,7 @@ void TFontDocument::Change(int Slot, const std::function<void(TEditHistory& Hist
 void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileName, bool Modified,
                                 int Slot) {
     EndStroke();
+    CellSelection.End();
     Font = std::move(NewFont);
     FileName = NewFileName;
     RememberFile();
@@ -171,6 +178,7 @@ void TFontDocument::ReplaceFont(Ttipofont1 NewFont, const std::string& NewFileNa
 
 void TFontDocument::AdoptFont(Ttipofont1 NewFont, const std::string& NewFileName, int Slot) {
     EndStroke();
+    CellSelection.End();
     Font = std::move(NewFont);
     FileName = NewFileName;
     FileIdentity.reset();
@@ -185,17 +193,21 @@ void TFontDocument::ShowFont(int Slot) {
         SelectedSlot = Slot;
         FollowSelectedSlot();
     }
+    CellSelection.FollowGlyph();
     Views.FontChanged(Selects ? Slot : -1);
 }
 
+// An undo or a redo puts cells back where the selection did not put them, so it ends.
 void TFontDocument::Undo() {
     EndStroke();
+    CellSelection.End();
     if (History.CanUndo())
         ShowFont(History.Undo());
 }
 
 void TFontDocument::Redo() {
     EndStroke();
+    CellSelection.End();
     if (History.CanRedo())
         ShowFont(History.Redo());
 }
@@ -203,4 +215,38 @@ void TFontDocument::Redo() {
 void TFontDocument::EndStroke() {
     if (StrokePen != nullptr)
         StrokePen->Release();
+}
+
+void TFontDocument::ChangeSelectedCells(const std::function<TLetter(const TLetter& Cells)>& Make) {
+    EndStroke();
+    if (!CellSelection.Stands())
+        return;
+    const int Dropped = CellSelection.Replace(Make(CellSelection.Cells()));
+    History.EndStep(SelectedSlot);
+    NoteDropped(Dropped);
+}
+
+void TFontDocument::MoveSelectedCells(int DeltaX, int DeltaY) {
+    EndStroke();
+    if (!CellSelection.Stands())
+        return;
+    const TCellRect& Area = CellSelection.Area();
+    const int Dropped = CellSelection.MoveTo({Area.Left + DeltaX, Area.Top + DeltaY});
+    History.EndStep(SelectedSlot);
+    NoteDropped(Dropped);
+}
+
+void TFontDocument::CarryCells(const TLetter& Block, TCell At) {
+    EndStroke();
+    if (SelectedLetter() == nullptr)
+        return;
+    const int Dropped = CellSelection.Carry(Block, At);
+    History.EndStep(SelectedSlot);
+    NoteDropped(Dropped);
+}
+
+void TFontDocument::NoteDropped(int Cells) {
+    if (Cells > 0)
+        Views.Noted(std::to_string(Cells) + (Cells == 1 ? " cell" : " cells") +
+                    " past the glyph's edges dropped");
 }

@@ -7,9 +7,12 @@
 //
 // The selection is the selected slot, which the glyph views show, and a range of slots around it
 // that the Glyph menu's commands act on together: the font table selects one, Edit > Select all
-// selects every slot. Any other way of selecting another slot selects it alone.
+// selects every slot. Any other way of selecting another slot selects it alone. Within the selected
+// glyph a rectangle of cells may be selected too (CellSelection), which ends when another slot or a
+// range is selected, another font comes, or a step is undone or made again.
 
 #include "edit/EditHistory.h"
+#include "editor/document/CellSelection.h"
 #include "editor/document/FontViews.h"
 #include "editor/document/GlyphPen.h"
 #include "font/FileIdentity.h"
@@ -48,6 +51,8 @@ public:
     TToolKind Tool = TToolKind::Freehand;
     // Every window that shows the document hears here what changed.
     TFontViews Views;
+    // The cells selected in the selected glyph.
+    TCellSelection CellSelection;
 
     // Back to the document of no font, as at start; the views stay.
     void Reset();
@@ -117,6 +122,17 @@ public:
     // Ends the stroke that a pen of the document has under way, so that what comes next is a step
     // of its own.
     void EndStroke();
+
+    // The selected cells made into others as one step, any stroke ended first: Make is given them
+    // as a block and returns the block that takes their place (flipped, emptied, turned).
+    void ChangeSelectedCells(const std::function<TLetter(const TLetter& Cells)>& Make);
+    // The selected cells moved by DeltaX cells right and DeltaY down, as one step.
+    void MoveSelectedCells(int DeltaX, int DeltaY);
+    // Cells carried over the selected glyph from At, selected, as one step: pasted cells.
+    void CarryCells(const TLetter& Block, TCell At);
+    // Tells every view how many cells a change of the selected cells dropped past the glyph's
+    // edges, when it dropped any.
+    void NoteDropped(int Cells);
 
 private:
     friend class TGlyphPen;

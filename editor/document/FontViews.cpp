@@ -53,3 +53,11 @@ void TFontViews::EditsDiscarded() const {
 void TFontViews::DrawingChanged() const {
     Changed({.Kind = TFontChange::TKind::Drawing});
 }
+
+void TFontViews::CellSelectionChanged(int Slot, const TRect& Cells) const {
+    Changed({.Kind = TFontChange::TKind::CellSelection, .Slot = Slot, .Cells = Cells});
+}
+
+void TFontViews::Noted(const std::string& Text) const {
+    Changed({.Kind = TFontChange::TKind::Note, .Text = Text});
+}

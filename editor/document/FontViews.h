@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <list>
+#include <string>
 
 class TForm;
 
@@ -33,6 +34,10 @@ struct TFontChange {
         Discarded,
         // The tool the views draw with, or how it draws, changed.
         Drawing,
+        // The selection of cells in Slot changed: its frame was or is in Cells, or it ended.
+        CellSelection,
+        // Something the user is to hear of without asking, in Text.
+        Note,
     };
     TKind Kind = TKind::Font;
     int Slot = -1;
@@ -42,6 +47,7 @@ struct TFontChange {
     // The window whose own handler made the change and showed it there already (for Pointer: the
     // window pointed in); nullptr for a change that every window is to show.
     const TForm* From = nullptr;
+    std::string Text = {};
 };
 
 class TFontViews {
@@ -65,6 +71,8 @@ public:
     void HistoryChanged() const;
     void EditsDiscarded() const;
     void DrawingChanged() const;
+    void CellSelectionChanged(int Slot, const TRect& Cells) const;
+    void Noted(const std::string& Text) const;
 
 private:
     void Changed(const TFontChange& Change) const;

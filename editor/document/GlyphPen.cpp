@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 std::uint8_t CodeOfPen(TPenKind Kind) {
     switch (Kind) {
@@ -57,6 +58,10 @@ void TGlyphPen::Press(TMouseButton Button, TCell Cell) {
     Release();
     if (Document.SelectedLetter() == nullptr)
         return;
+    if (Tool() == TToolKind::Select) {
+        PressToSelect(Button, Cell);
+        return;
+    }
     if (DrawsShapes(Tool())) {
         StartShape(TStroke::Shape, Cell, CodeFor(Button, Cell));
         return;
@@ -76,15 +81,25 @@ void TGlyphPen::Press(TMouseButton Button, TCell Cell) {
 }
 
 void TGlyphPen::Move(bool Held, TCell Cell) {
-    if (Stroking != TStroke::Mouse && Stroking != TStroke::Shape)
+    if (Stroking != TStroke::Mouse && Stroking != TStroke::Shape &&
+        Stroking != TStroke::Selecting && Stroking != TStroke::Moving)
         return;
     if (!Held || Document.SelectedSlot != Slot || Document.SelectedLetter() == nullptr) {
         Release();
         return;
     }
-    if (Stroking == TStroke::Shape) {
+    switch (Stroking) {
+    case TStroke::Shape:
         DrawShape(Cell);
         return;
+    case TStroke::Selecting:
+        SelectTo(Cell);
+        return;
+    case TStroke::Moving:
+        MoveSelectionWith(Cell);
+        return;
+    default:
+        break;
     }
     if (Cell == Last)
         return;
@@ -95,10 +110,15 @@ void TGlyphPen::Move(bool Held, TCell Cell) {
 void TGlyphPen::Release() {
     if (Stroking == TStroke::None)
         return;
-    Stroking = TStroke::None;
+    const TStroke Was = std::exchange(Stroking, TStroke::None);
     Drawn.End();
     Document.StrokePen = nullptr;
     Document.History.EndStep(Slot);
+    // A click of the Select tool outside the selection ends it.
+    if (Was == TStroke::Selecting && !Moved)
+        Document.CellSelection.End();
+    if (Was == TStroke::Moving || Was == TStroke::MovingByKeys)
+        Document.NoteDropped(Dropped);
 }
 
 void TGlyphPen::Set(TCell Cell, std::uint8_t NewCode) {
@@ -132,7 +152,7 @@ void TGlyphPen::PaintStep(TCell Cell) {
 }
 
 void TGlyphPen::Enter(TCell Cell) {
-    if (Stroking == TStroke::ShapeByKeys) {
+    if (Shaping()) {
         Release();
         return;
     }
@@ -140,31 +160,58 @@ void TGlyphPen::Enter(TCell Cell) {
     const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr || !IsCellOf(*Letter, Cell))
         return;
-    if (DrawsShapes(Tool()))
+    if (Document.CellSelection.Stands())
+        Document.CellSelection.End();
+    else if (DrawsShapes(Tool()))
         StartShape(TStroke::ShapeByKeys, Cell, CodeFor(TMouseButton::mbLeft, Cell));
     else if (Tool() == TToolKind::Fill)
         FillFrom(Cell, CodeFor(TMouseButton::mbLeft, Cell));
+    else if (Tool() == TToolKind::Select)
+        StartSelecting(TStroke::SelectingByKeys, Cell);
 }
 
 void TGlyphPen::CursorAt(TCell Cell) {
-    if (Stroking != TStroke::ShapeByKeys)
+    if (!Shaping())
         return;
     if (Document.SelectedSlot != Slot || Document.SelectedLetter() == nullptr) {
         Release();
         return;
     }
-    DrawShape(Cell);
+    if (Stroking == TStroke::ShapeByKeys)
+        DrawShape(Cell);
+    else
+        SelectTo(Cell);
 }
 
 void TGlyphPen::Escape() {
     // The shape drawn over no cells gives every cell its code back, so the step holds nothing.
     if (Stroking == TStroke::ShapeByKeys)
         CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, {}));
+    const bool Selection = Stroking != TStroke::ShapeByKeys;
     Release();
+    if (Selection)
+        Document.CellSelection.End();
 }
 
 bool TGlyphPen::Shaping() const {
-    return Stroking == TStroke::ShapeByKeys;
+    return Stroking == TStroke::ShapeByKeys || Stroking == TStroke::SelectingByKeys;
+}
+
+void TGlyphPen::MoveSelection(int DeltaX, int DeltaY) {
+    TCellSelection& Selection = Document.CellSelection;
+    if (!Selection.Stands())
+        return;
+    const bool First = Stroking != TStroke::MovingByKeys || Slot != Document.SelectedSlot;
+    if (First) {
+        Start(TStroke::MovingByKeys);
+        Dropped = 0;
+    }
+    const TCellRect& Area = Selection.Area();
+    Dropped = Selection.MoveTo({Area.Left + DeltaX, Area.Top + DeltaY});
+    // The run's step is open from its first move, so Undo can take it back at once.
+    if (First)
+        Document.Views.HistoryChanged();
+    Document.NoteDropped(Dropped);
 }
 
 void TGlyphPen::Start(TStroke Kind) {
@@ -209,6 +256,45 @@ void TGlyphPen::FillFrom(TCell Seed, std::uint8_t FillCode) {
         Cells.push_back({Cell, FillCode});
     CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
     Release();
+}
+
+void TGlyphPen::PressToSelect(TMouseButton Button, TCell Cell) {
+    TCellSelection& Selection = Document.CellSelection;
+    if (Button == TMouseButton::mbRight) {
+        Selection.End();
+        return;
+    }
+    if (!Selection.Stands() || !Selection.Area().Contains(Cell)) {
+        StartSelecting(TStroke::Selecting, Cell);
+        return;
+    }
+    Start(TStroke::Moving);
+    Last = Cell;
+    Origin = Selection.Area().TopLeft();
+    Moved = false;
+    Dropped = 0;
+}
+
+void TGlyphPen::StartSelecting(TStroke Kind, TCell Cell) {
+    Start(Kind);
+    const TLetter& Letter = Document.Font.Letters[Slot];
+    Last = {std::clamp(Cell.Column, 0, Letter.Width - 1),
+            std::clamp(Cell.Row, 0, Letter.Height - 1)};
+    Moved = false;
+    Document.CellSelection.Select(CellRectBetween(Last, Last));
+}
+
+void TGlyphPen::SelectTo(TCell Cell) {
+    Moved = Moved || Cell != Last;
+    Document.CellSelection.Select(CellRectBetween(Last, Cell));
+}
+
+void TGlyphPen::MoveSelectionWith(TCell Cell) {
+    if (!Moved && Cell == Last)
+        return;
+    Moved = true;
+    Dropped = Document.CellSelection.MoveTo(
+        {Origin.Column + Cell.Column - Last.Column, Origin.Row + Cell.Row - Last.Row});
 }
 
 void TGlyphPen::PaintLine(TCell From, TCell To) {

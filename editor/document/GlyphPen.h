@@ -17,8 +17,13 @@
 //   is over, drawn into the glyph as it moves, so every view shows it, and kept where the button
 //   is let go.
 // - Fill: the region of cells of the pressed cell's code, side by side, takes the level.
-// The right button draws empty with every tool. With the keyboard's cursor, Enter starts a shape
-// at the cursor and a second Enter ends it where the cursor is; Enter with Fill fills there.
+// - Select: a drag selects the rectangle of cells between the press and the release (making a
+//   selection is no step); a drag inside the selection moves its cells, and a click outside it
+//   ends it.
+// The right button draws empty with every drawing tool, and ends the selection with Select. With
+// the keyboard's cursor, Enter starts a shape or a selection at the cursor and a second Enter ends
+// it where the cursor is; Enter with Fill fills there, and Enter puts a selection down. The arrows
+// move a selection that stands, a run of them one step.
 
 #include "editor/document/StrokeCells.h"
 #include "platform/Events.h"
@@ -31,7 +36,7 @@ class TFontDocument;
 
 enum class TPenKind { Toggle, White, Grey, Silver, Empty };
 
-enum class TToolKind { Freehand, Line, Rectangle, FilledRectangle, Fill };
+enum class TToolKind { Freehand, Line, Rectangle, FilledRectangle, Fill, Select };
 
 // The code a painting pen sets (0 for Toggle, which sets no one code).
 std::uint8_t CodeOfPen(TPenKind Kind);
@@ -70,19 +75,33 @@ public:
     // A key moved the cursor onto a cell with Shift held: it is painted with the pen (toggled by
     // the Toggle pen), and a run of them is one step, until Release.
     void PaintStep(TCell Cell);
-    // Enter with the cursor on a cell: starts a shape there, or ends the one the keys have under
-    // way; fills there with Fill.
+    // Enter with the cursor on a cell: ends the shape or the selection the keys are making;
+    // otherwise puts a selection that stands down, or starts a shape or a selection at the cell,
+    // or fills there with Fill.
     void Enter(TCell Cell);
-    // The cursor moved to a cell: a shape the keys have under way follows it.
+    // The cursor moved to a cell: a shape or a selection the keys are making follows it.
     void CursorAt(TCell Cell);
-    // Escape: a shape the keys have under way is taken back, leaving no step; any other stroke
-    // ends.
+    // Escape: a shape the keys have under way is taken back, leaving no step; a selection being
+    // made or standing ends; any other stroke ends.
     void Escape();
-    // Whether the keys have a shape under way, which the cursor's moves draw.
+    // Whether the keys are making a shape or a selection, which the cursor's moves draw.
     bool Shaping() const;
+    // An arrow moved the selection that stands by a cell; a run of them is one step, until
+    // Release.
+    void MoveSelection(int DeltaX, int DeltaY);
 
 private:
-    enum class TStroke { None, Mouse, Keys, Shape, ShapeByKeys };
+    enum class TStroke {
+        None,
+        Mouse,
+        Keys,
+        Shape,
+        ShapeByKeys,
+        Selecting,
+        SelectingByKeys,
+        Moving,
+        MovingByKeys
+    };
 
     // Starts a stroke in the selected slot, ending whatever stroke of the document is under way.
     void Start(TStroke Kind);
@@ -94,6 +113,13 @@ private:
     void DrawShape(TCell To);
     // Fills from a cell as one step.
     void FillFrom(TCell Seed, std::uint8_t FillCode);
+    // The Select tool's press: a move of the selection pressed in, or a new selection.
+    void PressToSelect(TMouseButton Button, TCell Cell);
+    void StartSelecting(TStroke Kind, TCell Cell);
+    // The selection from the anchor to a cell, within the glyph.
+    void SelectTo(TCell Cell);
+    // The selection moved by the offset of Cell from where the move began.
+    void MoveSelectionWith(TCell Cell);
     // Sets the cells of the line from one cell to another, both included, to the stroke's code.
     void PaintLine(TCell From, TCell To);
     void CellsChanged(int InSlot, const TCellRect& Cells);
@@ -101,10 +127,15 @@ private:
 
     TFontDocument& Document;
     // The stroke under way: its slot, its code and the cell the mouse was last in, or for a shape
-    // the cell it started from.
+    // or a selection the cell it started from.
     TStroke Stroking = TStroke::None;
     int Slot = -1;
     std::uint8_t Code = 0;
     TCell Last{0, 0};
     TStrokeCells Drawn;
+    // A move of the selection: where its top left was when the move began, whether the mouse
+    // left the cell pressed, and how many cells it dropped past the glyph's edges.
+    TCell Origin{0, 0};
+    bool Moved = false;
+    int Dropped = 0;
 };

@@ -1,5 +1,6 @@
 #include "editor/views/GlyphForm.h"
 
+#include "edit/GlyphShapes.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -106,7 +107,10 @@ void TGlyphForm::FitZoom() {
 void TGlyphForm::GridPaint(TObject*) {
     TCanvas& Canvas = *Grid->Canvas;
     if (const TLetter* Letter = Document.SelectedLetter()) {
-        DrawGlyphGrid(Canvas, Grid->ScrollX(), Grid->ScrollY(), *Letter, Look, CodeColors);
+        TGridLook Shown = Look;
+        if (Document.CellSelection.Stands())
+            Shown.Selection = Document.CellSelection.Area();
+        DrawGlyphGrid(Canvas, Grid->ScrollX(), Grid->ScrollY(), *Letter, Shown, CodeColors);
         return;
     }
     Canvas.Brush.Color = clBlack;
@@ -174,10 +178,13 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
     if (DeltaX != 0 || DeltaY != 0) {
         if (Painting)
             MoveAndPaint(DeltaX, DeltaY);
+        else if (Pen.Shaping())
+            // A shape or a selection the keys are making follows the cursor.
+            MoveCursor(DeltaX, DeltaY);
+        else if (Document.CellSelection.Stands())
+            MoveSelection(DeltaX, DeltaY);
         else {
-            // A shape the keys have under way follows the cursor.
-            if (!Pen.Shaping())
-                Pen.Release();
+            Pen.Release();
             MoveCursor(DeltaX, DeltaY);
         }
         return;
@@ -210,8 +217,13 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
         Pen.Set(*Look.Cursor, static_cast<std::uint8_t>(Key - '0'));
         AnnounceCursor();
         break;
-    case '0':
     case vkDelete:
+        if (Document.CellSelection.Stands()) {
+            Document.ChangeSelectedCells(Cleared);
+            break;
+        }
+        [[fallthrough]];
+    case '0':
         Pen.Set(*Look.Cursor, 0);
         AnnounceCursor();
         break;
@@ -240,6 +252,9 @@ bool TGlyphForm::ChooseTool(int Key, TShiftState Shift) {
     case 'G':
         Tool = TToolKind::Fill;
         break;
+    case 'M':
+        Tool = TToolKind::Select;
+        break;
     default:
         break;
     }
@@ -262,6 +277,7 @@ void TGlyphForm::Follow(const TFontChange& Change) {
         ShowGlyph();
         break;
     case TFontChange::TKind::Cells:
+    case TFontChange::TKind::CellSelection:
         if (Visible())
             Grid->Repaint({Change.Cells.Left * Look.Zoom, Change.Cells.Top * Look.Zoom,
                            Change.Cells.Right * Look.Zoom + 1,
@@ -317,6 +333,15 @@ void TGlyphForm::PlaceCursor(TCell Cell) {
     Grid->Repaint(CellRect(From));
     Grid->Repaint(CellRect(Cell));
     AnnounceCursor();
+}
+
+void TGlyphForm::MoveSelection(int DeltaX, int DeltaY) {
+    Pen.MoveSelection(DeltaX, DeltaY);
+    // The cursor goes along, as far as the glyph lets it.
+    const TLetter* Letter = Document.SelectedLetter();
+    const TCell To{Look.Cursor->Column + DeltaX, Look.Cursor->Row + DeltaY};
+    if (Letter != nullptr && IsCellOf(*Letter, To))
+        PlaceCursor(To);
 }
 
 void TGlyphForm::MoveAndPaint(int DeltaX, int DeltaY) {

@@ -58,8 +58,10 @@ private:
     // Shift with an arrow: moves, and paints the pixel moved onto with the Draw menu's pen; a run
     // of them is one step, which ends when Shift is let go or another key comes.
     void MoveAndPaint(int DeltaX, int DeltaY);
-    // The single keys of the tools, as pixel editors have them: B, L, U, Shift+U and G; false for
-    // any other key.
+    // An arrow moves the selection that stands, and the cursor with it.
+    void MoveSelection(int DeltaX, int DeltaY);
+    // The single keys of the tools, as pixel editors have them: B, L, U, Shift+U, G and M; false
+    // for any other key.
     bool ChooseTool(int Key, TShiftState Shift);
     // The picture's rectangle of a cell, grid lines on both sides included.
     TRect CellRect(TCell Cell) const;

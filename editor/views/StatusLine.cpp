@@ -116,6 +116,11 @@ void TStatusLine::Show(const TFontChange& Change) {
         break;
     case TFontChange::TKind::Discarded:
         break;
+    case TFontChange::TKind::Note:
+        Bar.SetText(Note, Change.Text);
+        break;
+    case TFontChange::TKind::CellSelection:
+        break;
     default:
         ShowFont();
         ShowCell();

@@ -3,6 +3,7 @@
 
 #include "editor/window/Unit1.h"
 
+#include "render/CellMarks.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -30,6 +31,19 @@ void TForm1::PaintBox_editcharPaint(TObject*) {
         return;
     DrawEditorGrid();
     DrawEditorCells(static_cast<std::uint8_t>(SelectedGlyph));
+    DrawEditorMarks();
+}
+
+// What the design does not draw comes after what it does, and only while it is there: the frame of
+// the cells selected, on the grid lines around them.
+void TForm1::DrawEditorMarks() {
+    if (!Document.CellSelection.Stands())
+        return;
+    const TCellRect Cells =
+        Intersection(Document.CellSelection.Area(), CellsOfGlyph(*SelectedLetter()));
+    DrawSelectionFrame(*PaintBox_editchar->Canvas,
+                       {Cells.Left * CellWidth, Cells.Top * CellHeight, Cells.Right * CellWidth + 1,
+                        Cells.Bottom * CellHeight + 1});
 }
 
 // A part is painted only over a picture that showed the rest as it stands, so after any paint the

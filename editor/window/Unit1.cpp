@@ -48,6 +48,7 @@ void TForm1::FollowDocument(const TFontChange& Change) {
         RepaintEditorAndOverview();
         break;
     case TFontChange::TKind::Cells:
+    case TFontChange::TKind::CellSelection:
         RepaintCells(Change.Cells);
         break;
     default:

@@ -61,6 +61,8 @@ public:
 
     void DrawEditorGrid();
     void DrawEditorCells(std::uint8_t Slot);
+    // Draws over the editor's cells what the design has no part of: the cells selected.
+    void DrawEditorMarks();
 
     // The release of a button pressed in the glyph editor: the pen's stroke ends.
     void PaintBox_editcharMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
