@@ -52,6 +52,28 @@ TLetter FlippedHorizontally(const TLetter& Letter) {
     return Flipped;
 }
 
+TLetter TurnedClockwise(const TLetter& Letter) {
+    TLetter Turned = NewGlyph(Letter.Height, Letter.Width);
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            Turned.Code(Letter.Height - 1 - Row, Column) = Letter.Code(Column, Row);
+    return Turned;
+}
+
+TLetter TurnedCounterClockwise(const TLetter& Letter) {
+    TLetter Turned = NewGlyph(Letter.Height, Letter.Width);
+    for (int Row = 0; Row < Letter.Height; ++Row)
+        for (int Column = 0; Column < Letter.Width; ++Column)
+            Turned.Code(Row, Letter.Width - 1 - Column) = Letter.Code(Column, Row);
+    return Turned;
+}
+
+TLetter TurnedHalfway(const TLetter& Letter) {
+    TLetter Turned = Letter;
+    std::reverse(Turned.Data.begin(), Turned.Data.end());
+    return Turned;
+}
+
 TLetter FlippedVertically(const TLetter& Letter) {
     TLetter Flipped = Letter;
     for (int Row = 0; Row < Letter.Height; ++Row)

@@ -31,3 +31,9 @@ TLetter Shifted(const TLetter& Letter, int DeltaX, int DeltaY);
 // The glyph mirrored left to right, or top to bottom.
 TLetter FlippedHorizontally(const TLetter& Letter);
 TLetter FlippedVertically(const TLetter& Letter);
+
+// The glyph turned a quarter clockwise or counter-clockwise, Height wide and Width high, or turned
+// halfway.
+TLetter TurnedClockwise(const TLetter& Letter);
+TLetter TurnedCounterClockwise(const TLetter& Letter);
+TLetter TurnedHalfway(const TLetter& Letter);

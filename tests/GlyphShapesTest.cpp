@@ -39,6 +39,10 @@ const TShapeCase ShapeCases[] = {
     {"FlippedHorizontally", [] { return FlippedHorizontally(Small); },
      GlyphOf({{3, 2, 1}, {2, 3, 0}})},
     {"FlippedVertically", [] { return FlippedVertically(Small); }, GlyphOf({{0, 3, 2}, {1, 2, 3}})},
+    {"TurnedClockwise", [] { return TurnedClockwise(Small); }, GlyphOf({{0, 1}, {3, 2}, {2, 3}})},
+    {"TurnedCounterClockwise", [] { return TurnedCounterClockwise(Small); },
+     GlyphOf({{3, 2}, {2, 3}, {1, 0}})},
+    {"TurnedHalfway", [] { return TurnedHalfway(Small); }, GlyphOf({{2, 3, 0}, {3, 2, 1}})},
 };
 
 class GlyphShape : public ::testing::TestWithParam<TShapeCase> {};
@@ -72,7 +76,8 @@ TEST_P(GlyphShapeSize, EveryShapeKeepsItsCodesCountRight) {
          {WithWidth(Source, 1), WithWidth(Source, 255), WithHeight(Source, 0, TRowEdge::Top),
           WithHeight(Source, 1, TRowEdge::Bottom), WithHeight(Source, 255, TRowEdge::Top),
           Shifted(Source, 1, 1), Shifted(Source, -1, -1), FlippedHorizontally(Source),
-          FlippedVertically(Source), Cleared(Source)}) {
+          FlippedVertically(Source), Cleared(Source), TurnedClockwise(Source),
+          TurnedCounterClockwise(Source), TurnedHalfway(Source)}) {
         EXPECT_EQ(Made.Data.size(), std::size_t{Made.Width} * Made.Height);
         EXPECT_TRUE(Made.Present);
     }

@@ -48,4 +48,9 @@ void CreateEditMenu(TEditorCommands& Commands, TMenuItem& Edit) {
 void ShowCellSelection(TEditorCommands& Commands) {
     const TFontDocument& Document = Commands.Document;
     Commands.Items.DeselectCells->SetEnabled(Document.CellSelection.Stands());
+    const TLetter* Letter = Document.SelectedLetter();
+    const bool Turns =
+        Document.CellSelection.Stands() || (Letter != nullptr && Letter->Width == Letter->Height);
+    for (TMenuItem* Turn : Commands.Items.Turns)
+        Turn->SetEnabled(Turns);
 }

@@ -44,7 +44,8 @@ void CreateViewMenu(TEditorCommands& Commands, TMenuItem& Menu);
 void CreateHelpMenu(TEditorCommands& Commands, TMenuItem& Menu);
 // The Draw menu's items show the document's tool and switches as they stand.
 void ShowDrawing(TEditorCommands& Commands);
-// The commands that need a selection of cells are enabled as the document stands.
+// The commands that need a selection of cells, or a glyph as wide as it is high, are enabled as
+// the document stands.
 void ShowCellSelection(TEditorCommands& Commands);
 
 // The one file of a drop; raises when more than one was dropped.
@@ -88,6 +89,8 @@ public:
         TMenuItem* Redo = nullptr;
         TMenuItem* SelectAll = nullptr;
         TMenuItem* DeselectCells = nullptr;
+        // Glyph > Rotate's items.
+        std::vector<TMenuItem*> Turns;
         TMenuItem* GlyphMenu = nullptr;
         TMenuItem* FontMenu = nullptr;
         std::vector<TMenuItem*> Pens;

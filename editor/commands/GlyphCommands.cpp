@@ -220,6 +220,42 @@ void PasteClick(TEditorCommands& Commands) {
                                  std::to_string(Slot) + " to " + std::to_string(Last));
 }
 
+// The turned cells must stand where the selection does, from its top left.
+void CheckTurnFits(const TEditorCommands& Commands, const TLetter& Turned) {
+    const TFontDocument& Document = Commands.Document;
+    const TLetter& Letter = *Document.SelectedLetter();
+    const TCellRect& Area = Document.CellSelection.Area();
+    const TCellRect At{Area.Left, Area.Top, Area.Left + Turned.Width, Area.Top + Turned.Height};
+    if (Intersection(At, CellsOfGlyph(Letter)) == At)
+        return;
+    throw Exception("The selection turned would be " + std::to_string(Turned.Width) + " x " +
+                    std::to_string(Turned.Height) + " cells from cell " +
+                    std::to_string(Area.Left) + "," + std::to_string(Area.Top) +
+                    ", past the edges of the " + std::to_string(Letter.Width) + " x " +
+                    std::to_string(Letter.Height) +
+                    " glyph: move it away from them first. Nothing was turned.");
+}
+
+// Turns the cells selected, or every glyph selected that is as wide as it is high: the others,
+// as high as the font, would have to change width to turn.
+template <TLetter (*Turn)(const TLetter&)> void TurnClick(TEditorCommands& Commands) {
+    TFontDocument& Document = Commands.Document;
+    if (Document.CellSelection.Stands()) {
+        CheckTurnFits(Commands, Turn(Document.CellSelection.Cells()));
+        Document.ChangeSelectedCells(Turn);
+        return;
+    }
+    const Ttipofont1& Font = Document.Font;
+    std::vector<int> Square;
+    for (const int Slot : GlyphsToChange(Commands))
+        if (Font.Letters[Slot].Width == Font.Letters[Slot].Height)
+            Square.push_back(Slot);
+    if (Square.empty())
+        throw Exception("A glyph turns whole only when it is as wide as it is high; select the "
+                        "cells to turn with Draw > Select.");
+    ChangeGlyphs(Commands, Square, [&](int Slot) { return Turn(Font.Letters[Slot]); });
+}
+
 // Selects the slot Step slots from the selected one, the first or the last when none is.
 template <int Step> void StepClick(TEditorCommands& Commands) {
     TFontDocument& Document = Commands.Document;
@@ -250,6 +286,12 @@ void CreateGlyphMenu(TEditorCommands& Commands, TMenuItem& Glyph) {
     OnRange("Shift d&own", Run(Commands, ShiftClick<0, 1>), "Ctrl+Down");
     OnRange("Flip &horizontally", Run(Commands, ReshapeCells<FlippedHorizontally>), "Ctrl+Shift+H");
     OnRange("Flip &vertically", Run(Commands, ReshapeCells<FlippedVertically>), "Ctrl+Shift+V");
+    // The turns are enabled by ShowCellSelection: they need cells selected or a square glyph.
+    Commands.Items.Turns = {Glyph.Add("Rotate 90\xB0 cloc&kwise",
+                                      Run(Commands, TurnClick<TurnedClockwise>), {"Ctrl+]"}),
+                            Glyph.Add("Rotate 90\xB0 counter-clockwi&se",
+                                      Run(Commands, TurnClick<TurnedCounterClockwise>), {"Ctrl+["}),
+                            Glyph.Add("Rotate 1&80\xB0", Run(Commands, TurnClick<TurnedHalfway>))};
     Glyph.Add("-");
     Commands.AddRangeCommand(Glyph, "&Effects...", Run(Commands, EffectsClick), {});
     Glyph.Add("-");
