@@ -80,22 +80,26 @@ protected:
 // keeps its size and places.
 TEST_F(FileCommands, TheBarsSitAboveTheDesignedArea) {
     const auto* Menus = Window->Handle()->findChild<QMenuBar*>();
-    const auto* Tools = Window->Handle()->findChild<QToolBar*>();
+    const auto ToolBars = Window->Handle()->findChildren<QToolBar*>();
     const auto* Status = Window->Handle()->findChild<QStatusBar*>();
     ASSERT_NE(Menus, nullptr);
-    ASSERT_NE(Tools, nullptr);
+    ASSERT_FALSE(ToolBars.empty());
     ASSERT_NE(Status, nullptr);
     EXPECT_EQ(Menus->y(), 0);
-    EXPECT_EQ(Tools->y(), Menus->height());
-    EXPECT_EQ(Window->ClientHandle()->y(), Menus->height() + Tools->height());
+    // The tool bars stand one under the other, under the menu bar.
+    int Bars = Menus->height();
+    for (const QToolBar* Tools : ToolBars) {
+        EXPECT_EQ(Tools->y(), Bars);
+        Bars += Tools->height();
+    }
+    EXPECT_EQ(Window->ClientHandle()->y(), Bars);
     EXPECT_EQ(Window->ClientHandle()->height(), 490);
     EXPECT_EQ(Window->Handle()->width(), 771);
     Commands().Status->SetNote(std::string(300, 'x'));
     EXPECT_LE(Window->Handle()->minimumSizeHint().width(), 771)
         << "no bar, whatever it says, makes the window wider than designed";
     EXPECT_EQ(Status->y(), Window->ClientHandle()->y() + 490);
-    EXPECT_EQ(Window->Handle()->height(),
-              490 + Menus->height() + Tools->height() + Status->height());
+    EXPECT_EQ(Window->Handle()->height(), 490 + Bars + Status->height());
     std::vector<std::string> Captions;
     for (const auto& Menu : Commands().MainMenu->Items())
         Captions.push_back(Menu->Caption());

@@ -63,6 +63,7 @@ public:
     TFontDocument& Document;
     std::unique_ptr<TMainMenu> MainMenu;
     std::unique_ptr<TToolBar> ToolBar;
+    std::unique_ptr<TToolBar> DrawingBar;
     // File > Open...'s dialog, which offers fonts of every kind that is read.
     std::unique_ptr<TOpenDialog> FontDialog;
     std::unique_ptr<TOpenDialog> GlyphSourceDialog;

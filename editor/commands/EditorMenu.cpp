@@ -93,14 +93,15 @@ void TEditorCommands::CreateToolBar() {
     for (TMenuItem* Pen : Items.Pens)
         ToolBar->Add(Pen);
     ToolBar->AddSeparator();
-    for (TMenuItem* Tool : Items.Tools)
-        ToolBar->Add(Tool);
-    ToolBar->AddSeparator();
     ToolBar->Add(Items.Undo);
     ToolBar->Add(Items.Redo);
     ToolBar->AddSeparator();
     ToolBar->Add(Items.GlyphWindow);
     ToolBar->Add(Items.TextPreview);
+    // The tools have a bar of their own under it, so that every button of both is in view.
+    DrawingBar = std::make_unique<TToolBar>(Form);
+    for (TMenuItem* Tool : Items.Tools)
+        DrawingBar->Add(Tool);
 }
 
 TMenuItem* TEditorCommands::AddRangeCommand(TMenuItem& Menu, const std::string& Caption,
