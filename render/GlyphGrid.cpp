@@ -13,6 +13,7 @@ constexpr TColor XHeightColor = 0x33CC66;
 constexpr TColor BoundsColor = 0xFF9900;
 // Red is seen on black, grey, silver and white alike.
 constexpr TColor CursorColor = 0xFF3030;
+constexpr TColor MirrorColor = 0xE040FB;
 
 // The digits 1 to 3 on a grid of 3 x 5 dots, a row of dots a string.
 constexpr const char* Digits[4][5] = {
@@ -145,6 +146,16 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
             Line(*Look.GuideRows.Baseline + 1, BaselineColor);
         if (Look.GuideRows.XHeight)
             Line(*Look.GuideRows.XHeight, XHeightColor);
+    }
+    // The middle lines lie on the grid line between two columns of an even glyph, and down the
+    // middle of the middle column of an odd one.
+    if (Look.MiddleColumn) {
+        const int X = Picture.Left + Letter.Width * Zoom / 2;
+        Fill(Canvas, {X - 1, Picture.Top, X + 1, Picture.Bottom}, MirrorColor);
+    }
+    if (Look.MiddleRow) {
+        const int Y = Picture.Top + Letter.Height * Zoom / 2;
+        Fill(Canvas, {Picture.Left, Y - 1, Picture.Right, Y + 1}, MirrorColor);
     }
     if (Look.Selection) {
         const TCellRect Cells = Intersection(*Look.Selection, CellsOfGlyph(Letter));

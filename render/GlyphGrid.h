@@ -50,6 +50,10 @@ struct TGridLook {
     std::optional<TCell> Cursor;
     // The cells selected, framed where they lie on the glyph.
     std::optional<TCellRect> Selection;
+    // The lines that drawing mirrors across: down the middle of the columns, across the middle
+    // of the rows.
+    bool MiddleColumn = false;
+    bool MiddleRow = false;
 };
 
 // Draws the part of the glyph's picture that Canvas shows, Canvas's pixel (0, 0) being the

@@ -1,5 +1,5 @@
-// The Draw menu: the level every glyph view of the document draws in, and the tool that says how a
-// press, a drag and a release draw.
+// The Draw menu: the level every glyph view of the document draws in, the tool that says how a
+// press, a drag and a release draw, and the mirror images every tool draws too.
 
 #include "editor/commands/EditorCommands.h"
 
@@ -43,6 +43,18 @@ void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
         Item->SetRadioGroup(2);
         Commands.Items.Tools.push_back(Item);
     }
+    Draw.Add("-");
+    const auto AddMirror = [&](const char* Caption, bool TMirror::*Across, const char* Key) {
+        TMenuItem* Item = Draw.Add(Caption, {}, {Key});
+        Item->OnClick = [&Commands, Item, Across](TObject*) {
+            TMirror Mirror = Commands.Document.Mirror;
+            Mirror.*Across = Item->Checked();
+            Commands.Document.SetMirror(Mirror);
+        };
+        Commands.Items.Mirrors.push_back(Item);
+    };
+    AddMirror("&Mirror horizontally", &TMirror::Horizontally, "Ctrl+Shift+Y");
+    AddMirror("Mirror &vertically", &TMirror::Vertically, "Ctrl+Shift+X");
     ShowDrawing(Commands);
 }
 
@@ -50,4 +62,6 @@ void ShowDrawing(TEditorCommands& Commands) {
     const TFontDocument& Document = Commands.Document;
     for (std::size_t Index = 0; Index < std::size(ToolItems); ++Index)
         Commands.Items.Tools[Index]->SetChecked(ToolItems[Index].Tool == Document.Tool);
+    Commands.Items.Mirrors[0]->SetChecked(Document.Mirror.Horizontally);
+    Commands.Items.Mirrors[1]->SetChecked(Document.Mirror.Vertically);
 }

@@ -96,6 +96,8 @@ public:
         TMenuItem* FontMenu = nullptr;
         std::vector<TMenuItem*> Pens;
         std::vector<TMenuItem*> Tools;
+        // Draw > Mirror horizontally and vertically.
+        std::vector<TMenuItem*> Mirrors;
         TMenuItem* GlyphWindow = nullptr;
         TMenuItem* TextPreview = nullptr;
     };

@@ -102,6 +102,9 @@ void TEditorCommands::CreateToolBar() {
     DrawingBar = std::make_unique<TToolBar>(Form);
     for (TMenuItem* Tool : Items.Tools)
         DrawingBar->Add(Tool);
+    DrawingBar->AddSeparator();
+    for (TMenuItem* Mirror : Items.Mirrors)
+        DrawingBar->Add(Mirror);
 }
 
 TMenuItem* TEditorCommands::AddRangeCommand(TMenuItem& Menu, const std::string& Caption,

@@ -21,6 +21,7 @@ void TFontDocument::Reset() {
     LetterSpacing = 0;
     PenKind = TPenKind::Toggle;
     Tool = TToolKind::Freehand;
+    Mirror = {};
 }
 
 void TFontDocument::RememberFile() {
@@ -154,6 +155,12 @@ void TFontDocument::SetLetterSpacing(int Spacing) {
 void TFontDocument::SetTool(TToolKind NewTool) {
     EndStroke();
     Tool = NewTool;
+    Views.DrawingChanged();
+}
+
+void TFontDocument::SetMirror(TMirror NewMirror) {
+    EndStroke();
+    Mirror = NewMirror;
     Views.DrawingChanged();
 }
 

@@ -49,6 +49,8 @@ public:
     // The level and the tool the Draw menu chose, with which every view of the document draws.
     TPenKind PenKind = TPenKind::Toggle;
     TToolKind Tool = TToolKind::Freehand;
+    // Which mirror images every drawing tool draws too.
+    TMirror Mirror;
     // Every window that shows the document hears here what changed.
     TFontViews Views;
     // The cells selected in the selected glyph.
@@ -96,8 +98,10 @@ public:
     void SelectAll();
     // Makes Spacing the font's letter spacing and, when that changes it, tells every view.
     void SetLetterSpacing(int Spacing);
-    // Chooses the tool every view draws with, after any stroke ends, and tells every view.
+    // Chooses the tool every view draws with, or the mirror images it draws, after any stroke
+    // ends, and tells every view.
     void SetTool(TToolKind NewTool);
+    void SetMirror(TMirror NewMirror);
 
     // The one way a command changes the font: any stroke ends, Make makes its change through the
     // history, the step closes (undoing it selects Slot again), and every view shows the result,

@@ -67,7 +67,7 @@ void TGlyphPen::Press(TMouseButton Button, TCell Cell) {
         return;
     }
     if (Tool() == TToolKind::Fill) {
-        FillFrom(Cell, CodeFor(Button, Cell));
+        FillFrom(Cell, Button);
         return;
     }
     if (Kind() == TPenKind::Toggle) {
@@ -122,21 +122,28 @@ void TGlyphPen::Release() {
 }
 
 void TGlyphPen::Set(TCell Cell, std::uint8_t NewCode) {
+    SetImages(Cell, [NewCode](std::uint8_t) { return NewCode; });
+}
+
+void TGlyphPen::Toggle(TCell Cell) {
+    SetImages(Cell, ToggledCode);
+}
+
+template <class TCoded> void TGlyphPen::SetImages(TCell Cell, TCoded&& Coded) {
     Document.EndStroke();
     const TLetter* Letter = Document.SelectedLetter();
     // Cells right of or below the glyph hold no pixel of it.
     if (Letter == nullptr || !IsCellOf(*Letter, Cell))
         return;
     const int Selected = Document.SelectedSlot;
-    Document.History.SetCode(Selected, Cell.Column, Cell.Row, NewCode);
+    TCellRect Changed;
+    ForEachImage(*Letter, Cell, [&](TCell Image) {
+        Document.History.SetCode(Selected, Image.Column, Image.Row,
+                                 Coded(Letter->Code(Image.Column, Image.Row)));
+        Changed = Bounds(Changed, {Image.Column, Image.Row, Image.Column + 1, Image.Row + 1});
+    });
     Document.History.EndStep(Selected);
-    CellChanged(Selected, Cell);
-}
-
-void TGlyphPen::Toggle(TCell Cell) {
-    const TLetter* Letter = Document.SelectedLetter();
-    if (Letter != nullptr && IsCellOf(*Letter, Cell))
-        Set(Cell, ToggledCode(Letter->Code(Cell.Column, Cell.Row)));
+    CellsChanged(Selected, Changed);
 }
 
 void TGlyphPen::PaintStep(TCell Cell) {
@@ -145,10 +152,14 @@ void TGlyphPen::PaintStep(TCell Cell) {
         return;
     if (Stroking != TStroke::Keys || Slot != Document.SelectedSlot)
         Start(TStroke::Keys);
-    const std::uint8_t Was = Letter->Code(Cell.Column, Cell.Row);
-    Document.History.SetCode(Slot, Cell.Column, Cell.Row,
-                             Kind() == TPenKind::Toggle ? ToggledCode(Was) : CodeOfPen(Kind()));
-    CellChanged(Slot, Cell);
+    TCellRect Changed;
+    ForEachImage(*Letter, Cell, [&](TCell Image) {
+        const std::uint8_t Was = Letter->Code(Image.Column, Image.Row);
+        Document.History.SetCode(Slot, Image.Column, Image.Row,
+                                 Kind() == TPenKind::Toggle ? ToggledCode(Was) : CodeOfPen(Kind()));
+        Changed = Bounds(Changed, {Image.Column, Image.Row, Image.Column + 1, Image.Row + 1});
+    });
+    CellsChanged(Slot, Changed);
 }
 
 void TGlyphPen::Enter(TCell Cell) {
@@ -165,7 +176,7 @@ void TGlyphPen::Enter(TCell Cell) {
     else if (DrawsShapes(Tool()))
         StartShape(TStroke::ShapeByKeys, Cell, CodeFor(TMouseButton::mbLeft, Cell));
     else if (Tool() == TToolKind::Fill)
-        FillFrom(Cell, CodeFor(TMouseButton::mbLeft, Cell));
+        FillFrom(Cell, TMouseButton::mbLeft);
     else if (Tool() == TToolKind::Select)
         StartSelecting(TStroke::SelectingByKeys, Cell);
 }
@@ -242,18 +253,24 @@ void TGlyphPen::StartShape(TStroke Kind, TCell Cell, std::uint8_t ShapeCode) {
 }
 
 void TGlyphPen::DrawShape(TCell To) {
+    const TLetter& Letter = Document.Font.Letters[Slot];
     std::vector<TCellCode> Cells;
     for (const TCell Cell : ShapeCells(Tool(), Last, To))
-        Cells.push_back({Cell, Code});
+        ForEachImage(Letter, Cell, [&](TCell Image) { Cells.push_back({Image, Code}); });
     CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
 }
 
-void TGlyphPen::FillFrom(TCell Seed, std::uint8_t FillCode) {
+void TGlyphPen::FillFrom(TCell Seed, TMouseButton Button) {
     Start(TStroke::Shape);
-    Drawn.Begin(Document.Font.Letters[Slot]);
+    const TLetter& Letter = Document.Font.Letters[Slot];
+    Drawn.Begin(Letter);
+    // Each image fills its own region, as the glyph was, with the code its own cell gives.
     std::vector<TCellCode> Cells;
-    for (const TCell Cell : FillCells(Document.Font.Letters[Slot], Seed))
-        Cells.push_back({Cell, FillCode});
+    ForEachImage(Letter, Seed, [&](TCell Image) {
+        const std::uint8_t FillCode = CodeFor(Button, Image);
+        for (const TCell Cell : FillCells(Letter, Image))
+            Cells.push_back({Cell, FillCode});
+    });
     CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
     Release();
 }
@@ -301,13 +318,27 @@ void TGlyphPen::PaintLine(TCell From, TCell To) {
     const TLetter& Letter = Document.Font.Letters[Slot];
     // The cells changed, as a rectangle: empty until one is.
     TCellRect Cells;
-    ForEachLinePoint(From.Column, From.Row, To.Column, To.Row, [&](int Column, int Row) {
-        if (IsCellOf(Letter, {Column, Row}) && Letter.Code(Column, Row) != Code) {
-            Document.History.SetCode(Slot, Column, Row, Code);
-            Cells = Bounds(Cells, {Column, Row, Column + 1, Row + 1});
+    const auto Paint = [&](TCell Cell) {
+        if (IsCellOf(Letter, Cell) && Letter.Code(Cell.Column, Cell.Row) != Code) {
+            Document.History.SetCode(Slot, Cell.Column, Cell.Row, Code);
+            Cells = Bounds(Cells, {Cell.Column, Cell.Row, Cell.Column + 1, Cell.Row + 1});
         }
+    };
+    ForEachLinePoint(From.Column, From.Row, To.Column, To.Row, [&](int Column, int Row) {
+        ForEachImage(Letter, {Column, Row}, Paint);
     });
     CellsChanged(Slot, Cells);
+}
+
+template <class TVisit>
+void TGlyphPen::ForEachImage(const TLetter& Letter, TCell Cell, TVisit&& Visit) {
+    const TMirror Mirror = Document.Mirror;
+    if (!Mirror.Horizontally && !Mirror.Vertically) {
+        Visit(Cell);
+        return;
+    }
+    for (const TCell Image : MirrorImagesOf(Cell, Letter.Width, Letter.Height, Mirror))
+        Visit(Image);
 }
 
 void TGlyphPen::CellsChanged(int InSlot, const TCellRect& Cells) {

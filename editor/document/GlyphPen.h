@@ -20,11 +20,14 @@
 // - Select: a drag selects the rectangle of cells between the press and the release (making a
 //   selection is no step); a drag inside the selection moves its cells, and a click outside it
 //   ends it.
-// The right button draws empty with every drawing tool, and ends the selection with Select. With
+// With the document's mirror on, every drawing tool draws the mirror images of its cells too, in
+// the same step. The right button draws empty with every drawing tool, and ends the selection
+// with Select. With
 // the keyboard's cursor, Enter starts a shape or a selection at the cursor and a second Enter ends
 // it where the cursor is; Enter with Fill fills there, and Enter puts a selection down. The arrows
 // move a selection that stands, a run of them one step.
 
+#include "edit/GlyphTools.h"
 #include "editor/document/StrokeCells.h"
 #include "platform/Events.h"
 #include "render/GlyphGrid.h"
@@ -111,8 +114,8 @@ private:
     void StartShape(TStroke Kind, TCell Cell, std::uint8_t ShapeCode);
     // Draws the shape from the anchor to a cell over the glyph as the stroke found it.
     void DrawShape(TCell To);
-    // Fills from a cell as one step.
-    void FillFrom(TCell Seed, std::uint8_t FillCode);
+    // Fills from a cell, pressed with Button, as one step.
+    void FillFrom(TCell Seed, TMouseButton Button);
     // The Select tool's press: a move of the selection pressed in, or a new selection.
     void PressToSelect(TMouseButton Button, TCell Cell);
     void StartSelecting(TStroke Kind, TCell Cell);
@@ -122,6 +125,11 @@ private:
     void MoveSelectionWith(TCell Cell);
     // Sets the cells of the line from one cell to another, both included, to the stroke's code.
     void PaintLine(TCell From, TCell To);
+    // Calls Visit with a cell of the glyph and each of its mirror images.
+    template <class TVisit> void ForEachImage(const TLetter& Letter, TCell Cell, TVisit&& Visit);
+    // Sets a cell of the selected glyph and its images to the code Coded makes of each one's, as
+    // one step.
+    template <class TCoded> void SetImages(TCell Cell, TCoded&& Coded);
     void CellsChanged(int InSlot, const TCellRect& Cells);
     void CellChanged(int InSlot, TCell Cell);
 

@@ -110,6 +110,8 @@ void TGlyphForm::GridPaint(TObject*) {
         TGridLook Shown = Look;
         if (Document.CellSelection.Stands())
             Shown.Selection = Document.CellSelection.Area();
+        Shown.MiddleColumn = Document.Mirror.Horizontally;
+        Shown.MiddleRow = Document.Mirror.Vertically;
         DrawGlyphGrid(Canvas, Grid->ScrollX(), Grid->ScrollY(), *Letter, Shown, CodeColors);
         return;
     }
@@ -275,6 +277,10 @@ void TGlyphForm::Follow(const TFontChange& Change) {
     case TFontChange::TKind::Selection:
     case TFontChange::TKind::Font:
         ShowGlyph();
+        break;
+    case TFontChange::TKind::Drawing:
+        // The mirror's middle lines show while it is on.
+        Grid->Repaint();
         break;
     case TFontChange::TKind::Cells:
     case TFontChange::TKind::CellSelection:
