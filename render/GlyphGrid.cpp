@@ -14,6 +14,8 @@ constexpr TColor BoundsColor = 0xFF9900;
 // Red is seen on black, grey, silver and white alike.
 constexpr TColor CursorColor = 0xFF3030;
 constexpr TColor MirrorColor = 0xE040FB;
+// A reference's levels, by code, faint beside the glyph's own and brighter as they are.
+constexpr TColor ReferenceColors[4] = {0, 0x3C5A80, 0x22324A, 0x2E4464};
 
 // The digits 1 to 3 on a grid of 3 x 5 dots, a row of dots a string.
 constexpr const char* Digits[4][5] = {
@@ -58,6 +60,14 @@ void DrawDigit(TCanvas& Canvas, std::uint8_t Code, const TRect& Cell) {
                      {Left + Column * Dot, Top + Row * Dot, Left + (Column + 1) * Dot,
                       Top + (Row + 1) * Dot},
                      Ink);
+}
+
+// The code of the reference under a cell of the glyph; 0 where it has none.
+std::uint8_t ReferenceCode(const TGridLook& Look, int Column, int Row) {
+    if (Look.Reference == nullptr)
+        return 0;
+    const TCell At{Column - Look.ReferenceAt.Column, Row - Look.ReferenceAt.Row};
+    return IsCellOf(*Look.Reference, At) ? Look.Reference->Code(At.Column, At.Row) & 3 : 0;
 }
 
 std::optional<int> InkedRow(const TLetter& Letter, bool Lowest) {
@@ -126,7 +136,8 @@ void DrawGlyphGrid(TCanvas& Canvas, int ScrollX, int ScrollY, const TLetter& Let
             const std::uint8_t Code = Letter.Code(Column, Row) & 3;
             const TRect Cell{Picture.Left + Column * Zoom + Inset, Picture.Top + Row * Zoom + Inset,
                              Picture.Left + (Column + 1) * Zoom, Picture.Top + (Row + 1) * Zoom};
-            Fill(Canvas, Cell, Palette[Code]);
+            const std::uint8_t Under = Code == 0 ? ReferenceCode(Look, Column, Row) : 0;
+            Fill(Canvas, Cell, Under != 0 ? ReferenceColors[Under] : Palette[Code]);
             if (Look.LevelDigits && Zoom >= DigitZoom && Code != 0)
                 DrawDigit(Canvas, Code, Cell);
         }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A glyph drawn as a grid of square cells, Zoom screen pixels a font pixel, as the glyph window
-// shows it: grid lines, the font's guides, the glyph's inked bounds, the cells selected, a pixel
-// cursor, and each pixel's level digit when the cells are large enough to hold one.
+// shows it: grid lines, a glyph to draw against under the empty cells, the font's guides, the
+// glyph's inked bounds, the cells selected, a pixel cursor, and each pixel's level digit when the
+// cells are large enough to hold one.
 
 #include "font/FontRecord.h"
 #include "font/GlyphCell.h"
@@ -50,6 +51,10 @@ struct TGridLook {
     std::optional<TCell> Cursor;
     // The cells selected, framed where they lie on the glyph.
     std::optional<TCellRect> Selection;
+    // A glyph drawn faintly in the empty cells, to draw against, its top left cell at
+    // ReferenceAt; none when nullptr.
+    const TLetter* Reference = nullptr;
+    TCell ReferenceAt{0, 0};
     // The lines that drawing mirrors across: down the middle of the columns, across the middle
     // of the rows.
     bool MiddleColumn = false;

@@ -28,6 +28,7 @@ const char* const GlyphWindowKeys =
     "the cursor; put a selection down\n"
     "Arrows while cells are selected: move them, one undo step a run; Delete: empty them\n"
     "Escape: take back the shape under way, or end the selection\n"
+    "Alt+arrows: move the reference of View > Reference... a cell\n"
     "Ctrl+=, Ctrl+-, Ctrl+wheel: zoom in and out; Ctrl+0: fit the glyph to the window\n"
     "Page Up, Page Down: the previous and the next slot";
 

@@ -1,6 +1,11 @@
 #include "editor/views/GlyphForm.h"
 
 #include "edit/GlyphShapes.h"
+#include "font/SlotCharacter.h"
+#include "interchange/FileFormats.h"
+#include "platform/Dialogs.h"
+#include "platform/Exception.h"
+#include "platform/Typeface.h"
 #include "render/Palette.h"
 
 #include <algorithm>
@@ -28,10 +33,12 @@ TGlyphForm::TGlyphForm(TFontDocument& Document)
     : TViewForm(Document, "Glyph window", StartWidth, StartHeight), Pen(Document) {
     CreateMenu();
     // The keys of the cursor stay the grid's, whatever shortcut may come to take them.
-    Grid =
-        MakeFillingBox("Glyph pixels", {"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right",
-                                        "Shift+Up", "Shift+Down", "Home", "End", "0", "1", "2", "3",
-                                        "Del", "Space", "Return", "Enter", "Esc"});
+    Grid = MakeFillingBox("Glyph pixels",
+                          {"Left",        "Right",    "Up",         "Down", "Shift+Left",
+                           "Shift+Right", "Shift+Up", "Shift+Down", "Home", "End",
+                           "0",           "1",        "2",          "3",    "Del",
+                           "Space",       "Return",   "Enter",      "Esc",  "Alt+Left",
+                           "Alt+Right",   "Alt+Up",   "Alt+Down"});
     Grid->OnPaint = std::bind_front(&TGlyphForm::GridPaint, this);
     Grid->OnMouseDown = std::bind_front(&TGlyphForm::GridMouseDown, this);
     Grid->OnMouseMove = std::bind_front(&TGlyphForm::GridMouseMove, this);
@@ -41,6 +48,8 @@ TGlyphForm::TGlyphForm(TFontDocument& Document)
     Grid->OnKeyDown = std::bind_front(&TGlyphForm::GridKeyDown, this);
     Grid->OnKeyUp = std::bind_front(&TGlyphForm::GridKeyUp, this);
     AddStatusBar();
+    ReferenceDialog = std::make_unique<TOpenDialog>(*this);
+    ReferenceDialog->Filter = JointFilterOf(ReadFormats()) + "|" + FilterOf(ReadFormats());
     Look.Cursor = TCell{0, 0};
     ShowGlyph();
     FitZoom();
@@ -71,6 +80,62 @@ void TGlyphForm::CreateMenu() {
     AddSwitch("&Grid", &TGridLook::Grid);
     AddSwitch("G&uides", &TGridLook::Guides);
     AddSwitch("&Level digits (from 16x)", &TGridLook::LevelDigits);
+    ViewMenu.Add("-");
+    ViewMenu.Add("&Reference...", [this](TObject*) { ChooseReference(); });
+}
+
+void TGlyphForm::ChooseReference() {
+    std::vector<std::string> Slots;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        Slots.push_back(std::to_string(Slot) + "  " + SlotCharacter(Slot));
+    const std::vector<std::string> Families = InstalledTypefaces();
+    const auto DejaVu = std::find(Families.begin(), Families.end(), "DejaVu Sans");
+    const int Family = DejaVu == Families.end() ? 0 : static_cast<int>(DejaVu - Families.begin());
+    TQuery Query{"Reference",
+                 {{"Draw under the cells",
+                   0,
+                   0,
+                   0,
+                   {"Nothing", "A slot of this font", "The same slot of a font file...",
+                    "The character from a typeface"}},
+                  {"Slot of this font", std::max(Document.SelectedSlot, 0), 0, 0, Slots},
+                  {"Typeface", Family, 0, 0,
+                   Families.empty() ? std::vector<std::string>{"(none installed)"} : Families}}};
+    if (!InputQuery(Query))
+        return;
+    switch (Query.Fields[0].Value) {
+    case 1:
+        Reference.ShowSlot(Query.Fields[1].Value);
+        break;
+    case 2:
+        if (!ReferenceDialog->Execute())
+            return;
+        Reference.ShowFontFile(ReferenceDialog->FileName);
+        break;
+    case 3:
+        if (Families.empty())
+            throw Exception("No typeface is installed to draw the reference from.");
+        Reference.ShowTypeface(Families[Query.Fields[2].Value], RowsOf(Document.Font));
+        break;
+    default:
+        Reference.Hide();
+        break;
+    }
+    Reference.Follow(Document);
+    Grid->Repaint();
+    ShowReference();
+}
+
+void TGlyphForm::MoveReference(int DeltaX, int DeltaY) {
+    if (Reference.GlyphFor(Document) == nullptr)
+        return;
+    Reference.Offset = {Reference.Offset.Column + DeltaX, Reference.Offset.Row + DeltaY};
+    Grid->Repaint();
+    ShowReference();
+}
+
+void TGlyphForm::ShowReference() {
+    Status->SetReference(Reference.Description(Document));
 }
 
 void TGlyphForm::SetZoom(int NewZoom) {
@@ -110,6 +175,8 @@ void TGlyphForm::GridPaint(TObject*) {
         TGridLook Shown = Look;
         if (Document.CellSelection.Stands())
             Shown.Selection = Document.CellSelection.Area();
+        Shown.Reference = Reference.GlyphFor(Document);
+        Shown.ReferenceAt = Reference.Offset;
         Shown.MiddleColumn = Document.Mirror.Horizontally;
         Shown.MiddleRow = Document.Mirror.Vertically;
         DrawGlyphGrid(Canvas, Grid->ScrollX(), Grid->ScrollY(), *Letter, Shown, CodeColors);
@@ -176,6 +243,10 @@ void TGlyphForm::GridKeyDown(TObject*, int Key, TShiftState Shift) {
         break;
     default:
         break;
+    }
+    if ((DeltaX != 0 || DeltaY != 0) && (Shift & ssAlt) != 0) {
+        MoveReference(DeltaX, DeltaY);
+        return;
     }
     if (DeltaX != 0 || DeltaY != 0) {
         if (Painting)
@@ -276,7 +347,10 @@ void TGlyphForm::Follow(const TFontChange& Change) {
     switch (Change.Kind) {
     case TFontChange::TKind::Selection:
     case TFontChange::TKind::Font:
+        // The reference follows the selection.
+        Reference.Follow(Document);
         ShowGlyph();
+        ShowReference();
         break;
     case TFontChange::TKind::Drawing:
         // The mirror's middle lines show while it is on.

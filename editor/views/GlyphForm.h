@@ -1,12 +1,14 @@
 #pragma once
 
 // The glyph window: the selected glyph of a document in a window of its own, resizable, as square
-// cells at a zoom of 2 to 64, with grid lines, the font's guides and a pixel cursor that the
-// keyboard drives. The mouse and the keys edit through the window's own pen, and the window
-// follows the selection whatever changes it.
+// cells at a zoom of 2 to 64, with grid lines, the font's guides, a glyph to draw against under the
+// cells, and a pixel cursor that the keyboard drives. The mouse and the keys edit through the
+// window's own pen, and the window follows the selection whatever changes it.
 
 #include "editor/document/GlyphPen.h"
+#include "editor/views/GlyphReference.h"
 #include "editor/views/ViewForm.h"
+#include "platform/OpenDialog.h"
 #include "render/GlyphGrid.h"
 
 #include <optional>
@@ -18,6 +20,9 @@ public:
     ~TGlyphForm() override;
 
     TScrollingPaintBox* Grid;
+    // What View > Reference... draws under the cells, and the file dialog it reads a font with.
+    TGlyphReference Reference;
+    std::unique_ptr<TOpenDialog> ReferenceDialog;
 
     int Zoom() const { return Look.Zoom; }
     TCell Cursor() const { return *Look.Cursor; }
@@ -46,6 +51,12 @@ private:
     };
 
     void CreateMenu();
+    // View > Reference...: asks what to draw under the cells.
+    void ChooseReference();
+    // Alt and an arrow move the reference by a cell.
+    void MoveReference(int DeltaX, int DeltaY);
+    // The status bar says what the reference shows.
+    void ShowReference();
     // Sets the zoom so that the glyph's point under Anchor stays under it.
     void ZoomAround(int NewZoom, TViewPoint Anchor);
     // Follows what the views hear of: another slot, changed cells, another font.

@@ -77,6 +77,7 @@ TStatusLine::TStatusLine(TForm& Owner, const TFontDocument& Document)
                   {"Cell", "Cell -100,-100: silver"},
                   {"Zoom", "Zoom 64x"},
                   {"Findings", ""},
+                  {"Reference", ""},
                   {"Note", "NAME-OF-A-FONT.ff1 changed on disk and was reloaded"}}),
       View(Document.Views.Add([this](const TFontChange& Change) { Show(Change); })) {
     ShowFont();
