@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::vector<TCell> LineCells(TCell From, TCell To) {
     std::vector<TCell> Cells;
@@ -81,4 +82,28 @@ std::vector<TCell> MirrorImagesOf(TCell Cell, int Width, int Height, TMirror Mir
     if (Mirror.Horizontally && Mirror.Vertically)
         Add({Across.Column, Below.Row});
     return Images;
+}
+
+bool IsCorner(TCell First, TCell Middle, TCell Last) {
+    const auto Apart = [](TCell A, TCell B) {
+        return std::abs(A.Column - B.Column) + std::abs(A.Row - B.Row);
+    };
+    return Apart(First, Middle) == 1 && Apart(Middle, Last) == 1 &&
+           std::abs(First.Column - Last.Column) == 1 && std::abs(First.Row - Last.Row) == 1;
+}
+
+void AddToPixelPerfectPath(std::vector<TCell>& Path, TCell Cell) {
+    if (!Path.empty() && Path.back() == Cell)
+        return;
+    Path.push_back(Cell);
+    const std::size_t Count = Path.size();
+    if (Count >= 3 && IsCorner(Path[Count - 3], Path[Count - 2], Path[Count - 1]))
+        Path.erase(Path.end() - 2);
+}
+
+std::vector<TCell> PixelPerfectPath(const std::vector<TCell>& Cells) {
+    std::vector<TCell> Path;
+    for (const TCell Cell : Cells)
+        AddToPixelPerfectPath(Path, Cell);
+    return Path;
 }

@@ -36,3 +36,13 @@ struct TMirror {
 // The images of a cell in a glyph of Width x Height, the cell itself first, each once: a cell on
 // the middle column or row is its own image there.
 std::vector<TCell> MirrorImagesOf(TCell Cell, int Width, int Height, TMirror Mirror);
+
+// Whether three cells one after another in a stroke make an L: the first and the last meet corner
+// to corner, and the middle one meets each of them side by side.
+bool IsCorner(TCell First, TCell Middle, TCell Last);
+// Adds a cell to the path of a pixel-perfect freehand stroke: a cell the same as the last adds
+// nothing, and the middle cell of an L it makes with the two before it is taken out, as pixel
+// editors draw a stroke without its L-shaped corners.
+void AddToPixelPerfectPath(std::vector<TCell>& Path, TCell Cell);
+// The path of a stroke through Cells, one after another, as AddToPixelPerfectPath leaves it.
+std::vector<TCell> PixelPerfectPath(const std::vector<TCell>& Cells);

@@ -165,3 +165,35 @@ TEST_P(GlyphToolsMirror, GivesEachImageOnce) {
 INSTANTIATE_TEST_SUITE_P(Images, GlyphToolsMirror, ::testing::ValuesIn(MirrorCases), CaseName);
 
 } // namespace
+
+namespace {
+
+struct TPixelPerfectCase {
+    const char* Name;
+    TCells Through;
+    TCells Path;
+};
+
+const TPixelPerfectCase PixelPerfectCases[] = {
+    {"AStraightLineKeepsEveryCell", {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {2, 0}}},
+    {"RightThenDownLosesTheCorner", {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+    {"DownThenRightLosesTheCorner", {{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 1}}},
+    {"AStaircaseBecomesADiagonal",
+     {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}},
+     {{0, 0}, {1, 1}, {2, 2}, {3, 2}}},
+    {"ATurnIsRounded", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {{0, 0}, {1, 0}, {2, 1}, {2, 2}}},
+    {"AGoingBackIsNoCorner", {{0, 0}, {1, 0}, {0, 0}}, {{0, 0}, {1, 0}, {0, 0}}},
+    {"TheSameCellTwiceAddsNothing", {{0, 0}, {0, 0}, {1, 0}}, {{0, 0}, {1, 0}}},
+    {"ADiagonalStaysWhole", {{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
+};
+
+class GlyphToolsPixelPerfect : public ::testing::TestWithParam<TPixelPerfectCase> {};
+
+TEST_P(GlyphToolsPixelPerfect, LeavesNoLShapedCorners) {
+    EXPECT_EQ(PixelPerfectPath(GetParam().Through), GetParam().Path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, GlyphToolsPixelPerfect, ::testing::ValuesIn(PixelPerfectCases),
+                         CaseName);
+
+} // namespace

@@ -1,5 +1,6 @@
 // The Draw menu: the level every glyph view of the document draws in, the tool that says how a
-// press, a drag and a release draw, and the mirror images every tool draws too.
+// press, a drag and a release draw, the mirror images every tool draws too, and pixel-perfect
+// freehand strokes.
 
 #include "editor/commands/EditorCommands.h"
 
@@ -55,6 +56,11 @@ void CreateDrawMenu(TEditorCommands& Commands, TMenuItem& Draw) {
     };
     AddMirror("&Mirror horizontally", &TMirror::Horizontally, "Ctrl+Shift+Y");
     AddMirror("Mirror &vertically", &TMirror::Vertically, "Ctrl+Shift+X");
+    TMenuItem* Perfect = Draw.Add("&Pixel-perfect");
+    Perfect->OnClick = [&Commands, Perfect](TObject*) {
+        Commands.Document.SetPixelPerfect(Perfect->Checked());
+    };
+    Commands.Items.PixelPerfect = Perfect;
     ShowDrawing(Commands);
 }
 
@@ -64,4 +70,5 @@ void ShowDrawing(TEditorCommands& Commands) {
         Commands.Items.Tools[Index]->SetChecked(ToolItems[Index].Tool == Document.Tool);
     Commands.Items.Mirrors[0]->SetChecked(Document.Mirror.Horizontally);
     Commands.Items.Mirrors[1]->SetChecked(Document.Mirror.Vertically);
+    Commands.Items.PixelPerfect->SetChecked(Document.PixelPerfect);
 }

@@ -98,6 +98,7 @@ public:
         std::vector<TMenuItem*> Tools;
         // Draw > Mirror horizontally and vertically.
         std::vector<TMenuItem*> Mirrors;
+        TMenuItem* PixelPerfect = nullptr;
         TMenuItem* GlyphWindow = nullptr;
         TMenuItem* TextPreview = nullptr;
     };

@@ -105,6 +105,7 @@ void TEditorCommands::CreateToolBar() {
     DrawingBar->AddSeparator();
     for (TMenuItem* Mirror : Items.Mirrors)
         DrawingBar->Add(Mirror);
+    DrawingBar->Add(Items.PixelPerfect);
 }
 
 TMenuItem* TEditorCommands::AddRangeCommand(TMenuItem& Menu, const std::string& Caption,

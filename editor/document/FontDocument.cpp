@@ -22,6 +22,7 @@ void TFontDocument::Reset() {
     PenKind = TPenKind::Toggle;
     Tool = TToolKind::Freehand;
     Mirror = {};
+    PixelPerfect = false;
 }
 
 void TFontDocument::RememberFile() {
@@ -161,6 +162,12 @@ void TFontDocument::SetTool(TToolKind NewTool) {
 void TFontDocument::SetMirror(TMirror NewMirror) {
     EndStroke();
     Mirror = NewMirror;
+    Views.DrawingChanged();
+}
+
+void TFontDocument::SetPixelPerfect(bool Perfect) {
+    EndStroke();
+    PixelPerfect = Perfect;
     Views.DrawingChanged();
 }
 

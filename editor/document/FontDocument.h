@@ -49,8 +49,10 @@ public:
     // The level and the tool the Draw menu chose, with which every view of the document draws.
     TPenKind PenKind = TPenKind::Toggle;
     TToolKind Tool = TToolKind::Freehand;
-    // Which mirror images every drawing tool draws too.
+    // Which mirror images every drawing tool draws too, and whether freehand strokes leave out
+    // their L-shaped corners.
     TMirror Mirror;
+    bool PixelPerfect = false;
     // Every window that shows the document hears here what changed.
     TFontViews Views;
     // The cells selected in the selected glyph.
@@ -102,6 +104,7 @@ public:
     // ends, and tells every view.
     void SetTool(TToolKind NewTool);
     void SetMirror(TMirror NewMirror);
+    void SetPixelPerfect(bool Perfect);
 
     // The one way a command changes the font: any stroke ends, Make makes its change through the
     // history, the step closes (undoing it selects Slot again), and every view shows the result,

@@ -77,6 +77,7 @@ void TGlyphPen::Press(TMouseButton Button, TCell Cell) {
     Start(TStroke::Mouse);
     Code = CodeFor(Button, Cell);
     Last = Cell;
+    BeginPath();
     PaintLine(Cell, Cell);
 }
 
@@ -112,6 +113,8 @@ void TGlyphPen::Release() {
         return;
     const TStroke Was = std::exchange(Stroking, TStroke::None);
     Drawn.End();
+    Perfect = false;
+    Path.clear();
     Document.StrokePen = nullptr;
     Document.History.EndStep(Slot);
     // A click of the Select tool outside the selection ends it.
@@ -150,8 +153,17 @@ void TGlyphPen::PaintStep(TCell Cell) {
     const TLetter* Letter = Document.SelectedLetter();
     if (Letter == nullptr || !IsCellOf(*Letter, Cell))
         return;
-    if (Stroking != TStroke::Keys || Slot != Document.SelectedSlot)
+    if (Stroking != TStroke::Keys || Slot != Document.SelectedSlot) {
         Start(TStroke::Keys);
+        Code = CodeOfPen(Kind());
+        // The Toggle level toggles each cell it moves onto, so it has no path to make perfect.
+        if (Kind() != TPenKind::Toggle)
+            BeginPath();
+    }
+    if (Perfect) {
+        ExtendPath(Cell);
+        return;
+    }
     TCellRect Changed;
     ForEachImage(*Letter, Cell, [&](TCell Image) {
         const std::uint8_t Was = Letter->Code(Image.Column, Image.Row);
@@ -314,7 +326,29 @@ void TGlyphPen::MoveSelectionWith(TCell Cell) {
         {Origin.Column + Cell.Column - Last.Column, Origin.Row + Cell.Row - Last.Row});
 }
 
+void TGlyphPen::BeginPath() {
+    Perfect = Document.PixelPerfect;
+    Path.clear();
+    if (Perfect)
+        Drawn.Begin(Document.Font.Letters[Slot]);
+}
+
+void TGlyphPen::ExtendPath(TCell Cell) {
+    AddToPixelPerfectPath(Path, Cell);
+    const TLetter& Letter = Document.Font.Letters[Slot];
+    std::vector<TCellCode> Cells;
+    for (const TCell Each : Path)
+        ForEachImage(Letter, Each, [&](TCell Image) { Cells.push_back({Image, Code}); });
+    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
+}
+
 void TGlyphPen::PaintLine(TCell From, TCell To) {
+    if (Perfect) {
+        ForEachLinePoint(From.Column, From.Row, To.Column, To.Row, [&](int Column, int Row) {
+            ExtendPath({Column, Row});
+        });
+        return;
+    }
     const TLetter& Letter = Document.Font.Letters[Slot];
     // The cells changed, as a rectangle: empty until one is.
     TCellRect Cells;

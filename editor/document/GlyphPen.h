@@ -21,7 +21,9 @@
 //   selection is no step); a drag inside the selection moves its cells, and a click outside it
 //   ends it.
 // With the document's mirror on, every drawing tool draws the mirror images of its cells too, in
-// the same step. The right button draws empty with every drawing tool, and ends the selection
+// the same step. Drawing pixel-perfect, a freehand stroke of a level (by the mouse or a run of
+// Shift and the arrows) leaves out the middle cell of every L of three cells where two diagonal
+// cells meet. The right button draws empty with every drawing tool, and ends the selection
 // with Select. With
 // the keyboard's cursor, Enter starts a shape or a selection at the cursor and a second Enter ends
 // it where the cursor is; Enter with Fill fills there, and Enter puts a selection down. The arrows
@@ -123,6 +125,11 @@ private:
     void SelectTo(TCell Cell);
     // The selection moved by the offset of Cell from where the move began.
     void MoveSelectionWith(TCell Cell);
+    // Starts the path of a freehand stroke, kept when the document draws pixel-perfect.
+    void BeginPath();
+    // A pixel-perfect stroke goes on to a cell: the path without its L-shaped corners is drawn
+    // over the glyph as the stroke found it, so a corner taken out gets its code back.
+    void ExtendPath(TCell Cell);
     // Sets the cells of the line from one cell to another, both included, to the stroke's code.
     void PaintLine(TCell From, TCell To);
     // Calls Visit with a cell of the glyph and each of its mirror images.
@@ -146,4 +153,7 @@ private:
     TCell Origin{0, 0};
     bool Moved = false;
     int Dropped = 0;
+    // A pixel-perfect freehand stroke's path.
+    bool Perfect = false;
+    std::vector<TCell> Path;
 };
