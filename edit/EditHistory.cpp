@@ -62,12 +62,9 @@ void TEditHistory::SetFields(const TFontFields& Fields) {
 // set and set back leaves no trace. Changes of different cells are independent, so their order
 // may change.
 void TEditHistory::MergeCellChanges(std::vector<TCellChange>& Cells) {
-    const auto Key = [](const TCellChange& Cell) { return Cell.Slot << 16 | Cell.Index; };
-    const auto NotAfter = [&](const TCellChange& A, const TCellChange& B) {
-        return Key(A) >= Key(B);
-    };
-    if (std::adjacent_find(Cells.begin(), Cells.end(), NotAfter) == Cells.end())
+    if (!SetTwice(Cells))
         return;
+    const auto Key = [](const TCellChange& Cell) { return Cell.Slot << 16 | Cell.Index; };
     std::stable_sort(Cells.begin(), Cells.end(),
                      [&](const TCellChange& A, const TCellChange& B) { return Key(A) < Key(B); });
     std::size_t Kept = 0;
@@ -78,6 +75,29 @@ void TEditHistory::MergeCellChanges(std::vector<TCellChange>& Cells) {
             Cells[Kept++] = Cells[At];
     }
     Cells.resize(Kept);
+}
+
+// Whether a step set a cell more than once: most set each cell once, however many, and most set
+// them in the order of the glyph's codes.
+bool TEditHistory::SetTwice(const std::vector<TCellChange>& Cells) {
+    const auto InOrder = [](const TCellChange& A, const TCellChange& B) {
+        return A.Slot < B.Slot || (A.Slot == B.Slot && A.Index < B.Index);
+    };
+    if (std::adjacent_find(Cells.begin(), Cells.end(), [&](const auto& A, const auto& B) {
+            return !InOrder(A, B);
+        }) == Cells.end())
+        return false;
+    std::array<std::vector<bool>, GlyphSlots> Seen;
+    for (const TCellChange& Cell : Cells) {
+        std::vector<bool>& Slot = Seen[Cell.Slot];
+        // Every index a cell change can hold.
+        if (Slot.empty())
+            Slot.resize(std::size_t{1} << 16);
+        if (Slot[Cell.Index])
+            return true;
+        Slot[Cell.Index] = true;
+    }
+    return false;
 }
 
 // Completes the open step with what it made of the whole slots and fields, and drops what ended

@@ -85,6 +85,7 @@ private:
         std::int16_t Slot = -1;
     };
 
+    static bool SetTwice(const std::vector<TCellChange>& Cells);
     static void MergeCellChanges(std::vector<TCellChange>& Cells);
     TWholeChanges& Whole();
     TLetter LetterBeforeStep(int Slot) const;

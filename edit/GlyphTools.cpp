@@ -42,27 +42,42 @@ std::vector<TCell> FilledRectangleCells(TCell Corner, TCell Opposite) {
 std::vector<TCell> FillCells(const TLetter& Letter, TCell Seed) {
     if (!IsCellOf(Letter, Seed))
         return {};
+    const int Width = Letter.Width;
+    const int Height = Letter.Height;
     const std::uint8_t Code = Letter.Code(Seed.Column, Seed.Row);
-    std::vector<bool> Reached(Letter.Data.size(), false);
-    const auto Reach = [&](TCell Cell, std::vector<TCell>& Cells) {
-        if (!IsCellOf(Letter, Cell) || Letter.Code(Cell.Column, Cell.Row) != Code)
-            return;
-        const std::size_t Index = static_cast<std::size_t>(Cell.Row) * Letter.Width + Cell.Column;
-        if (Reached[Index])
-            return;
-        Reached[Index] = true;
-        Cells.push_back(Cell);
+    std::vector<std::uint8_t> Reached(Letter.Data.size(), 0);
+    const auto Open = [&](int Column, int Row) {
+        const std::size_t Index = static_cast<std::size_t>(Row) * Width + Column;
+        return Letter.Data[Index] == Code && Reached[Index] == 0;
     };
-    // The region grows outwards from the cells it holds, each taken in turn, so it needs no stack
-    // of its own however large it is.
-    std::vector<TCell> Cells;
-    Reach(Seed, Cells);
-    for (std::size_t Next = 0; Next < Cells.size(); ++Next) {
-        const TCell Cell = Cells[Next];
-        Reach({Cell.Column - 1, Cell.Row}, Cells);
-        Reach({Cell.Column + 1, Cell.Row}, Cells);
-        Reach({Cell.Column, Cell.Row - 1}, Cells);
-        Reach({Cell.Column, Cell.Row + 1}, Cells);
+    // The region is taken a run of a row at a time: each run reaches as far left and right as
+    // the code goes, and the runs of the rows above and below it that meet it are taken next,
+    // from a list of their first cells rather than by calls within calls, however large it is.
+    std::vector<TCell> Cells{Seed};
+    std::vector<TCell> Next{Seed};
+    while (!Next.empty()) {
+        const TCell From = Next.back();
+        Next.pop_back();
+        if (!Open(From.Column, From.Row))
+            continue;
+        int Left = From.Column;
+        int Right = From.Column;
+        while (Left > 0 && Open(Left - 1, From.Row))
+            --Left;
+        while (Right + 1 < Width && Open(Right + 1, From.Row))
+            ++Right;
+        for (int Column = Left; Column <= Right; ++Column) {
+            Reached[static_cast<std::size_t>(From.Row) * Width + Column] = 1;
+            if (TCell{Column, From.Row} != Seed)
+                Cells.push_back({Column, From.Row});
+        }
+        for (const int Row : {From.Row - 1, From.Row + 1}) {
+            if (Row < 0 || Row >= Height)
+                continue;
+            for (int Column = Left; Column <= Right; ++Column)
+                if (Open(Column, Row) && (Column == Left || !Open(Column - 1, Row)))
+                    Next.push_back({Column, Row});
+        }
     }
     return Cells;
 }

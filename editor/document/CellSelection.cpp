@@ -12,16 +12,19 @@ namespace {
 TCellRect SetCellsTo(TEditHistory& History, const TLetter& Letter, int Slot, const TLetter& Wanted,
                      const TCellRect& Area) {
     const TCellRect Inside = Intersection(Area, CellsOfGlyph(Letter));
-    TCellRect Changed;
-    for (int Row = Inside.Top; Row < Inside.Bottom; ++Row)
+    TCellRect Changed{Inside.Right, Inside.Bottom, Inside.Left, Inside.Top};
+    for (int Row = Inside.Top; Row < Inside.Bottom; ++Row) {
+        const std::uint8_t* Now = Letter.RowCodes(Row);
+        const std::uint8_t* Then = Wanted.RowCodes(Row);
         for (int Column = Inside.Left; Column < Inside.Right; ++Column) {
-            const std::uint8_t Code = Wanted.Code(Column, Row);
-            if (Letter.Code(Column, Row) == Code)
+            if (Now[Column] == Then[Column])
                 continue;
-            History.SetCode(Slot, Column, Row, Code);
-            Changed = Bounds(Changed, {Column, Row, Column + 1, Row + 1});
+            History.SetCode(Slot, Column, Row, Then[Column]);
+            Changed = {std::min(Changed.Left, Column), std::min(Changed.Top, Row),
+                       std::max(Changed.Right, Column + 1), std::max(Changed.Bottom, Row + 1)};
         }
-    return Changed;
+    }
+    return Changed.Empty() ? TCellRect{} : Changed;
 }
 
 TRect RectOf(const TCellRect& Cells) {
@@ -91,7 +94,10 @@ int TCellSelection::Carry(const TLetter& Block, TCell At) {
     Carrying = true;
     Under = Letter;
     Placed = Letter;
-    return Place(Block, {At.Column, At.Row, At.Column + Block.Width, At.Row + Block.Height});
+    const int Dropped =
+        Place(Block, {At.Column, At.Row, At.Column + Block.Width, At.Row + Block.Height});
+    FrameChanged(Was);
+    return Dropped;
 }
 
 void TCellSelection::FollowGlyph() {
@@ -135,9 +141,9 @@ int TCellSelection::Place(const TLetter& Block, const TCellRect& NewArea) {
     Carried = Block;
     Placed = std::move(Put.Glyph);
     Rect = NewArea;
-    if (!Changed.Empty())
-        Document.Views.CellsChanged(Slot, RectOf(Changed));
-    FrameChanged(Was);
+    // One change tells of the cells and of the frame, where it was and where it is: the views
+    // repaint that part once.
+    Document.Views.CellsChanged(Slot, RectOf(Bounds(Changed, Bounds(Was, Rect))));
     return Put.Dropped;
 }
 

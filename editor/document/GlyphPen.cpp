@@ -266,10 +266,14 @@ void TGlyphPen::StartShape(TStroke Kind, TCell Cell, std::uint8_t ShapeCode) {
 
 void TGlyphPen::DrawShape(TCell To) {
     const TLetter& Letter = Document.Font.Letters[Slot];
-    std::vector<TCellCode> Cells;
-    for (const TCell Cell : ShapeCells(Tool(), Last, To))
-        ForEachImage(Letter, Cell, [&](TCell Image) { Cells.push_back({Image, Code}); });
-    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
+    std::vector<TCell> Cells = ShapeCells(Tool(), Last, To);
+    if (Document.Mirror != TMirror{}) {
+        std::vector<TCell> Images;
+        for (const TCell Cell : Cells)
+            ForEachImage(Letter, Cell, [&](TCell Image) { Images.push_back(Image); });
+        Cells = std::move(Images);
+    }
+    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells, Code));
 }
 
 void TGlyphPen::FillFrom(TCell Seed, TMouseButton Button) {
@@ -336,10 +340,10 @@ void TGlyphPen::BeginPath() {
 void TGlyphPen::ExtendPath(TCell Cell) {
     AddToPixelPerfectPath(Path, Cell);
     const TLetter& Letter = Document.Font.Letters[Slot];
-    std::vector<TCellCode> Cells;
+    std::vector<TCell> Cells;
     for (const TCell Each : Path)
-        ForEachImage(Letter, Each, [&](TCell Image) { Cells.push_back({Image, Code}); });
-    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
+        ForEachImage(Letter, Each, [&](TCell Image) { Cells.push_back(Image); });
+    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells, Code));
 }
 
 void TGlyphPen::PaintLine(TCell From, TCell To) {

@@ -9,6 +9,7 @@
 #include "font/GlyphCell.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A cell and the code a tool gives it.
@@ -24,19 +25,31 @@ public:
     // Forgets the stroke.
     void End();
 
-    // The code a cell of the glyph had when the stroke began.
-    std::uint8_t CodeBefore(TCell Cell) const { return Base.Code(Cell.Column, Cell.Row); }
-
     // Draws Cells (those outside the glyph are left out; of a cell given twice the last code
     // stands) into Slot of the history's font, and gives every cell drawn before that is not among
     // them its code back. Returns the cells whose code changed, as a rectangle.
     TCellRect Show(TEditHistory& History, const Ttipofont1& Font, int Slot,
                    const std::vector<TCellCode>& Cells);
+    // The same, every cell in one code.
+    TCellRect Show(TEditHistory& History, const Ttipofont1& Font, int Slot,
+                   const std::vector<TCell>& Cells, std::uint8_t Code);
 
 private:
+    template <class TCells, class TCellAndCode>
+    TCellRect ShowEach(TEditHistory& History, const Ttipofont1& Font, int Slot, const TCells& Cells,
+                       TCellAndCode&& CellAndCode);
+    // Makes the changes of the Show under way through the history; returns where they are.
+    TCellRect Apply(TEditHistory& History, const TLetter& Letter, int Slot);
+
     TLetter Base;
-    // A cell's stamp is the number of the last Show that drew it.
+    // A cell's stamp is the number of the last Show that drew it, and Wanted its code there; cells
+    // are counted row by row, as the glyph's codes are.
     std::vector<std::uint32_t> Stamps;
+    std::vector<std::uint8_t> Wanted;
     std::uint32_t Shown = 0;
-    std::vector<TCell> Drawn;
+    // The cells drawn, and those the Show under way draws.
+    std::vector<std::size_t> Drawn;
+    std::vector<std::size_t> Now;
+    // The cells whose code the Show under way changes, with their new codes.
+    std::vector<std::pair<std::size_t, std::uint8_t>> Changes;
 };
