@@ -26,6 +26,11 @@ TBenchFonts::TBenchFonts() {
     Wide = Folder.Write("wide.ff1", HalfSet(100, 12).Build());
     Narrow = Folder.Write("narrow.ff1", HalfSet(8, 12).Build());
     Square = Folder.Write("square.ff1", HalfSet(100, 100).Build());
+    Largest = Folder.Write(
+        "largest.ff1", TFontBuilder()
+                           .Height(TallestGlyph)
+                           .Glyph(0, TRows(TallestGlyph, std::vector<std::uint8_t>(WidestGlyph, 0)))
+                           .Build());
 }
 
 const TBenchFonts& BenchFonts() {

@@ -15,6 +15,7 @@ struct TBenchFonts {
     std::string Wide;     // slot 0 of 100 x 12, half its pixels set
     std::string Narrow;   // slot 0 of 8 x 12, half its pixels set
     std::string Square;   // slot 0 of 100 x 100, half its pixels set
+    std::string Largest;  // slot 0 of 255 x 254, the largest glyph a font may have, empty
 };
 
 const TBenchFonts& BenchFonts();
