@@ -1,5 +1,5 @@
 // The floor of start-up: a plain Qt window with the editor's widgets at their places, in the
-// fonts the design gives them, under a menu bar and a tool bar with as many items as the
+// fonts the design gives them, under a menu bar and two tool bars with as many items as the
 // editor's, over a status bar with as many panels, and nothing behind them.
 
 #include <QApplication>
@@ -54,7 +54,7 @@ void AddSpinBox(QWidget* Window, int Top) {
 
 } // namespace
 
-// The editor's menus and how many items each has, and the tool bar's buttons.
+// The editor's menus and how many items each has, and the tool bars' buttons.
 void AddBars(QWidget& Window, QWidget* Client) {
     auto* Layout = new QVBoxLayout(&Window);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +63,7 @@ void AddBars(QWidget& Window, QWidget* Client) {
     const struct {
         const char* Title;
         int Items;
-    } MenuSizes[] = {{"File", 11}, {"Edit", 4}, {"Draw", 5}, {"Glyph", 17},
+    } MenuSizes[] = {{"File", 11}, {"Edit", 6}, {"Draw", 16}, {"Glyph", 21},
                      {"Font", 2},  {"View", 4}, {"Help", 2}};
     for (const auto& Size : MenuSizes) {
         QMenu* Menu = Menus->addMenu(Size.Title);
@@ -73,11 +73,15 @@ void AddBars(QWidget& Window, QWidget* Client) {
     auto* Tools = new QToolBar;
     for (int Button = 0; Button < 11; ++Button)
         Tools->addAction(QString("Tool %1").arg(Button));
+    auto* Drawing = new QToolBar;
+    for (int Button = 0; Button < 10; ++Button)
+        Drawing->addAction(QString("Drawing %1").arg(Button));
     auto* Status = new QStatusBar;
     for (int Panel = 0; Panel < 6; ++Panel)
         Status->addWidget(new QLabel(QString("Panel %1").arg(Panel)));
     Layout->setMenuBar(Menus);
     Layout->addWidget(Tools);
+    Layout->addWidget(Drawing);
     Layout->addWidget(Client, 1);
     Layout->addWidget(Status);
 }
@@ -89,7 +93,7 @@ int main(int ArgumentCount, char** Arguments) {
     Window.setFont(DesignFont(Window.font(), "MS Sans Serif", 11, false));
     auto* ClientArea = new QWidget;
     AddBars(Window, ClientArea);
-    Window.resize(771, 490 + 46 + 22);
+    Window.resize(771, 490 + 70 + 22);
     Place(new QWidget(ClientArea), 24, 152, 257, 329);
     Place(new QWidget(ClientArea), 320, 8, 321, 474);
     auto* Character = new QLineEdit(ClientArea);
