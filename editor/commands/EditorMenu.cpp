@@ -129,11 +129,13 @@ void TEditorCommands::UpdateCommands() {
     Items.Undo->SetEnabled(Document.History.CanUndo());
     Items.Redo->SetEnabled(Document.History.CanRedo());
     Items.SelectAll->SetEnabled(HasFont);
-    // The items that act on a range are enabled by UpdateCaptions, which counts what they change.
+    // The items that act on a range are enabled by UpdateCaptions, which counts what they change,
+    // and the turns by ShowCellSelection: an item set back and forth costs its shortcuts' upkeep.
     for (const TMenuItem* Menu : {Items.GlyphMenu, Items.FontMenu})
         for (const auto& Item : Menu->Items())
             if (std::none_of(RangeItems.begin(), RangeItems.end(),
-                             [&](const TRangeItem& Range) { return Range.Item == Item.get(); }))
+                             [&](const TRangeItem& Range) { return Range.Item == Item.get(); }) &&
+                std::find(Items.Turns.begin(), Items.Turns.end(), Item.get()) == Items.Turns.end())
                 Item->SetEnabled(HasFont);
     ShowCellSelection(*this);
 }
