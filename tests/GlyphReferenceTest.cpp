@@ -10,6 +10,8 @@
 #include "interchange/formats/text/TextFormat.h"
 #include "tests/support/DrawingFixture.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <sstream>
 
 namespace {
@@ -57,10 +59,10 @@ TEST_F(GlyphReference, ASlotOfTheFontIsDrawnUnderTheEmptyCells) {
     OpenWith({"....", "..S.", "...."}, Stem);
     ChooseReference({1, 2});
     EXPECT_EQ(Faint(), (TCellRows{".r..", ".r..", ".r.."}));
-    EXPECT_EQ(Said(), "Under it: slot 2 \"" + SlotCharacter(2) + "\"");
+    EXPECT_EQ(Said(), "Under: slot 2 \"" + SlotCharacter(2) + "\"");
     Key(Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(Faint(), (TCellRows{"..r.", "....", "..r."})) << "the glyph's own cell covers it";
-    EXPECT_EQ(Said(), "Under it: slot 2 \"" + SlotCharacter(2) + "\", moved 1,0");
+    EXPECT_EQ(Said(), "Under: slot 2 \"" + SlotCharacter(2) + "\" at 1,0");
     EXPECT_EQ(MainFont, Opened) << "the reference is no part of the font";
     // The other slot edited, the reference shows it as it stands.
     Window->SelectSlot(2);
@@ -85,18 +87,18 @@ TEST_F(GlyphReference, TheSameSlotOfAFontFileFollowsTheSelection) {
     OpenWith(Empty, Empty);
     ChooseReference({2}, TextFile);
     EXPECT_EQ(Faint(), (TCellRows{"r...", "r...", "r..."}));
-    EXPECT_EQ(Said(), "Under it: slot 1 of other.txt");
+    EXPECT_EQ(Said(), "Under: other.txt");
     Press(Qt::Key_PageDown, Qt::NoModifier);
     EXPECT_EQ(Faint(), (TCellRows{"...r", "...r", "...r"}));
     Press(Qt::Key_PageDown, Qt::NoModifier);
-    EXPECT_EQ(Said(), "Under it: slot 3 of other.txt, which holds no glyph there");
+    EXPECT_EQ(Said(), "Under: other.txt, no glyph in this slot");
     // A file that is no font is refused with its reader's message; the reference stays.
     Press(Qt::Key_PageUp, Qt::NoModifier);
     const std::string Broken = Folder.Write("broken.bdf", TBytes{'n', 'o'});
     TMessageCatcher Catcher;
     ChooseReference({2}, Broken);
     EXPECT_EQ(Catcher.Messages.size(), 1u);
-    EXPECT_EQ(Said(), "Under it: slot 2 of other.txt");
+    EXPECT_EQ(Said(), "Under: other.txt");
 }
 
 // The selected slot's character drawn from an installed typeface, no higher than the font.
@@ -108,8 +110,8 @@ TEST_F(GlyphReference, ATypefaceDrawsTheSelectedCharacter) {
     Opened = MainFont;
     ChooseReference({3});
     const std::string Told = Said();
-    EXPECT_EQ(Told.rfind("Under it: \"I\" of ", 0), 0u) << Told;
-    EXPECT_NE(Told.find(" pixels"), std::string::npos) << Told;
+    EXPECT_EQ(Told.rfind("Under: ", 0), 0u) << Told;
+    EXPECT_NE(Told.find(" px"), std::string::npos) << Told;
     int Inked = 0;
     for (int Row = 0; Row < 12; ++Row)
         for (int Column = 0; Column < 8; ++Column)
@@ -131,6 +133,43 @@ TEST_F(GlyphReference, TracingKeepsOnlyWhatIsDrawnAndTheReferenceIsNeverSaved) {
     EXPECT_EQ(Saved.Letters, MainFont.Letters);
     EXPECT_EQ(RowsOfGlyph(Saved.Letters[1]), Stem);
     EXPECT_EQ(RowsOfGlyph(Saved.Letters[2]), Stem);
+}
+
+} // namespace
+
+namespace {
+
+// Beside everything else the glyph window's status bar tells, what the reference shows is told
+// whole at the window's default size.
+TEST_F(GlyphReference, TheStatusBarSaysItWithoutCuttingAPanel) {
+    Ttipofont1 Other = EmptyFont(3);
+    PlaceGlyph(Other, 1, GlyphOf(RowsOfCells({"W...", "W...", "W..."})));
+    const std::string Written = [&] {
+        std::ostringstream Text;
+        WriteText(Text, Other);
+        return Text.str();
+    }();
+    const std::string File = Folder.Write("Serif-17.txt", TBytes(Written.begin(), Written.end()));
+    OpenWith(Empty, Empty);
+    Window->SelectSlot(127);
+    Window->SelectSlot(1);
+    ChooseReference({2}, File);
+    for (int Step = 0; Step < 10; ++Step) {
+        Key(Qt::Key_Left, Qt::AltModifier);
+        Key(Qt::Key_Up, Qt::AltModifier);
+    }
+    QTest::mouseMove(GridView(), QPoint(5, 5));
+    ASSERT_EQ(Said(), "Under: Serif-17.txt at -10,-10");
+    QApplication::processEvents();
+    const auto* Bar = Glyphs().Handle()->findChild<QStatusBar*>();
+    ASSERT_NE(Bar, nullptr);
+    for (const QLabel* Panel : Bar->findChildren<QLabel*>()) {
+        if (!Panel->text().isEmpty()) {
+            EXPECT_GE(Panel->visibleRegion().boundingRect().width(),
+                      Panel->fontMetrics().horizontalAdvance(Panel->text()))
+                << Panel->text().toStdString();
+        }
+    }
 }
 
 } // namespace

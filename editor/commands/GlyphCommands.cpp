@@ -177,9 +177,7 @@ void PasteCells(TEditorCommands& Commands) {
     // A note of cells dropped past the glyph's edges comes first.
     if (Commands.Status->Text(TStatusLine::Note).empty())
         Document.Views.Noted("Pasted " + std::to_string(Block.Width) + " x " +
-                             std::to_string(Block.Height) +
-                             " cells: drag them, or move them with the arrows; Enter or a click "
-                             "outside puts them down");
+                             std::to_string(Block.Height) + " cells; Enter puts them down");
 }
 
 // One glyph goes into the selected slot; several go into the slots they name, or, when one names

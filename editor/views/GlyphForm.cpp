@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int StartWidth = 560;
+// Wide enough that the status bar says what the reference shows beside everything else.
+constexpr int StartWidth = 720;
 constexpr int StartHeight = 480;
 
 // What the window says when it has no glyph to show: how to get one.

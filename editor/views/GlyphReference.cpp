@@ -100,20 +100,16 @@ std::string TGlyphReference::Description(const TFontDocument& Document) const {
     const auto Moved = [this] {
         return Offset == TCell{0, 0}
                    ? std::string()
-                   : ", moved " + std::to_string(Offset.Column) + "," + std::to_string(Offset.Row);
+                   : " at " + std::to_string(Offset.Column) + "," + std::to_string(Offset.Row);
     };
-    const int Selected = Document.SelectedSlot;
     switch (Source) {
     case TSource::Slot:
-        return "Under it: slot " + std::to_string(Slot) + " \"" + SlotCharacter(Slot) + "\"" +
-               Moved();
+        return "Under: slot " + std::to_string(Slot) + " \"" + SlotCharacter(Slot) + "\"" + Moved();
     case TSource::FontFile:
-        return "Under it: slot " + std::to_string(Selected) + " of " +
-               std::filesystem::path(FileName).filename().string() +
-               (GlyphFor(Document) ? "" : ", which holds no glyph there") + Moved();
+        return "Under: " + std::filesystem::path(FileName).filename().string() +
+               (GlyphFor(Document) ? "" : ", no glyph in this slot") + Moved();
     case TSource::Typeface:
-        return "Under it: \"" + SlotCharacter(Selected) + "\" of " + Family + " at " +
-               std::to_string(PixelSize) + " pixels" + Moved();
+        return "Under: " + Family + " " + std::to_string(PixelSize) + " px" + Moved();
     default:
         return "";
     }
