@@ -149,6 +149,9 @@ TEST_F(CellSelection, CellsMovedBackFromPastAnEdgeComeBack) {
     SelectBlock(TDrawnIn::WindowKeys);
     MoveBy(TDrawnIn::WindowKeys, 4, 0);
     EXPECT_EQ(Shown(), (TCellRows{"......", ".....S", ".....S", "......", "WWWWWW"}));
+    // Picking the glyph again in the overview is no reason to drop them.
+    Window->SelectSlot(1);
+    ASSERT_TRUE(MainDocument.CellSelection.Stands());
     MoveBy(TDrawnIn::WindowKeys, -4, 0);
     EXPECT_EQ(MainFont, Opened);
     // Moving over the white cell and on leaves it as it was.

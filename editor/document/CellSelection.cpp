@@ -109,7 +109,9 @@ void TCellSelection::FollowGlyph() {
         return;
     }
     const TCellRect Inside = Intersection(Rect, CellsOfGlyph(*Letter));
-    if (Inside == Rect)
+    // Cells carried past the edges of a glyph of the same size are carried on.
+    const bool SameSize = Letter->Width == Placed.Width && Letter->Height == Placed.Height;
+    if (Inside == Rect || (Carrying && SameSize))
         return;
     // A glyph made narrower or lower keeps only the cells it still has.
     if (Inside.Empty()) {

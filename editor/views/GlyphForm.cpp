@@ -125,6 +125,8 @@ void TGlyphForm::ChooseReference() {
     Reference.Follow(Document);
     Grid->Repaint();
     ShowReference();
+    // The keys draw over it at once, whichever window the dialogs gave the focus back to.
+    Grid->SetFocus();
 }
 
 void TGlyphForm::MoveReference(int DeltaX, int DeltaY) {
