@@ -63,8 +63,8 @@ void AddBars(QWidget& Window, QWidget* Client) {
     const struct {
         const char* Title;
         int Items;
-    } MenuSizes[] = {{"File", 11}, {"Edit", 6}, {"Draw", 16}, {"Glyph", 21},
-                     {"Font", 2},  {"View", 4}, {"Help", 2}};
+    } MenuSizes[] = {{"File", 11}, {"Edit", 6}, {"Draw", 16}, {"Glyph", 23},
+                     {"Font", 2},  {"View", 5}, {"Help", 2}};
     for (const auto& Size : MenuSizes) {
         QMenu* Menu = Menus->addMenu(Size.Title);
         for (int Item = 0; Item < Size.Items; ++Item)
