@@ -21,9 +21,13 @@ struct TTurnCase {
 };
 
 const TTurnCase TurnCases[] = {
-    {"Clockwise", "Rotate 90\xB0 clockwise", Qt::Key_BracketRight,
+    {"Clockwise",
+     "Rotate 90\xB0 clockwise",
+     Qt::Key_BracketRight,
      {"..W..", "..W..", "W.W.W", ".WWW.", "..W.."}},
-    {"CounterClockwise", "Rotate 90\xB0 counter-clockwise", Qt::Key_BracketLeft,
+    {"CounterClockwise",
+     "Rotate 90\xB0 counter-clockwise",
+     Qt::Key_BracketLeft,
      {"..W..", ".WWW.", "W.W.W", "..W..", "..W.."}},
     {"Halfway", "Rotate 180\xB0", Qt::Key_unknown, {"..W..", ".W...", "WWWWW", ".W...", "..W.."}},
 };
@@ -88,6 +92,16 @@ TEST_F(Rotations, ATurnPastTheEdgesIsRefused) {
     EXPECT_EQ(MainDocument.CellSelection.Area(), (TCellRect{2, 3, 6, 5}));
     Item("Glyph", "Rotate 180\xB0")->Click();
     EXPECT_EQ(Shown(), (TCellRows{"......", "......", "......", ".....W", "..WWWW"}));
+}
+
+// Help > Keyboard shortcuts names the turns with their degree sign, as the menu does.
+TEST_F(Rotations, TheShortcutsListNamesTheTurns) {
+    TQuestionAnswerer Answers(TMsgDlgBtn::mbOK);
+    Item("Help", "Keyboard shortcuts")->Click();
+    ASSERT_EQ(Answers.Questions.size(), 1u);
+    EXPECT_NE(Answers.Questions[0].find("Glyph > Rotate 90\u00B0 clockwise: Ctrl+]"),
+              std::string::npos)
+        << Answers.Questions[0];
 }
 
 } // namespace

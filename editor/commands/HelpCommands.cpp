@@ -1,14 +1,23 @@
 // The Help menu: the keyboard shortcuts, read from the menu itself, and the program's version.
 
 #include "editor/commands/EditorCommands.h"
+#include "platform/CodePages.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 
 namespace {
 
+// A menu's caption, in ANSI as the menus keep theirs, as the dialog shows text: in UTF-8.
+std::string Utf8OfAnsi(const std::string& Text) {
+    std::string Converted;
+    for (const char Character : Text)
+        Converted += Utf8Of(AnsiCharToUnicode(static_cast<std::uint8_t>(Character)));
+    return Converted;
+}
+
 void ListShortcuts(const TMenuItem& Menu, const std::string& Path, std::string& Text) {
     for (const auto& Item : Menu.Items()) {
-        const std::string Name = Path + Item->Name();
+        const std::string Name = Path + Utf8OfAnsi(Item->Name());
         if (!Item->Items().empty())
             ListShortcuts(*Item, Name + " > ", Text);
         for (std::size_t Index = 0; Index < Item->ShortCuts().size(); ++Index)
