@@ -1,8 +1,8 @@
 #include "interchange/formats/bmfont/BmfontPage.h"
 
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/PictureColours.h"
 #include "interchange/kit/PngBytes.h"
-#include "platform/Graphics.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int LargestPage = 4096;
-
-// The editor's colours of the pixel codes, for a page of the font's own colours.
-constexpr TColor OwnColourOfCode[4] = {clBlack, clWhite, clGray, clSilver};
 
 // Packs the rectangles in rows of a page Width wide, Gap apart, in order of their codes; the
 // height used.
@@ -64,23 +61,9 @@ std::string SafeFileName(const std::string& Name) {
     return Safe.empty() ? "font" : Safe;
 }
 
-// The four bytes of a pixel of each code on the page.
-using TPagePixels = std::array<std::array<std::uint8_t, 4>, 4>;
-
-TPagePixels PagePixelsOf(bool OwnColours) {
-    TPagePixels Pixels;
-    for (int Code = 0; Code < 4; ++Code) {
-        const TColor Colour = OwnColours ? OwnColourOfCode[Code] : clWhite;
-        Pixels[Code] = {static_cast<std::uint8_t>(Colour >> 16),
-                        static_cast<std::uint8_t>(Colour >> 8), static_cast<std::uint8_t>(Colour),
-                        static_cast<std::uint8_t>(OwnColours ? 255 : BrightnessOfCode[Code] * 85)};
-    }
-    return Pixels;
-}
-
 // Fills row Y of the page with the pixels of the glyphs that cross it.
-void FillPageRow(const TBmfontPage& Page, const Ttipofont1& Font, const TPagePixels& Pixels, int Y,
-                 std::uint8_t* Rgba) {
+void FillPageRow(const TBmfontPage& Page, const Ttipofont1& Font, const TPictureColours& Pixels,
+                 int Y, std::uint8_t* Rgba) {
     for (const TBmfontChar& Char : Page.Chars) {
         if (Y < Char.Y || Y >= Char.Y + Char.Height)
             continue;
@@ -128,7 +111,7 @@ void WriteBmfontFiles(const std::string& FileName, const Ttipofont1& Font,
                       const TTargetOptions& Options,
                       std::string (*Describe)(const TBmfontPage& Page)) {
     const TBmfontPage Page = BmfontPageOf(Font, FileName, Options);
-    const TPagePixels Pixels = PagePixelsOf(Page.OwnColours);
+    const TPictureColours Pixels = Page.OwnColours ? FontsOwnColours(false) : WhiteByBrightness();
     const std::string Picture = PngBytes(Page.Width, Page.Height, [&](int Y, std::uint8_t* Rgba) {
         FillPageRow(Page, Font, Pixels, Y, Rgba);
     });
