@@ -13,6 +13,7 @@
 #include "interchange/formats/outline/OutlineFormat.h"
 #include "interchange/formats/pcf/PcfFormat.h"
 #include "interchange/formats/psf/PsfFormat.h"
+#include "interchange/formats/sheet/SheetFormat.h"
 #include "interchange/formats/text/TextFormat.h"
 #include "interchange/formats/winfnt/WinFntFormat.h"
 #include "platform/FileStream.h"
@@ -64,10 +65,10 @@ const TFileFormat& FormatOrRefuse(const std::string& FileName, const TFormats& F
 // The table: one row a format, in the order lists show them.
 const TFormats& FileFormats() {
     static const TFormats Formats = {
-        &Ff1FileFormat(),       &BdfFileFormat(),    &PcfFileFormat(),  &WinFntFileFormat(),
-        &OutlineFileFormat(),   &TextFileFormat(),   &LvglFileFormat(), &LvglBinFileFormat(),
-        &GfxFileFormat(),       &OtbFileFormat(),    &PsfFileFormat(),  &BmfontFileFormat(),
-        &BmfontXmlFileFormat(), &CArrayFileFormat(),
+        &Ff1FileFormat(),       &BdfFileFormat(),    &PcfFileFormat(),   &WinFntFileFormat(),
+        &OutlineFileFormat(),   &TextFileFormat(),   &LvglFileFormat(),  &LvglBinFileFormat(),
+        &GfxFileFormat(),       &OtbFileFormat(),    &PsfFileFormat(),   &BmfontFileFormat(),
+        &BmfontXmlFileFormat(), &CArrayFileFormat(), &SheetFileFormat(),
     };
     return Formats;
 }

@@ -15,6 +15,8 @@ TTargetOptions SettledOptions(const TFileFormat& Format, TTargetOptions Options,
 }
 
 TCodeRange CodesHeld(const TFileFormat& Format, const TTargetOptions& Options) {
+    if (Takes(Format, *FirstOption()))
+        return {Options.SheetFirstCode, LastTargetCode};
     return {Options.FirstCode >= 0 ? Options.FirstCode : Format.FirstCode,
             Options.LastCode >= 0 ? Options.LastCode : LastTargetCode};
 }

@@ -15,8 +15,8 @@
 TTargetOptions SettledOptions(const TFileFormat& Format, TTargetOptions Options,
                               std::vector<const TExportOption*>* Fixed = nullptr);
 
-// The codes Format holds with Options (as settled): a range or a preset's, else from its row's
-// first code to 126.
+// The codes Format holds with Options (as settled): a range or a preset's, a sheet's from its
+// first, else from its row's first code to 126.
 struct TCodeRange {
     int First;
     int Last;

@@ -312,8 +312,8 @@ TEST(BmfontInLove, TheEnginesOwnLoaderFindsEveryGlyph) {
     }
 }
 
-// The gutter takes 0 to 8 pixels, for BMFont alone.
-TEST(BmfontOptions, TheGutterIsZeroToEightPixelsForBmfontAlone) {
+// The gutter takes 0 to 8 pixels, for pictures of glyphs alone.
+TEST(BmfontOptions, TheGutterIsZeroToEightPixelsForPicturesAlone) {
     TTempFolder Folder;
     const std::string Font = Samples + "/DejaVuSans-11.ff1";
     const TRun Wide = Ff1({"export", "--gutter", "9", Font, Folder.PathOf("font.fnt")});
@@ -322,7 +322,8 @@ TEST(BmfontOptions, TheGutterIsZeroToEightPixelsForBmfontAlone) {
               std::string::npos)
         << Wide.Err;
     const TRun Lvgl = Ff1({"export", "--gutter", "2", Font, Folder.PathOf("font.c")});
-    EXPECT_NE(Lvgl.Err.find("--gutter is for --format bmfont and bmfont-xml"), std::string::npos)
+    EXPECT_NE(Lvgl.Err.find("--gutter is for --format bmfont, bmfont-xml and sheet"),
+              std::string::npos)
         << Lvgl.Err;
     EXPECT_TRUE(std::filesystem::is_empty(Folder.PathOf("")));
 }

@@ -10,6 +10,7 @@
 #include "interchange/formats/gfx/GfxFormat.h"
 #include "interchange/formats/lvgl/LvglFormat.h"
 #include "interchange/formats/otb/OtbFormat.h"
+#include "interchange/formats/sheet/SheetFormat.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/TestForm.h"
 
@@ -300,6 +301,51 @@ TEST_F(ExportWindow, ABmfontFaceIsNamedAfterTheFont) {
     const TBytes Written = Folder.Read("other.fnt");
     EXPECT_NE(std::string(Written.begin(), Written.end()).find("info face=\"font\""),
               std::string::npos);
+}
+
+// A sheet chosen with its grid's choices is written as ff1 export writes it with the same options.
+TEST_F(ExportWindow, ASheetIsWrittenAsFf1WritesIt) {
+    RunExportDialogWith([](TExportForm& Dialog) {
+        Dialog.cbFormat->SetItemIndex(IndexOf(SheetFileFormat(), TargetFormats()));
+        for (const TExportOption* Option :
+             {ColumnsOption(), FirstOption(), MarginOption(), ZoomOption(), GutterOption()})
+            EXPECT_TRUE(Dialog.Box(*Option)->Enabled()) << Option->Flags.front();
+        Dialog.Box(*ColumnsOption())->SetItemIndex(4);
+        Dialog.Box(*FirstOption())->SetItemIndex(0);
+        Dialog.Box(*ZoomOption())->SetItemIndex(2);
+        Dialog.Box(*MarginOption())->SetItemIndex(3);
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "sheet");
+    Item("File", "Export...")->Click();
+    TTargetOptions Options;
+    Options.Columns = 5;
+    Options.SheetFirstCode = 0;
+    Options.Zoom = 3;
+    Options.Margin = 3;
+    Options.Gutter = 0;
+    SheetFileFormat().Write(Folder.PathOf("expected.png"), MainFont, Options);
+    EXPECT_EQ(Folder.Read("sheet.png"), Folder.Read("expected.png"));
+}
+
+// A choice left at the default of the format shown moves to the default of the format chosen next
+// (a sheet has no gutter, a BMFont's page a pixel); one the user chose stays.
+TEST_F(ExportWindow, AChoiceLeftAtItsDefaultFollowsTheFormat) {
+    RunExportDialogWith(
+        [](TExportForm& Dialog) {
+            TComboBox* Gutter = Dialog.Box(*GutterOption());
+            Dialog.cbFormat->SetItemIndex(IndexOf(BmfontFileFormat(), TargetFormats()));
+            EXPECT_EQ(Gutter->ItemIndex(), 1);
+            Dialog.cbFormat->SetItemIndex(IndexOf(SheetFileFormat(), TargetFormats()));
+            EXPECT_EQ(Gutter->ItemIndex(), 0);
+            EXPECT_EQ(Dialog.Options().Gutter, 0);
+            Dialog.cbFormat->SetItemIndex(IndexOf(BmfontFileFormat(), TargetFormats()));
+            EXPECT_EQ(Gutter->ItemIndex(), 1);
+            Gutter->SetItemIndex(3);
+            Dialog.cbFormat->SetItemIndex(IndexOf(SheetFileFormat(), TargetFormats()));
+            EXPECT_EQ(Gutter->ItemIndex(), 3);
+        },
+        false);
+    Item("File", "Export...")->Click();
 }
 
 } // namespace

@@ -315,10 +315,10 @@ const TUsageCase UsageCases[] = {
      {"export", "--spacing", "-1", "a.ff1", "a.c"},
      "ff1: --spacing takes a whole number from 0 to 16"},
     {"ExportToAnotherFormat",
-     {"export", "a.ff1", "a.png"},
-     "ff1: \"a.png\" is none of BDF (.bdf), text (.txt), LVGL (.c), LVGL binary (.bin), Adafruit "
+     {"export", "a.ff1", "a.gif"},
+     "ff1: \"a.gif\" is none of BDF (.bdf), text (.txt), LVGL (.c), LVGL binary (.bin), Adafruit "
      "GFX (.h), OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt), "
-     "BMFont XML (.xml) and C array (.inc); --format names the format"},
+     "BMFont XML (.xml), C array (.inc) and PNG sheet (.png); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
      "ff1: import takes an FF_1, BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF "

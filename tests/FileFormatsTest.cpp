@@ -36,7 +36,7 @@ TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
     }
     EXPECT_EQ(FileFormats().front(), &Ff1FileFormat());
     EXPECT_EQ(FormatOfFile("FONT.BDF", FileFormats())->Name, "bdf") << "in any case";
-    EXPECT_EQ(FormatOfFile("font.png", FileFormats()), nullptr);
+    EXPECT_EQ(FormatOfFile("font.gif", FileFormats()), nullptr);
 }
 
 // What a row says it takes agrees with what it holds: the choice of bits where it stores more than
@@ -80,8 +80,8 @@ TEST(FileFormats, AFontFormatReadsBackWhatItWrote) {
 TEST(FileFormats, ANameOfNoFormatIsRefusedWithTheKindsThereAre) {
     TTempFolder Folder;
     try {
-        ReadFontFile(Folder.PathOf("font.png"));
-        FAIL() << "a .png was read";
+        ReadFontFile(Folder.PathOf("font.gif"));
+        FAIL() << "a .gif was read";
     } catch (const Exception& Refused) {
         EXPECT_NE(Refused.Message.find("FF_1 (.ff1), BDF (.bdf), PCF (.pcf, .pcf.gz), Windows FNT "
                                        "(.fnt, .fon), outline (.ttf, .otf, .ttc), text (.txt), "
@@ -99,8 +99,8 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
     EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
               "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
     EXPECT_EQ(KindsOf(TargetFormats(), "and"),
-              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont, BMFont XML and C "
-              "array");
+              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont, BMFont XML, C array "
+              "and PNG sheet");
     // A name is told by its whole ending, so ".pcf.gz" names PCF where ".gz" names nothing.
     EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
     EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);

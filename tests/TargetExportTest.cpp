@@ -627,7 +627,7 @@ const TRefusal Refusals[] = {
      "not within the glyphs' 5 rows: it takes 0 to 4."},
     {"UnknownFormat",
      {"--format", "png"},
-     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont, bmfont-xml or c"},
+     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont, bmfont-xml, c or sheet"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},

@@ -54,15 +54,16 @@ TExportForm::TExportForm(TForm& Owner, const Ttipofont1& Font, const TFileFormat
     SetOwnerForm(Owner);
     SetCaption("Export");
     SetColor(clBtnFace);
-    CreateComponents(Spacing);
-    cbFormat->SetItemIndex(std::max(IndexOf(Format, Targets), 0));
+    const TFileFormat& Shown = *Targets[std::max(IndexOf(Format, Targets), 0)];
+    CreateComponents(Shown, Spacing);
+    cbFormat->SetItemIndex(IndexOf(Shown, Targets));
     // Bound once every control is made: setting the first choices must not reach the others.
     for (TComboBox* Box : Boxes())
         Box->OnChange = std::bind_front(&TExportForm::OptionChange, this);
     OptionChange(nullptr);
 }
 
-void TExportForm::CreateComponents(int Spacing) {
+void TExportForm::CreateComponents(const TFileFormat& Format, int Spacing) {
     const auto [Columns, Rows] = GridOf(OfferedOptions());
     const int Width = Columns * ColumnWidth;
     const int ChoicesBottom = 8 + Rows * RowHeight;
@@ -77,7 +78,7 @@ void TExportForm::CreateComponents(int Spacing) {
     for (const TFileFormat* Target : Targets)
         Formats.push_back(Target->Caption + " (" + Target->Extensions.front() + ")");
     CreateChoice(lblFormat, cbFormat, {.Caption = "Format"}, Formats, 0);
-    CreateOptionChoices(Spacing);
+    CreateOptionChoices(Format, Spacing);
     lblFit = Make<TLabel>();
     lblFit->SetBounds(ChoicesLeft, ChoicesBottom, Width - 20, FitHeight - 4);
     lblFit->SetWordWrap(true);
@@ -119,10 +120,10 @@ void TExportForm::CreateChoice(TLabel*& Label, TComboBox*& Box, const TDialogCho
     Box->SetTabOrder(TabOrder);
 }
 
-// Each choice starts at its option's default, the base line below the lowest ink of "H", and the
-// letter spacing the font is set with.
-void TExportForm::CreateOptionChoices(int Spacing) {
-    TTargetOptions Initial;
+// Each choice starts at its option's default for the format, the base line below the lowest ink
+// of "H", and the letter spacing the font is set with.
+void TExportForm::CreateOptionChoices(const TFileFormat& Format, int Spacing) {
+    TTargetOptions Initial = DefaultOptionsOf(Format);
     Initial.BaseLine = BaseLineOf(Font, {});
     Initial.Spacing = Spacing;
     for (const TExportOption* Option : OfferedOptions()) {
@@ -205,9 +206,12 @@ void TExportForm::PaintBoxPaint(TObject*) {
     DrawOverview(*PaintBox->Canvas, AsExported(), PaintBox->Width(), CodeColors);
 }
 
-void TExportForm::OptionChange(TObject*) {
+void TExportForm::OptionChange(TObject* Sender) {
     if (Showing)
         return;
+    if (Sender == cbFormat && ShownFormat)
+        FollowDefaults(*ShownFormat);
+    ShownFormat = &Format();
     std::vector<const TExportOption*> Fixed;
     const TTargetOptions Settled = SettledOptions(Format(), Chosen(), &Fixed);
     ShowChoices(Settled, Fixed);
@@ -215,6 +219,25 @@ void TExportForm::OptionChange(TObject*) {
     ShowFit();
     ShowLoss();
     PaintBox->Repaint();
+}
+
+// A choice left at the default of the format shown before moves to the new format's own default,
+// where the two differ; one the user chose stays.
+void TExportForm::FollowDefaults(const TFileFormat& Before) {
+    TTargetOptions Options = Chosen();
+    Showing = true;
+    for (const TOptionChoice& Choice : OptionChoices) {
+        const TExportOption& Option = *Choice.Option;
+        if (!Option.Number || Option.Kind != TOptionKind::Number)
+            continue;
+        const int Left = DefaultOf(Before, Option);
+        const int Taken = DefaultOf(Format(), Option);
+        if (Left == Taken || Options.*Option.Number != Left)
+            continue;
+        Options.*Option.Number = Taken;
+        Choice.Box->SetItemIndex(ChosenItem(Option, Options, Presets));
+    }
+    Showing = false;
 }
 
 // Each box shows its option as the format settles it (a preset's layout, the one depth a format

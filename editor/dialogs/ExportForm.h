@@ -67,14 +67,15 @@ private:
         TComboBox* Box;
     };
 
-    void CreateComponents(int Spacing);
+    void CreateComponents(const TFileFormat& Format, int Spacing);
     void CreateChoice(TLabel*& Label, TComboBox*& Box, const TDialogChoice& Place,
                       const std::vector<std::string>& Items, int TabOrder);
-    void CreateOptionChoices(int Spacing);
+    void CreateOptionChoices(const TFileFormat& Format, int Spacing);
     std::vector<TComboBox*> Boxes() const;
     const TOptionChoice* ChoiceOf(const TExportOption& Option) const;
     // The options as the boxes stand, before the format settles them.
     TTargetOptions Chosen() const;
+    void FollowDefaults(const TFileFormat& Before);
     void ShowChoices(const TTargetOptions& Settled, const std::vector<const TExportOption*>& Fixed);
     void ShowAbout();
     void ShowFit();
@@ -89,4 +90,6 @@ private:
     bool Accepted = false;
     // Set while the dialog shows the choices as settled, which must not change them again.
     bool Showing = false;
+    // The format the choices were last shown for.
+    const TFileFormat* ShownFormat = nullptr;
 };

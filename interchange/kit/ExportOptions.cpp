@@ -116,11 +116,62 @@ const TExportOption* GutterOption() {
         .Most = 8,
         .Unit = " of pixels",
         .HelpPlace = THelpPlace::Paragraph,
-        .Help = "--gutter N puts N empty pixels (0 to 8; 1 by default) between the glyphs of a "
-                "BMFont's page, as its description's spacing says, so that an engine that samples "
-                "a glyph never reaches its neighbours' pixels.",
+        .Help = "--gutter N puts N pixels (0 to 8) between the glyphs of a picture: empty pixels "
+                "between those of a BMFont's page (1 by default), as its description's spacing "
+                "says, so that an engine that samples a glyph never reaches its neighbours' "
+                "pixels, and pixels of a colour no glyph has between the cells of a sheet (none by "
+                "default).",
         .Choice = {.Caption = "Gap between glyphs on the page", .Row = 6},
         .Number = &TTargetOptions::Gutter};
+    return &Option;
+}
+
+const TExportOption* ColumnsOption() {
+    static const TExportOption Option{.Flags = {"--columns"},
+                                      .Kind = TOptionKind::Number,
+                                      .Value = "N",
+                                      .Least = 1,
+                                      .Most = LastTargetCode + 1,
+                                      .Unit = " of columns",
+                                      .Choice = {.Caption = "Columns of the grid", .Column = 2},
+                                      .Number = &TTargetOptions::Columns};
+    return &Option;
+}
+
+const TExportOption* FirstOption() {
+    static const TExportOption Option{
+        .Flags = {"--first"},
+        .Kind = TOptionKind::Number,
+        .Value = "CODE",
+        .Least = 0,
+        .Most = LastTargetCode,
+        .Choice = {.Caption = "First code of the sheet", .Column = 2, .Row = 1},
+        .Number = &TTargetOptions::SheetFirstCode};
+    return &Option;
+}
+
+const TExportOption* MarginOption() {
+    static const TExportOption Option{
+        .Flags = {"--margin"},
+        .Kind = TOptionKind::Number,
+        .Value = "M",
+        .Least = 0,
+        .Most = 64,
+        .Unit = " of pixels",
+        .Choice = {.Caption = "Margin around the grid, in pixels", .Column = 2, .Row = 2},
+        .Number = &TTargetOptions::Margin};
+    return &Option;
+}
+
+const TExportOption* ZoomOption() {
+    static const TExportOption Option{
+        .Flags = {"--zoom"},
+        .Kind = TOptionKind::Number,
+        .Value = "Z",
+        .Least = 1,
+        .Most = 8,
+        .Choice = {.Caption = "Pixels a side of each font pixel", .Column = 2, .Row = 3},
+        .Number = &TTargetOptions::Zoom};
     return &Option;
 }
 
@@ -206,7 +257,11 @@ const std::vector<const TExportOption*>& ExportOptions() {
         InkOption(),      // --ink
         CellOption(),     // --cell
         ColoursOption(),  // --colours
+        ColumnsOption(),  // --columns
+        FirstOption(),    // --first
         GutterOption(),   // --gutter
+        MarginOption(),   // --margin
+        ZoomOption(),     // --zoom
         PresetOption(),   // --preset
         ScanOption(),     // --scan
         BitOrderOption(), // --bit-order

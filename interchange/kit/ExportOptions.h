@@ -38,8 +38,15 @@ struct TTargetOptions {
     // A picture of the glyphs in the font's own colours with full alpha, rather than white with
     // alpha by brightness.
     bool OwnColours = false;
-    // The empty pixels between the glyphs of a page of glyphs.
+    // The pixels between the glyphs of a picture: empty between those of a page of glyphs, of a
+    // colour of their own between the cells of a sheet.
     int Gutter = 1;
+    // A grid of glyphs' columns; the first code of a sheet, whose cells run from it to 126; the
+    // picture pixels a side of each font pixel of a sheet, and around its grid.
+    int Columns = 16;
+    int SheetFirstCode = FirstTargetCode;
+    int Zoom = 1;
+    int Margin = 0;
     // A C array's layout: a preset's by its name, else the one given (the scan: rows, pages or
     // columns; the first pixel in the least significant bit of a byte, else in the most; where
     // bytes start again: at each row, at each glyph or never; the tables beside the glyphs); and
@@ -120,6 +127,10 @@ const TExportOption* InkOption();
 const TExportOption* CellOption();
 const TExportOption* ColoursOption();
 const TExportOption* GutterOption();
+const TExportOption* ColumnsOption();
+const TExportOption* FirstOption();
+const TExportOption* MarginOption();
+const TExportOption* ZoomOption();
 const TExportOption* PresetOption();
 const TExportOption* ScanOption();
 const TExportOption* BitOrderOption();

@@ -11,6 +11,20 @@ bool Takes(const TFileFormat& Format, const TImportOption& Option) {
            Format.ReadOptions.end();
 }
 
+int DefaultOf(const TFileFormat& Format, const TExportOption& Option) {
+    for (const TOptionDefault& Default : Format.Defaults)
+        if (Default.Option == &Option)
+            return Default.Value;
+    return TTargetOptions{}.*Option.Number;
+}
+
+TTargetOptions DefaultOptionsOf(const TFileFormat& Format) {
+    TTargetOptions Options;
+    for (const TOptionDefault& Default : Format.Defaults)
+        Options.*Default.Option->Number = Default.Value;
+    return Options;
+}
+
 std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,
                                      const TTargetOptions& Options) {
     return Format.Refusal ? Format.Refusal(Font, Options) : std::nullopt;

@@ -15,8 +15,15 @@
 #include <vector>
 
 // What a format holds: a font whole, which reads back as it was written, or a font made for a
-// place where it is used, which is written only.
+// place where it is used, which is written for it (and read, where the place's files are also
+// what users make fonts in, as pictures of glyphs are).
 enum class TFormatUse { Font, Target };
+
+// An option whose default is a format's own rather than the table's, with that default.
+struct TOptionDefault {
+    const TExportOption* Option;
+    int Value;
+};
 
 struct TFileFormat {
     // The name ff1 export --format takes: "bdf".
@@ -38,6 +45,9 @@ struct TFileFormat {
     // The options its writer takes (ExportOptions.h), the presets --preset chooses among, and the
     // options its reader takes (ImportOptions.h).
     std::vector<const TExportOption*> Options = {};
+    // The options of a number whose default is the format's own (a sheet's gutter of none, where
+    // a BMFont's page keeps a pixel), which ff1 and the Export dialog start it from.
+    std::vector<TOptionDefault> Defaults = {};
     std::vector<TFormatPreset> Presets = {};
     std::vector<const TImportOption*> ReadOptions = {};
     // What a user of the file must know, which the window says where it is written.
@@ -75,6 +85,11 @@ struct TFileFormat {
 // Whether the format's writer takes the option, and its reader the option of reading.
 bool Takes(const TFileFormat& Format, const TExportOption& Option);
 bool Takes(const TFileFormat& Format, const TImportOption& Option);
+
+// The default of a number's option for the format: its own, else the table's.
+int DefaultOf(const TFileFormat& Format, const TExportOption& Option);
+// The options as the format starts them: the table's defaults and the format's own.
+TTargetOptions DefaultOptionsOf(const TFileFormat& Format);
 
 // Why Format cannot take Font with Options (its row's Refusal), or nothing.
 std::optional<std::string> RefusalOf(const TFileFormat& Format, const Ttipofont1& Font,

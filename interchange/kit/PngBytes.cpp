@@ -1,6 +1,7 @@
 #include "interchange/kit/PngBytes.h"
 
 #include "font/FontError.h"
+#include "platform/PngPicture.h"
 
 #include <algorithm>
 #include <future>
@@ -114,6 +115,16 @@ std::string DeflatedRows(int Width, int Height, const TPngRowFiller& FillRow) {
 }
 
 } // namespace
+
+void CheckPictureSize(long long Width, long long Height, const std::string& Target) {
+    if (Width > LargestPictureSide || Height > LargestPictureSide ||
+        Width * Height > LargestPicturePixels)
+        throw EFontError("The font does not fit " + Target + ": its picture would be " +
+                         std::to_string(Width) + " x " + std::to_string(Height) +
+                         " pixels, past the largest picture read back (" +
+                         std::to_string(LargestPictureSide) + " pixels a side, " +
+                         std::to_string(LargestPicturePixels) + " in all).");
+}
 
 std::string PngBytes(int Width, int Height, const TPngRowFiller& FillRow) {
     std::string Header;

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+// Raises EFontError, naming Target, when a picture of Width x Height pixels would pass the largest
+// picture that is read back (PngPicture.h), so that every picture written can be imported.
+void CheckPictureSize(long long Width, long long Height, const std::string& Target);
+
 // Fills one row of Width pixels of four bytes, which starts zeroed; it may be called for several
 // rows at once, from threads of their own.
 using TPngRowFiller = std::function<void(int Row, std::uint8_t* Rgba)>;

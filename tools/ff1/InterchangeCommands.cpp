@@ -134,9 +134,12 @@ std::string ImportHelp() {
 int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err) {
     TExportRequest Request = ReadExportRequest(Arguments);
     const TFileFormat& Format = FormatToExport(Request);
-    // A format stores its first depth unless told another.
+    // A format stores its first depth unless told another, and starts from its own defaults.
     if (!Request.Gave(*BitsOption()))
         Request.Options.Bits = Format.Bits.front();
+    for (const TOptionDefault& Default : Format.Defaults)
+        if (!Request.Gave(*Default.Option))
+            Request.Options.*Default.Option->Number = Default.Value;
     CheckExportOptions(Request, Format);
     Ttipofont1 Font;
     LoadFont(Request.Files[0], Font);
