@@ -7,6 +7,8 @@
 #include "interchange/formats/carray/CArrayFormat.h"
 #include "interchange/formats/ff1/Ff1Format.h"
 #include "interchange/formats/gfx/GfxFormat.h"
+#include "interchange/formats/godot/GodotFormat.h"
+#include "interchange/formats/love/LoveFormat.h"
 #include "interchange/formats/lvgl/LvglBinFormat.h"
 #include "interchange/formats/lvgl/LvglFormat.h"
 #include "interchange/formats/otb/OtbFormat.h"
@@ -68,7 +70,8 @@ const TFormats& FileFormats() {
         &Ff1FileFormat(),       &BdfFileFormat(),    &PcfFileFormat(),   &WinFntFileFormat(),
         &OutlineFileFormat(),   &TextFileFormat(),   &LvglFileFormat(),  &LvglBinFileFormat(),
         &GfxFileFormat(),       &OtbFileFormat(),    &PsfFileFormat(),   &BmfontFileFormat(),
-        &BmfontXmlFileFormat(), &CArrayFileFormat(), &SheetFileFormat(),
+        &BmfontXmlFileFormat(), &CArrayFileFormat(), &SheetFileFormat(), &GodotFileFormat(),
+        &LoveFileFormat(),
     };
     return Formats;
 }

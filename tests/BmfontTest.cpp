@@ -328,12 +328,13 @@ TEST(BmfontOptions, TheGutterIsZeroToEightPixelsForPicturesAlone) {
     EXPECT_TRUE(std::filesystem::is_empty(Folder.PathOf("")));
 }
 
-TEST(BmfontOptions, ColoursAreForBmfontAlone) {
+TEST(BmfontOptions, ColoursAreForTheEnginesPicturesAlone) {
     TTempFolder Folder;
     const std::string Font = Samples + "/DejaVuSans-11.ff1";
     const TRun Lvgl = Ff1({"export", "--colours", "font", Font, Folder.PathOf("font.c")});
     EXPECT_EQ(Lvgl.Exit, ExitUsage);
-    EXPECT_NE(Lvgl.Err.find("--colours is for --format bmfont and bmfont-xml"), std::string::npos)
+    EXPECT_NE(Lvgl.Err.find("--colours is for --format bmfont, bmfont-xml and godot"),
+              std::string::npos)
         << Lvgl.Err;
     const TRun Bad = Ff1({"export", "--colours", "red", Font, Folder.PathOf("font.fnt")});
     EXPECT_EQ(Bad.Exit, ExitUsage);

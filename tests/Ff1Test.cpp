@@ -318,7 +318,8 @@ const TUsageCase UsageCases[] = {
      {"export", "a.ff1", "a.gif"},
      "ff1: \"a.gif\" is none of BDF (.bdf), text (.txt), LVGL (.c), LVGL binary (.bin), Adafruit "
      "GFX (.h), OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, .psfu.gz), BMFont (.fnt), "
-     "BMFont XML (.xml), C array (.inc) and PNG sheet (.png); --format names the format"},
+     "BMFont XML (.xml), C array (.inc), PNG sheet (.png), Godot image font (.png) and LÖVE image "
+     "font (.png); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
      "ff1: import takes an FF_1, BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF "
@@ -345,7 +346,8 @@ const TUsageCase UsageCases[] = {
     {"TransformWithTwoEffects",
      {"transform", "a.ff1", "b.ff1", "--soften", "--outline"},
      "ff1: transform takes one effect"},
-    {"TransformOfOneFile", {"transform", "a.ff1", "--soften"},
+    {"TransformOfOneFile",
+     {"transform", "a.ff1", "--soften"},
      "ff1: transform takes a font and an output font"},
     {"TransformWithAnotherEffectsOption",
      {"transform", "a.ff1", "b.ff1", "--embolden", "--level", "grey"},

@@ -7,12 +7,15 @@
 #include "tests/support/FontBuilder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
 
 // A name of its own, and extensions of its own among the formats read and among those written:
-// ".fnt" is read as a Windows font and written as a BMFont, as the two worlds name them.
+// ".fnt" is read as a Windows font and written as a BMFont, as the two worlds name them. Only the
+// targets that are pictures share theirs (".png" of a sheet, a Godot and a LÖVE image font), which
+// --format tells apart, and the extension alone names the first of them.
 TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
     std::set<std::string> Names;
     for (const TFileFormat* Format : FileFormats()) {
@@ -26,14 +29,22 @@ TEST(FileFormats, EachRowHasANameAndExtensionsOfItsOwn) {
         if (Format->Write)
             Written.push_back(Format);
     for (const TFormats& Side : {ReadFormats(), Written}) {
-        std::set<std::string> Extensions;
+        std::map<std::string, const TFileFormat*> Extensions;
         for (const TFileFormat* Format : Side) {
-            for (const std::string& Extension : Format->Extensions)
-                EXPECT_TRUE(Extensions.insert(Extension).second)
+            for (const std::string& Extension : Format->Extensions) {
+                const auto [Named, New] = Extensions.insert({Extension, Format});
+                if (New)
+                    continue;
+                EXPECT_TRUE(Extension == ".png" && Side == Written &&
+                            Format->Use == TFormatUse::Target &&
+                            Named->second->Use == TFormatUse::Target)
                     << Format->Name << " " << Extension;
-            EXPECT_EQ(FormatOfFile("x" + Format->Extensions.front(), Side), Format);
+            }
+            EXPECT_EQ(FormatOfFile("x" + Format->Extensions.front(), Side),
+                      Extensions.at(Format->Extensions.front()));
         }
     }
+    EXPECT_EQ(FormatOfFile("sheet.png", Written)->Name, "sheet");
     EXPECT_EQ(FileFormats().front(), &Ff1FileFormat());
     EXPECT_EQ(FormatOfFile("FONT.BDF", FileFormats())->Name, "bdf") << "in any case";
     EXPECT_EQ(FormatOfFile("font.gif", FileFormats()), nullptr);
@@ -99,8 +110,8 @@ TEST(FileFormats, FiltersAndListsAreWrittenFromTheRows) {
     EXPECT_EQ(JointFilterOf(FormatsBut(Fonts, Ff1FileFormat())),
               "BDF or text font (*.bdf, *.txt)|*.bdf;*.txt");
     EXPECT_EQ(KindsOf(TargetFormats(), "and"),
-              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont, BMFont XML, C array "
-              "and PNG sheet");
+              "LVGL, LVGL binary, Adafruit GFX, OpenType bitmap, PSF, BMFont, BMFont XML, C array, "
+              "PNG sheet, Godot image font and LÖVE image font");
     // A name is told by its whole ending, so ".pcf.gz" names PCF where ".gz" names nothing.
     EXPECT_EQ(FormatOfFile("/fonts/6x13.PCF.gz", ReadFormats()), &PcfFileFormat());
     EXPECT_EQ(FormatOfFile("/fonts/notes.gz", ReadFormats()), nullptr);

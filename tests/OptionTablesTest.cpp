@@ -28,10 +28,13 @@ std::vector<std::string> UsageOf(const std::string& Help) {
     return Entries;
 }
 
-// The entry that ends with Words and a space: " FONT OUT.c ".
-std::string EntryEndingWith(const std::vector<std::string>& Entries, const std::string& Words) {
+// The entry that ends with Words and a space (" FONT OUT.c "), and names Format where several
+// formats write the same extension ("[--format godot]").
+std::string EntryEndingWith(const std::vector<std::string>& Entries, const std::string& Words,
+                            const std::string& Format = {}) {
     for (const std::string& Entry : Entries)
-        if (Entry.ends_with(Words))
+        if (Entry.ends_with(Words) &&
+            (Format.empty() || Entry.find("[--format " + Format + "]") != std::string::npos))
             return Entry;
     ADD_FAILURE() << "no usage ends with" << Words;
     return {};
@@ -114,7 +117,8 @@ TEST_F(OptionTables, AnExportOptionIsInTheUsageOfTheFormatsThatTakeItAndRefusedB
         for (const TFileFormat* Format : ExportedFormats()) {
             const std::string Name = Option->Flags.front() + " with " + Format->Name;
             const std::string Line =
-                EntryEndingWith(Usage, " FONT OUT" + Format->Extensions.front() + " ");
+                EntryEndingWith(Usage, " FONT OUT" + Format->Extensions.front() + " ",
+                                Format->Use == TFormatUse::Target ? Format->Name : std::string());
             for (const std::string& Flag : Option->Flags)
                 EXPECT_EQ(Line.find("[" + Flag + " ") != std::string::npos ||
                               Line.find("[" + Flag + "]") != std::string::npos,

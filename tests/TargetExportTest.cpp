@@ -627,7 +627,8 @@ const TRefusal Refusals[] = {
      "not within the glyphs' 5 rows: it takes 0 to 4."},
     {"UnknownFormat",
      {"--format", "png"},
-     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont, bmfont-xml, c or sheet"},
+     "--format takes bdf, text, lvgl, lvgl-bin, gfx, otb, psf, bmfont, bmfont-xml, c, sheet, godot "
+     "or love"},
     // An OpenType font is named after its file: a name given for it would be lost.
     {"NameForOpenType",
      {"--format", "otb", "--name", "abc"},
@@ -635,7 +636,7 @@ const TRefusal Refusals[] = {
     {"BitsForLvgl", {"--format", "lvgl", "--bits", "1"}, "--bits is for --format bdf, otb and c"},
     {"SpacingForBdf",
      {"--format", "bdf", "--spacing", "1"},
-     "--spacing is for --format lvgl, lvgl-bin, gfx, otb, bmfont and bmfont-xml"},
+     "--spacing is for --format lvgl, lvgl-bin, gfx, otb, bmfont, bmfont-xml, godot and love"},
     {"InkForLvgl",
      {"--format", "lvgl", "--ink", "white"},
      "--ink is for one bit a pixel: --format gfx and psf, or bdf, otb and c with --bits 1"},
