@@ -322,8 +322,8 @@ const TUsageCase UsageCases[] = {
      "font (.png); --format names the format"},
     {"ImportOfOneFile",
      {"import", "a.txt"},
-     "ff1: import takes an FF_1, BDF, PCF, Windows FNT, outline, text, OpenType bitmap or PSF "
-     "font and an output font"},
+     "ff1: import takes an FF_1, BDF, PCF, Windows FNT, outline, text, OpenType bitmap, PSF or "
+     "PNG sheet font and an output font"},
     {"DumpOfAMissingFile",
      {"dump", "/nonexistent/font.ff1"},
      "ff1: Cannot open file \"/nonexistent/font.ff1\""},

@@ -864,7 +864,8 @@ struct TBadImportCase {
 const TBadImportCase BadImports[] = {
     {"NotText", "bad.txt", "hello\n", "bad.txt:1: expected \"height N\""},
     {"NotBdf", "bad.bdf", "hello\n", "bad.bdf\": FreeType finds no font in it"},
-    {"Png", "font.png", "", "A font is opened as FF_1 (.ff1), BDF (.bdf)"},
+    {"Gif", "font.gif", "", "A font is opened as FF_1 (.ff1), BDF (.bdf)"},
+    {"EmptyPng", "font.png", "", "as a PNG picture: it is not a PNG picture"},
     {"Missing", "missing.txt", nullptr, "Cannot open file \""},
 };
 

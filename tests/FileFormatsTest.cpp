@@ -96,8 +96,8 @@ TEST(FileFormats, ANameOfNoFormatIsRefusedWithTheKindsThereAre) {
     } catch (const Exception& Refused) {
         EXPECT_NE(Refused.Message.find("FF_1 (.ff1), BDF (.bdf), PCF (.pcf, .pcf.gz), Windows FNT "
                                        "(.fnt, .fon), outline (.ttf, .otf, .ttc), text (.txt), "
-                                       "OpenType bitmap (.otb) or PSF (.psf, .psf.gz, .psfu, "
-                                       ".psfu.gz)"),
+                                       "OpenType bitmap (.otb), PSF (.psf, .psf.gz, .psfu, "
+                                       ".psfu.gz) or PNG sheet (.png)"),
                   std::string::npos)
             << Refused.Message;
     }

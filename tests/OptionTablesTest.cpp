@@ -72,14 +72,19 @@ std::vector<std::string> WordsGiving(const TExportOption& Option, const TFileFor
     return Words;
 }
 
-std::string ValueGiven(const TImportOption& Option) {
+// The words that give an import option a value it takes: the flag alone for a flag.
+std::vector<std::string> WordsGiving(const TImportOption& Option) {
     switch (Option.Kind) {
     case TOptionKind::Number:
-        return std::to_string(Option.Least);
+        return {Option.Flag, std::to_string(Option.Least)};
     case TOptionKind::Word:
-        return Option.Words.front().Word;
+        return {Option.Flag, Option.Words.front().Word};
+    case TOptionKind::Flag:
+        return {Option.Flag};
+    case TOptionKind::Size:
+        return {Option.Flag, "8x12"};
     default:
-        return LevelBoundsText(NearestLevelBounds);
+        return {Option.Flag, LevelBoundsText(NearestLevelBounds)};
     }
 }
 
@@ -191,14 +196,17 @@ TEST_F(OptionTables, AnImportOptionIsInTheUsageOfTheFormatsThatTakeItAndRefusedB
             const std::string Name = Option->Flag + " with " + Format->Name;
             const std::string In = "IN" + Format->Extensions.front();
             const std::string Line = EntryEndingWith(Usage, " " + In + " OUT.ff1 ");
-            EXPECT_EQ(Line.find("[" + Option->Flag + " ") != std::string::npos,
+            EXPECT_EQ(Line.find("[" + Option->Flag + (TakesAValue(*Option) ? " " : "]")) !=
+                          std::string::npos,
                       Takes(*Format, *Option))
                 << Name << ": " << Line;
             if (Takes(*Format, *Option))
                 continue;
-            const TRun Run =
-                Ff1({"import", Option->Flag, ValueGiven(*Option),
-                     Folder.PathOf("x" + Format->Extensions.front()), Folder.PathOf("out.ff1")});
+            std::vector<std::string> Arguments = WordsGiving(*Option);
+            Arguments.insert(Arguments.begin(), "import");
+            Arguments.insert(Arguments.end(), {Folder.PathOf("x" + Format->Extensions.front()),
+                                               Folder.PathOf("out.ff1")});
+            const TRun Run = Ff1(Arguments);
             EXPECT_EQ(Run.Exit, ExitUsage) << Name;
             EXPECT_NE(Run.Err.find(Option->Flag + " is for " + Option->For + "; a " + Format->Kind +
                                    " font " + Option->Lacks),

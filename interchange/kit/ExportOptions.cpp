@@ -366,6 +366,7 @@ std::optional<std::string> ReadExportOption(const TExportOption& Option, const s
         return std::nullopt;
     }
     case TOptionKind::Bounds:
+    case TOptionKind::Size:
         break;
     }
     return Complaint;

@@ -144,10 +144,13 @@ std::vector<std::string> QuotedStrings(const std::string& Value) {
     return Strings;
 }
 
-// The whole numbers in Value, in order ("Rect2i(1, 2, 3, 4)").
+// The whole numbers in Value, in order, those inside its parentheses where it has them
+// ("Rect2i(1, 2, 3, 4)").
 std::vector<int> Numbers(const std::string& Value) {
     std::vector<int> Read;
-    for (const char* At = Value.data(); At < Value.data() + Value.size();) {
+    const std::size_t Open = Value.find('(');
+    for (const char* At = Value.data() + (Open == std::string::npos ? 0 : Open + 1);
+         At < Value.data() + Value.size();) {
         int Number = 0;
         const auto [Next, Error] = std::from_chars(At, Value.data() + Value.size(), Number);
         if (Error == std::errc()) {

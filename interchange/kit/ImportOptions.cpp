@@ -56,13 +56,101 @@ const TImportOption* InkLevelOption() {
     return &Option;
 }
 
+// The options of a picture of glyphs, its cells' layout, which its format's help tells.
+namespace {
+
+TImportOption PictureOption(TImportOption Option) {
+    Option.For = "pictures of glyphs (PNG)";
+    Option.Lacks = "is none";
+    return Option;
+}
+
+} // namespace
+
+const TImportOption* GridOption() {
+    static const TImportOption Option = PictureOption({.Flag = "--grid",
+                                                       .Kind = TOptionKind::Size,
+                                                       .Value = "WxH",
+                                                       .Least = 1,
+                                                       .Most = 32768,
+                                                       .Unit = " of pixels",
+                                                       .Number = &TImportOptions::GridWidth,
+                                                       .Height = &TImportOptions::GridHeight});
+    return &Option;
+}
+
+const TImportOption* GridGutterOption() {
+    static const TImportOption Option = PictureOption({.Flag = "--gutter",
+                                                       .Kind = TOptionKind::Number,
+                                                       .Value = "G",
+                                                       .Least = 0,
+                                                       .Most = 4096,
+                                                       .Unit = " of pixels",
+                                                       .Number = &TImportOptions::Gutter});
+    return &Option;
+}
+
+const TImportOption* GridMarginOption() {
+    static const TImportOption Option = PictureOption({.Flag = "--margin",
+                                                       .Kind = TOptionKind::Number,
+                                                       .Value = "M",
+                                                       .Least = 0,
+                                                       .Most = 4096,
+                                                       .Unit = " of pixels",
+                                                       .Number = &TImportOptions::Margin});
+    return &Option;
+}
+
+const TImportOption* GridZoomOption() {
+    static const TImportOption Option = PictureOption({.Flag = "--zoom",
+                                                       .Kind = TOptionKind::Number,
+                                                       .Value = "Z",
+                                                       .Least = 1,
+                                                       .Most = 8,
+                                                       .Number = &TImportOptions::Zoom});
+    return &Option;
+}
+
+const TImportOption* GridFirstOption() {
+    static const TImportOption Option = PictureOption({.Flag = "--first",
+                                                       .Kind = TOptionKind::Number,
+                                                       .Value = "CODE",
+                                                       .Least = 0,
+                                                       .Most = 255,
+                                                       .Number = &TImportOptions::FirstCode});
+    return &Option;
+}
+
+const TImportOption* FixedOption() {
+    static const TImportOption Option = PictureOption(
+        {.Flag = "--fixed", .Kind = TOptionKind::Flag, .Switch = &TImportOptions::Fixed});
+    return &Option;
+}
+
+const TImportOption* StripOption() {
+    static const TImportOption Option = PictureOption(
+        {.Flag = "--strip", .Kind = TOptionKind::Flag, .Switch = &TImportOptions::Strip});
+    return &Option;
+}
+
 const std::vector<const TImportOption*>& ImportOptions() {
     static const std::vector<const TImportOption*> Options = {
-        SizeOption(),     // --size
-        LevelsOption(),   // --levels
-        InkLevelOption(), // --ink
+        SizeOption(),       // --size
+        LevelsOption(),     // --levels
+        InkLevelOption(),   // --ink
+        GridOption(),       // --grid
+        GridGutterOption(), // --gutter
+        GridMarginOption(), // --margin
+        GridZoomOption(),   // --zoom
+        GridFirstOption(),  // --first
+        FixedOption(),      // --fixed
+        StripOption(),      // --strip
     };
     return Options;
+}
+
+bool TakesAValue(const TImportOption& Option) {
+    return Option.Kind != TOptionKind::Flag;
 }
 
 std::optional<std::string> ReadImportOption(const TImportOption& Option, const std::string& Text,
@@ -79,6 +167,23 @@ std::optional<std::string> ReadImportOption(const TImportOption& Option, const s
             return std::nullopt;
         }
         return Option.Flag + " takes " + Option.Takes + WordsTaken(Option.Words);
+    case TOptionKind::Flag:
+        Options.*Option.Switch = true;
+        return std::nullopt;
+    case TOptionKind::Size: {
+        const std::size_t By = Text.find('x');
+        int Width = 0, Height = 0;
+        if (By != std::string::npos &&
+            ReadWholeNumber(Text.substr(0, By), Option.Least, Option.Most, Width) &&
+            ReadWholeNumber(Text.substr(By + 1), Option.Least, Option.Most, Height)) {
+            Options.*Option.Number = Width;
+            Options.*Option.Height = Height;
+            return std::nullopt;
+        }
+        return Option.Flag + " takes a width and a height" + Option.Unit + " from " +
+               std::to_string(Option.Least) + " to " + std::to_string(Option.Most) +
+               " joined by an x: 8x12";
+    }
     default:
         if (ReadLevelBounds(Text, Options.*Option.Bounds))
             return std::nullopt;

@@ -28,6 +28,18 @@ struct TImportOptions {
     std::array<int, 3> LevelBounds = NearestLevelBounds;
     // The brightness (1 grey, 2 silver, 3 white) a pixel of one-bit ink takes.
     int InkBrightness = 3;
+    // How a picture of glyphs is cut: into a grid of cells of GridWidth x GridHeight picture
+    // pixels (0: no grid given), each font pixel Zoom x Zoom of them, Margin pixels around the grid
+    // and Gutter between its cells, from code FirstCode; each glyph its whole cell (Fixed) or up to
+    // its rightmost ink; or as a LÖVE strip (Strip).
+    int GridWidth = 0;
+    int GridHeight = 0;
+    int Gutter = 0;
+    int Margin = 0;
+    int Zoom = 1;
+    int FirstCode = 32;
+    bool Fixed = false;
+    bool Strip = false;
 
     bool operator==(const TImportOptions&) const = default;
 };
@@ -35,8 +47,8 @@ struct TImportOptions {
 struct TImportOption {
     std::string Flag;
     TOptionKind Kind;
-    // The word that stands for the value in the usage line: "N".
-    std::string Value;
+    // The word that stands for the value in the usage line: "N"; none for a flag.
+    std::string Value = {};
     // A number's range and what it counts, as "a whole number of pixels".
     int Least = 0;
     int Most = 0;
@@ -52,9 +64,12 @@ struct TImportOption {
     // outlines; a PCF font has one size".
     std::string For = {};
     std::string Lacks = {};
-    // Where the value goes: a number, or the value of a word; the bounds.
+    // Where the value goes: a number, or the value of a word, and for a size its height; the
+    // bounds; a flag.
     int TImportOptions::*Number = nullptr;
+    int TImportOptions::*Height = nullptr;
     std::array<int, 3> TImportOptions::*Bounds = nullptr;
+    bool TImportOptions::*Switch = nullptr;
 };
 
 // The table, in the order of the usage lines.
@@ -63,6 +78,16 @@ const std::vector<const TImportOption*>& ImportOptions();
 const TImportOption* SizeOption();
 const TImportOption* LevelsOption();
 const TImportOption* InkLevelOption();
+const TImportOption* GridOption();
+const TImportOption* GridGutterOption();
+const TImportOption* GridMarginOption();
+const TImportOption* GridZoomOption();
+const TImportOption* GridFirstOption();
+const TImportOption* FixedOption();
+const TImportOption* StripOption();
+
+// Whether the option is followed by a value on the command line (a flag is not).
+bool TakesAValue(const TImportOption& Option);
 
 // Reads Text, the value given to Option, into Options. Returns the complaint when Text is no
 // value of the option: "--size takes a whole number of pixels from 1 to 254".

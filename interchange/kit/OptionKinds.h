@@ -26,6 +26,8 @@ enum class TOptionKind {
     Preset,
     // Three rising numbers from Least to Most joined by commas: "--levels 43,128,213".
     Bounds,
+    // Two whole numbers from Least to Most joined by an x, a width and a height: "--grid 8x12".
+    Size,
 };
 
 // A word an option takes, what a refusal of another word says it stands for ("white, its alpha by

@@ -3,24 +3,37 @@
 #include "interchange/kit/SlotMapping.h"
 #include "tools/ff1/Options.h"
 
+#include <map>
 #include <ostream>
 
 TImportRequest ReadImportRequest(const TArguments& Arguments, const std::string& Subcommand,
                                  bool TakesForce) {
     TImportRequest Request;
     TOptionReaders Readers;
-    for (const TImportOption* Option : ImportOptions())
+    TFlagOptions Flags;
+    // A flag is noted while the arguments are read and taken as its option's value after.
+    std::map<const TImportOption*, bool> Switched;
+    for (const TImportOption* Option : ImportOptions()) {
+        if (!TakesAValue(*Option)) {
+            Flags[Option->Flag] = &Switched[Option];
+            continue;
+        }
         Readers[Option->Flag] = [&Request, Option](const std::string& Value) {
             if (const auto Complaint = ReadImportOption(*Option, Value, Request.Options))
                 throw EUsage(*Complaint);
             Request.Given.insert(Option);
         };
-    TFlagOptions Flags;
+    }
     if (TakesForce)
         Flags["--force"] = &Request.Force;
     ReadOptions(
         Arguments, Subcommand, Readers,
         [&](const std::string& Argument) { Request.Files.push_back(Argument); }, Flags);
+    for (const auto& [Option, On] : Switched)
+        if (On) {
+            ReadImportOption(*Option, "", Request.Options);
+            Request.Given.insert(Option);
+        }
     return Request;
 }
 
@@ -35,7 +48,8 @@ std::vector<std::string> ImportOptionWords(const TFileFormat* Format) {
     std::vector<std::string> Words;
     for (const TImportOption* Option : ImportOptions())
         if (!Format || Takes(*Format, *Option))
-            Words.push_back("[" + Option->Flag + " " + Option->Value + "]");
+            Words.push_back("[" + Option->Flag +
+                            (TakesAValue(*Option) ? " " + Option->Value : std::string()) + "]");
     return Words;
 }
 

@@ -1,0 +1,108 @@
+#include "interchange/kit/PictureGlyphs.h"
+
+#include "interchange/kit/FoundGlyphs.h"
+#include "interchange/kit/PictureColours.h"
+
+namespace {
+
+// Calls Visit(Column, Row, Pixel) for each font pixel of the cell inside the picture, with the
+// picture's pixel at the middle of its square, until Visit returns false.
+template <typename TVisit>
+void ForEachFontPixel(const TRgbaPicture& Picture, const TPictureCell& Cell, TVisit&& Visit) {
+    for (int Row = 0; Row < Cell.Height / Cell.Zoom; ++Row) {
+        const long long Y = Cell.Y + static_cast<long long>(Row) * Cell.Zoom + Cell.Zoom / 2;
+        if (Y < 0 || Y >= Picture.Height)
+            continue;
+        for (int Column = 0; Column < Cell.Width / Cell.Zoom; ++Column) {
+            const long long X = Cell.X + static_cast<long long>(Column) * Cell.Zoom + Cell.Zoom / 2;
+            if (X >= 0 && X < Picture.Width &&
+                !Visit(Column, Row, Picture.Pixel(static_cast<int>(X), static_cast<int>(Y))))
+                return;
+        }
+    }
+}
+
+// The levels of a cell's font pixels, by brightness (0 to 3), row by row.
+struct TCellLevels {
+    int Columns = 0;
+    int Rows = 0;
+    std::vector<std::uint8_t> Levels;
+    // The columns up to the rightmost one with ink; 0 for none.
+    int Inked = 0;
+};
+
+TCellLevels LevelsOf(const TRgbaPicture& Picture, const TPictureCell& Cell,
+                     const std::array<int, 3>& Bounds) {
+    TCellLevels Read{Cell.Width / Cell.Zoom, Cell.Height / Cell.Zoom, {}, 0};
+    Read.Levels.assign(std::size_t(Read.Columns) * Read.Rows, 0);
+    ForEachFontPixel(Picture, Cell, [&](int Column, int Row, const std::uint8_t* Pixel) {
+        const std::uint8_t Level = BrightnessOfCode[CodeOfPixel(Pixel, Bounds)];
+        Read.Levels[std::size_t(Row) * Read.Columns + Column] = Level;
+        if (Level != 0)
+            Read.Inked = std::max(Read.Inked, Column + 1);
+        return true;
+    });
+    return Read;
+}
+
+// The glyph a cell holds, or none for an empty cell that holds none.
+std::optional<TFoundGlyph> GlyphOfCell(const TRgbaPicture& Picture, const TPictureCell& Cell,
+                                       const std::array<int, 3>& Bounds) {
+    const TCellLevels Read = LevelsOf(Picture, Cell, Bounds);
+    if (Read.Inked == 0 && Cell.EmptyAdvance < 0)
+        return std::nullopt;
+    TFoundGlyph Glyph;
+    Glyph.Advance = Read.Inked == 0 ? Cell.EmptyAdvance : Cell.ToInk ? Read.Inked : Cell.Advance;
+    Glyph.Left = Cell.Left;
+    Glyph.Top = Cell.Top;
+    // The bitmap ends at its ink, so that columns past it never widen the glyph past its advance.
+    Glyph.Width = Read.Inked;
+    Glyph.Rows = Read.Rows;
+    Glyph.MaxLevel = 3;
+    Glyph.Levels.reserve(std::size_t(Glyph.Width) * Glyph.Rows);
+    for (int Row = 0; Row < Read.Rows; ++Row)
+        for (int Column = 0; Column < Read.Inked; ++Column)
+            Glyph.Levels.push_back(Read.Levels[std::size_t(Row) * Read.Columns + Column]);
+    return Glyph;
+}
+
+} // namespace
+
+bool CellHasInk(const TRgbaPicture& Picture, const TPictureCell& Cell,
+                const std::array<int, 3>& Bounds) {
+    bool Inked = false;
+    ForEachFontPixel(Picture, Cell, [&](int, int, const std::uint8_t* Pixel) {
+        Inked = CodeOfPixel(Pixel, Bounds) != 0;
+        return !Inked;
+    });
+    return Inked;
+}
+
+TImported GlyphsOfPicture(const TRgbaPicture& Picture, const TPictureLayout& Layout,
+                          const TImportOptions& Options) {
+    TSlotChooser Chooser = Layout.Chooser;
+    std::vector<std::optional<TFoundGlyph>> Found(Layout.Cells.size());
+    for (std::size_t Index = 0; Index < Layout.Cells.size(); ++Index) {
+        const TPictureCell& Cell = Layout.Cells[Index];
+        Found[Index] = GlyphOfCell(Picture, Cell, Options.LevelBounds);
+        if (!Found[Index])
+            continue;
+        if (Cell.Character)
+            Chooser.Offer(*Cell.Character, static_cast<std::uint32_t>(Index));
+        else
+            Chooser.OfferUncoded();
+    }
+    TFoundGlyphs Glyphs;
+    for (int Slot = 0; Slot < GlyphSlots; ++Slot)
+        if (const auto& Choice = Chooser.Chosen(Slot); Choice && Choice->Glyph < Found.size())
+            Glyphs[Slot] = std::move(Found[Choice->Glyph]);
+    TImportReport Report;
+    Report.Mapping = Layout.Mapping;
+    Report.Bits = 8;
+    Report.LeftOut = Chooser.LeftOut();
+    // The levels are brightnesses already, which the bounds of the nearest level keep as they are.
+    TImportOptions Levels = Options;
+    Levels.LevelBounds = NearestLevelBounds;
+    Ttipofont1 Font = FontOfFoundGlyphs(Glyphs, Layout.Ascent, Layout.Descent, Levels, Report);
+    return {std::move(Font), Report};
+}
