@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 
 TComboBox::TComboBox(TForm& Owner)
     : TControl(Owner, new QComboBox), Box(static_cast<QComboBox*>(Handle())) {
@@ -45,4 +46,22 @@ void TCheckBox::SetChecked(bool Checked) {
 
 bool TCheckBox::Checked() const {
     return Box->isChecked();
+}
+
+TSpinEdit::TSpinEdit(TForm& Owner)
+    : TControl(Owner, new QSpinBox), Box(static_cast<QSpinBox*>(Handle())) {
+    QObject::connect(Box, &QSpinBox::valueChanged,
+                     [this] { Fire(OnChange, static_cast<TObject*>(this)); });
+}
+
+void TSpinEdit::SetRange(int MinValue, int MaxValue) {
+    Box->setRange(MinValue, MaxValue);
+}
+
+void TSpinEdit::SetValue(int Value) {
+    Box->setValue(Value);
+}
+
+int TSpinEdit::Value() const {
+    return Box->value();
 }

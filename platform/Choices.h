@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 
 // A drop-down list of fixed choices, one of them chosen.
 class TComboBox : public TControl {
@@ -41,4 +42,21 @@ public:
 
 private:
     QCheckBox* Box;
+};
+
+// A whole number chosen within a range, typed or stepped with its arrows.
+class TSpinEdit : public TControl {
+public:
+    explicit TSpinEdit(TForm& Owner);
+
+    void SetRange(int MinValue, int MaxValue);
+    // A value outside the range is clipped to it.
+    void SetValue(int Value);
+    int Value() const;
+
+    // Runs when the user or the program sets another value.
+    TNotifyEvent OnChange;
+
+private:
+    QSpinBox* Box;
 };

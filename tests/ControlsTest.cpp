@@ -1,3 +1,4 @@
+#include "platform/Choices.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/UpDown.h"
@@ -6,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -193,5 +195,26 @@ TEST_P(EditOemConvert, HoldsTheCharacterThereAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, EditOemConvert, ::testing::ValuesIn(TypedCases), CaseName);
+
+// A spin edit holds a whole number within its range: set, typed or stepped, every change told.
+TEST(SpinEdit, HoldsAWholeNumberWithinItsRangeAndTellsEachChange) {
+    TTestForm Form;
+    TSpinEdit* Spin = Form.Make<TSpinEdit>();
+    std::vector<int> Changes;
+    Spin->SetRange(1, 300);
+    Spin->OnChange = [&](TObject*) { Changes.push_back(Spin->Value()); };
+    Spin->SetValue(500);
+    EXPECT_EQ(Spin->Value(), 300);
+    Spin->SetValue(-2);
+    EXPECT_EQ(Spin->Value(), 1);
+    Form.Show();
+    auto* Box = static_cast<QSpinBox*>(Spin->Handle());
+    Box->selectAll();
+    QTest::keyClicks(Box, "42");
+    EXPECT_EQ(Spin->Value(), 42);
+    QTest::keyClick(Box, Qt::Key_Up);
+    EXPECT_EQ(Spin->Value(), 43);
+    EXPECT_EQ(Changes, (std::vector<int>{300, 1, 4, 42, 43}));
+}
 
 } // namespace

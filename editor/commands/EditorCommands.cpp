@@ -4,6 +4,7 @@
 #include "editor/commands/EditorCommands.h"
 
 #include "editor/dialogs/ImportPreviewForm.h"
+#include "editor/dialogs/SheetPreviewForm.h"
 #include "editor/document/FontViews.h"
 #include "editor/views/StatusLine.h"
 #include "editor/window/Unit1.h"
@@ -197,15 +198,26 @@ void TEditorCommands::OpenFileArgument(const std::string& FileName) {
         Form.OpenFontFile(FileName);
 }
 
+namespace {
+
+// The font a preview shows, when the user takes it.
+template <class TPreview> std::optional<TImported> TakenFrom(TPreview&& Preview) {
+    if (!Preview.Execute())
+        return std::nullopt;
+    return Preview.Imported();
+}
+
+} // namespace
+
 std::optional<TImported> TEditorCommands::ReadThroughPreview(const std::string& FileName,
                                                              const TFileFormat& Format,
                                                              const std::string& Action) {
     if (Format.ReadsWhole)
         return Format.Read(FileName, {});
-    TImportPreviewForm Preview(Form, FileName, Format, Action);
-    if (!Preview.Execute())
-        return std::nullopt;
-    return Preview.Imported();
+    // A picture of glyphs is seen with its cut lines, as the cells are chosen.
+    if (Takes(Format, *GridOption()))
+        return TakenFrom(TSheetPreviewForm(Form, FileName, Action));
+    return TakenFrom(TImportPreviewForm(Form, FileName, Format, Action));
 }
 
 void TEditorCommands::DropFiles(const std::vector<std::string>& Files) {

@@ -4,6 +4,7 @@
 #include "interchange/kit/FileBytes.h"
 #include "platform/FileStream.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -113,6 +114,79 @@ TSheetCut CutSheet(const std::string& FileName, const TRgbaPicture& Picture,
     return Cut;
 }
 
+namespace {
+
+// How one side of a picture is cut, as its lines of the separators' colour show it: a margin,
+// then cells of one size apart by gutters of one size, then the margin again.
+struct TSideCut {
+    int Margin = 0;
+    int Cell = 0;
+    int Gutter = 0;
+};
+
+std::optional<TSideCut> SideCutOf(const std::vector<bool>& Separator) {
+    // The runs of lines alike: (separator?, length).
+    std::vector<std::pair<bool, int>> Runs;
+    for (const bool Line : Separator) {
+        if (Runs.empty() || Runs.back().first != Line)
+            Runs.push_back({Line, 0});
+        ++Runs.back().second;
+    }
+    if (Runs.size() < 3 || !Runs.front().first || !Runs.back().first ||
+        Runs.front().second != Runs.back().second)
+        return std::nullopt;
+    TSideCut Cut{Runs.front().second, Runs[1].second, 0};
+    for (std::size_t Index = 1; Index + 1 < Runs.size(); ++Index) {
+        const int Length = Runs[Index].second;
+        if (Runs[Index].first ? (Cut.Gutter != 0 && Length != Cut.Gutter) : Length != Cut.Cell)
+            return std::nullopt;
+        if (Runs[Index].first)
+            Cut.Gutter = Length;
+    }
+    return Cut;
+}
+
+// The grid a sheet's margin and gutters show, in the colour of its top left pixel: every line of
+// that colour across the whole picture is a separator.
+std::optional<std::pair<TSideCut, TSideCut>> SeparatedGrid(const TRgbaPicture& Picture) {
+    const std::uint8_t* Colour = Picture.Pixel(0, 0);
+    std::vector<bool> Columns(std::size_t(Picture.Width), true);
+    std::vector<bool> Rows(std::size_t(Picture.Height), true);
+    for (int Y = 0; Y < Picture.Height; ++Y)
+        for (int X = 0; X < Picture.Width; ++X)
+            if (std::memcmp(Picture.Pixel(X, Y), Colour, 4) != 0)
+                Columns[std::size_t(X)] = Rows[std::size_t(Y)] = false;
+    const auto Across = SideCutOf(Columns);
+    const auto Down = SideCutOf(Rows);
+    if (!Across || !Down || Across->Margin != Down->Margin || Across->Gutter != Down->Gutter)
+        return std::nullopt;
+    return std::pair{*Across, *Down};
+}
+
+// The largest zoom, up to 8, at which each cell is whole squares of one colour.
+int ZoomOfCells(const TRgbaPicture& Picture, const TSheetGrid& Grid) {
+    for (int Zoom = 8; Zoom > 1; --Zoom) {
+        if (Grid.CellWidth % Zoom != 0 || Grid.CellHeight % Zoom != 0)
+            continue;
+        bool Square = true;
+        for (int Row = 0; Row < Grid.Rows && Square; ++Row)
+            for (int Column = 0; Column < Grid.Columns && Square; ++Column)
+                for (int Y = 0; Y < Grid.CellHeight && Square; ++Y)
+                    for (int X = 0; X < Grid.CellWidth && Square; ++X) {
+                        const int Left = Grid.CellLeft(Column), Top = Grid.CellTop(Row);
+                        Square = std::memcmp(
+                                     Picture.Pixel(Left + X, Top + Y),
+                                     Picture.Pixel(Left + X / Zoom * Zoom, Top + Y / Zoom * Zoom),
+                                     4) == 0;
+                    }
+        if (Square)
+            return Zoom;
+    }
+    return 1;
+}
+
+} // namespace
+
 TImportOptions SheetOptionsToStart(const std::string& FileName, const TRgbaPicture& Picture) {
     TImportOptions Options;
     const std::string ImportFile = GodotImportFileOf(FileName);
@@ -123,10 +197,24 @@ TImportOptions SheetOptionsToStart(const std::string& FileName, const TRgbaPictu
         Options.Strip = true;
         return Options;
     }
-    const bool FromZero = Picture.Height % 8 == 0 && Picture.Height % 6 != 0;
-    if (FromZero)
-        Options.FirstCode = 0;
+    // A grid of 16 columns over the whole picture, of the 6 rows of codes 32 to 126, or of the 8
+    // of codes 0 to 126; where those do not divide the picture, the grid its separators show.
+    const int Rows = Picture.Height % 8 == 0 && Picture.Height % 6 != 0 ? 8 : 6;
     Options.GridWidth = std::max(Picture.Width / 16, 1);
-    Options.GridHeight = std::max(Picture.Height / (FromZero ? 8 : 6), 1);
+    Options.GridHeight = std::max(Picture.Height / Rows, 1);
+    const auto Separated = Picture.Width % 16 == 0 && Picture.Height % Rows == 0
+                               ? std::nullopt
+                               : SeparatedGrid(Picture);
+    if (Separated) {
+        Options.GridWidth = Separated->first.Cell;
+        Options.GridHeight = Separated->second.Cell;
+        Options.Margin = Separated->first.Margin;
+        Options.Gutter = Separated->first.Gutter;
+    }
+    const TSheetGrid Grid = GridOfPicture(Picture.Width, Picture.Height, Options);
+    // A grid of every code a slot holds from code 0 starts there.
+    if (Grid.Columns * Grid.Rows >= 127)
+        Options.FirstCode = 0;
+    Options.Zoom = ZoomOfCells(Picture, Grid);
     return Options;
 }

@@ -33,6 +33,9 @@ TSheetCut CutSheet(const std::string& FileName, const TRgbaPicture& Picture,
                    const TImportOptions& Options);
 
 // The options a user starts from in the window: none of a layout where a Godot importer's file
-// lies beside the picture, a strip where a glyph string does, else a grid of 16 columns and 6 rows
-// (of 8 rows from code 0 where the picture's height takes 8 and not 6) over the whole picture.
+// lies beside the picture, a strip where a glyph string does, else a grid: the one its margin and
+// gutters show, lines across the whole picture in the colour of its top left pixel, where 16
+// columns and 6 rows (8 where the picture's height takes 8 and not 6) do not divide the whole
+// picture, else those; from code 0 when it has a cell for every code to 126, at the largest zoom
+// its cells are squares of.
 TImportOptions SheetOptionsToStart(const std::string& FileName, const TRgbaPicture& Picture);
