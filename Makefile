@@ -35,8 +35,9 @@ sanitize: deps
 
 # Fuzzes with libFuzzer for FUZZ_SECONDS. FUZZ_TARGET=FontFuzzer (the default) fuzzes the font
 # reader and the window from the kept corpus and the samples, FUZZ_TARGET=BdfFuzzer the BDF import
-# and FUZZ_TARGET=EditFuzzer sequences of edit commands, each from its kept corpus; new inputs go
-# to build-fuzz/corpus-TARGET (merge them into the kept one).
+# and FUZZ_TARGET=EditFuzzer sequences of edit commands, FUZZ_TARGET=SheetFuzzer PNG sheets and
+# Godot's .import files, each from its kept corpus; new inputs go to build-fuzz/corpus-TARGET
+# (merge them into the kept one).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGET ?= FontFuzzer
@@ -45,6 +46,7 @@ FUZZ_SEEDS_BdfFuzzer = tests/fuzz/bdf-corpus
 FUZZ_SEEDS_EditFuzzer = tests/fuzz/edit-corpus
 FUZZ_SEEDS_PsfFuzzer = tests/fuzz/psf-corpus
 FUZZ_SEEDS_ExportFuzzer = samples tests/fuzz/corpus
+FUZZ_SEEDS_SheetFuzzer = tests/fuzz/sheet-corpus
 fuzz: deps
 	scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTESSOLVANE_FUZZ=ON

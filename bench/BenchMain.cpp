@@ -57,7 +57,8 @@ const TGoal Goals[] = {
 };
 
 // Cases whose time is printed as it is, against no floor.
-const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14"};
+const char* const Timed[] = {"NewFontFromTypeface/DejaVuSans14", "SheetDecode/4096x4096/Exported",
+                             "SheetDecode/4096x4096/Drawn"};
 
 // Figures a benchmark reports as a counter, against the most they may be.
 struct TMeasureGoal {
@@ -90,6 +91,11 @@ const TTimeGoal TimeGoals[] = {
     {"Export/psf/Heaviest", 50},
     {"Export/bmfont/Heaviest", 50},
     {"Export/bmfont-xml/Heaviest", 50},
+    {"Export/sheet/Heaviest", 50},
+    {"Export/godot/Heaviest", 50},
+    {"Export/love/Heaviest", 50},
+    {"SheetImport/4096x4096/Exported", 100},
+    {"SheetImport/4096x4096/Drawn", 100},
     // A window made on first use shows without a delay one would see.
     {"GlyphWindowOpen/Heaviest", 50},
     {"FirstUse/FontTable", 50},

@@ -380,6 +380,16 @@ const TRefusedCase Refusals[] = {
      {},
      "Godot's importer would refuse it: its range \"0x20-0x7E\" holds more characters than the 4 "
      "cells left."},
+    {"ASidecarOfANegativeMargin",
+     [](const TTempFolder& Folder) {
+         WriteSheet(Folder);
+         const std::string Import = "[remap]\nimporter=\"font_data_image\"\n[params]\n"
+                                    "character_ranges=PackedStringArray(\"0x41-0x41\")\n"
+                                    "image_margin=Rect2i(-2000000000, 0, 0, 0)\n";
+         Folder.Write("in.png.import", TBytes(Import.begin(), Import.end()));
+     },
+     {},
+     "Godot's importer would refuse it: its image margin is below 0."},
     {"ZoomOfAGodotFont",
      [](const TTempFolder& Folder) {
          ASSERT_EQ(Ff1({"export", "--format", "godot", Samples + "/DejaVuSans-11.ff1",
@@ -408,6 +418,28 @@ TEST_P(SheetRefusal, NamesTheFileAndTheReasonAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetRefusal, ::testing::ValuesIn(Refusals), CaseName);
+
+// Offsets and advances however far are read in no time: the glyph moved far up takes the rows
+// FF_1 holds from the glyph left on the base line, which loses its ink, and is named.
+TEST(SheetImport, AGodotOffsetPastEveryPictureComesInAtOnce) {
+    TTempFolder Folder;
+    WriteSheet(Folder);
+    const std::string Import =
+        "[remap]\nimporter=\"font_data_image\"\n[params]\n"
+        "character_ranges=PackedStringArray(\"0x43-0x43 -5 0 0\", \"0x42-0x42 0 0 0\", "
+        "\"0x41-0x41 99999999999 0 -2000000000\")\ncolumns=16\nrows=6\n";
+    Folder.Write("in.png.import", TBytes(Import.begin(), Import.end()));
+    const TRun Run = Ff1({"import", Folder.PathOf("in.png"), Folder.PathOf("out.ff1")});
+    ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+    EXPECT_NE(Run.Err.find("1 glyph lost all its ink, which lay past the rows or columns FF_1 "
+                           "holds"),
+              std::string::npos)
+        << Run.Err;
+    const Ttipofont1 Font = Loaded(Folder.PathOf("out.ff1"));
+    EXPECT_EQ(RowsOf(Font), 254);
+    EXPECT_EQ(Font.Letters[SlotOfCode('C')].Width, 6);
+    EXPECT_EQ(Font.Letters[SlotOfCode('A')].Width, 255) << "advanced as far as FF_1 holds";
+}
 
 // A sheet cut short after any number of its bytes is refused as cut short, OUT untouched.
 TEST(SheetImportCutShort, AtAnyLengthIsRefusedAndWritesNothing) {

@@ -69,11 +69,22 @@ TInkRows InkRowsOf(const TFoundGlyph& Glyph, const TImportOptions& Options) {
 // The top above the baseline of the TallestGlyph rows a cell from Top down to -Bottom keeps: the
 // rows that hold the whole ink of the most glyphs, then some ink of the most, and of those the
 // nearest to keeping the top, so that the base line stays in the cell wherever it can.
+// What each glyph's ink holds in turn is a run of tops, so the counts change only where one
+// begins or ends: the tops tried are the highest of each stretch they stay alike over, however
+// far apart the glyphs lie.
 int KeptTop(const std::vector<TInkRows>& Inks, int Top, int Bottom) {
+    const long long Lowest = static_cast<long long>(TallestGlyph) - Bottom;
+    std::vector<long long> Tried = {Top};
+    for (const TInkRows& Ink : Inks)
+        for (const long long Edge : {Ink.Bottom + 0LL + TallestGlyph, Ink.Top - 1LL,
+                                     Ink.Top + TallestGlyph - 1LL, Ink.Bottom + 0LL})
+            if (Edge <= Top && Edge >= Lowest)
+                Tried.push_back(Edge);
+    std::sort(Tried.rbegin(), Tried.rend());
     int Best = Top;
     std::pair<int, int> BestHeld = {-1, -1};
-    for (int KeptTop = Top; KeptTop - TallestGlyph >= -Bottom; --KeptTop) {
-        const int KeptBottom = KeptTop - TallestGlyph;
+    for (const long long KeptTop : Tried) {
+        const long long KeptBottom = KeptTop - TallestGlyph;
         std::pair<int, int> Held = {0, 0};
         for (const TInkRows& Ink : Inks) {
             Held.first += Ink.Top <= KeptTop && Ink.Bottom >= KeptBottom;
@@ -81,7 +92,7 @@ int KeptTop(const std::vector<TInkRows>& Inks, int Top, int Bottom) {
         }
         if (Held > BestHeld) {
             BestHeld = Held;
-            Best = KeptTop;
+            Best = static_cast<int>(KeptTop);
         }
     }
     return Best;

@@ -250,6 +250,9 @@ bool IsHexDigit(char32_t Character) {
            (Character >= 'A' && Character <= 'F');
 }
 
+// Numbers past a billion reach past any picture, and are read as a billion.
+constexpr long long LargestNumber = 1'000'000'000;
+
 // A number of digits as Godot turns text into one: its digits in turn, a minus before any digit
 // turning its sign, every other character passed over.
 int GodotInteger(const std::u32string& Text) {
@@ -259,7 +262,7 @@ int GodotInteger(const std::u32string& Text) {
         if (Character == '.')
             break;
         if (IsDigit(Character))
-            Value = std::min<long long>(Value * 10 + (Character - '0'), 0x7FFFFFFF);
+            Value = std::min<long long>(Value * 10 + (Character - '0'), LargestNumber);
         else if (Character == '-' && Value == 0)
             Sign = -Sign;
     }
@@ -270,7 +273,7 @@ int GodotHex(const std::u32string& Digits) {
     long long Value = 0;
     for (const char32_t Character : Digits) {
         const int Digit = IsDigit(Character) ? Character - '0' : (Character | 0x20) - 'a' + 10;
-        Value = std::min<long long>(Value * 16 + Digit, 0x7FFFFFFF);
+        Value = std::min<long long>(Value * 16 + Digit, LargestNumber);
     }
     return static_cast<int>(Value);
 }
@@ -396,13 +399,19 @@ std::optional<std::string> CutAsGodot(const TGodotImport& Import, int Width, int
                std::to_string(Import.Rows) + ") must be positive";
     const auto& Image = Import.ImageMargin;
     const auto& Character = Import.CharacterMargin;
-    const int CellWidth = (Width - Image[0] - Image[2]) / Import.Columns;
-    const int CellHeight = (Height - Image[1] - Image[3]) / Import.Rows;
+    // A margin below 0 would take cells from outside the picture.
+    for (const auto* Margin : {&Image, &Character})
+        if (std::any_of(Margin->begin(), Margin->end(), [](int Side) { return Side < 0; }))
+            return std::string("its ") + (Margin == &Image ? "image" : "character") +
+                   " margin is below 0";
+    const long long CellWidth = (Width - 0LL - Image[0] - Image[2]) / Import.Columns;
+    const long long CellHeight = (Height - 0LL - Image[1] - Image[3]) / Import.Rows;
     if (CellWidth <= 0 || CellHeight <= 0)
-        return "its image margin is too large for the picture";
-    const int GlyphWidth = CellWidth - Character[0] - Character[2];
-    const int GlyphHeight = CellHeight - Character[1] - Character[3];
-    if (GlyphWidth <= 0 || GlyphHeight <= 0)
+        return "its columns, rows and image margin leave no pixel for a cell of the picture";
+    const int GlyphWidth = static_cast<int>(CellWidth - Character[0] - Character[2]);
+    const int GlyphHeight = static_cast<int>(CellHeight - Character[1] - Character[3]);
+    if (CellWidth - Character[0] - Character[2] <= 0 ||
+        CellHeight - Character[1] - Character[3] <= 0)
         return "its character margin is too large for its cells";
     long long Remaining = static_cast<long long>(Import.Columns) * Import.Rows;
     long long Place = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/CodePages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -140,16 +141,21 @@ TLayoutOrReason GodotLayout(int Width, int Height, const TGodotImport& Import) {
     });
     if (Refusal)
         return "Godot's importer would refuse it: " + *Refusal;
+    // An advance or an offset past the largest picture's side reaches no pixel of the font's
+    // glyphs but past what FF_1 holds, and is taken as that far.
+    const auto Reach = [](int Value) {
+        return std::clamp(Value, -LargestPictureSide, LargestPictureSide);
+    };
     for (const auto& [Character, Glyph] : Kept)
         Layout.Cells.push_back({.X = Glyph.X,
                                 .Y = Glyph.Y,
                                 .Width = Glyph.Width,
                                 .Height = Glyph.Height,
                                 .Character = Character,
-                                .Advance = Glyph.Advance,
-                                .EmptyAdvance = Glyph.Advance,
-                                .Left = Glyph.OffsetX,
-                                .Top = -Glyph.OffsetY});
+                                .Advance = std::max(Reach(Glyph.Advance), 0),
+                                .EmptyAdvance = std::max(Reach(Glyph.Advance), 0),
+                                .Left = Reach(Glyph.OffsetX),
+                                .Top = -Reach(Glyph.OffsetY)});
     // Godot takes half the glyph's height for an ascent or descent of 0; the font holds its
     // glyphs' own rows then.
     Layout.Ascent = std::max(Import.Ascent, 0);
