@@ -182,6 +182,24 @@ const TDefectCase Defects[] = {
      "target-limit",
      -1,
      {}},
+    {"AControlGlyphASheetFromSpaceLeavesOut",
+     [] { return For("sheet"); },
+     [](Ttipofont1& Font) { PlaceGlyph(Font, 5, Block(6, InkTop, BaseRow)); },
+     "target-limit",
+     -1,
+     {}},
+    {"AControlGlyphAGodotFontLeavesOut",
+     [] { return For("godot"); },
+     [](Ttipofont1& Font) { PlaceGlyph(Font, 5, Block(6, InkTop, BaseRow)); },
+     "target-limit",
+     -1,
+     {}},
+    {"AMissingCharacterForALoveFont",
+     [] { return For("love"); },
+     [](Ttipofont1& Font) { PlaceGlyph(Font, Slot('x'), TLetter{}); },
+     "missing",
+     Slot('x'),
+     {}},
     {"GreyOnAPanelThatShowsItAsEmpty",
      [] {
          return TDesignTarget{nullptr, {}, DevicePaletteNamed("oled-white")};
@@ -293,6 +311,13 @@ const TQuietCase Quiet[] = {
     {"AWideGlyphForAnotherTarget", [] { return For("gfx"); },
      [](Ttipofont1& Font) { PlaceGlyph(Font, Slot('M'), Block(9, InkTop, BaseRow)); }},
     {"AControlGlyphForATargetThatHoldsIt", [] { return For("psf"); },
+     [](Ttipofont1& Font) { PlaceGlyph(Font, 5, Block(6, InkTop, BaseRow)); }},
+    {"AControlGlyphForASheetFromCodeZero",
+     [] {
+         TDesignTarget Target = For("sheet");
+         Target.Options.SheetFirstCode = 0;
+         return Target;
+     },
      [](Ttipofont1& Font) { PlaceGlyph(Font, 5, Block(6, InkTop, BaseRow)); }},
     {"GreyOnAPanelOfFourGreys",
      [] {

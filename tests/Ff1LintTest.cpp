@@ -46,8 +46,12 @@ protected:
 
 TEST_F(Ff1Lint, IsQuietOnBothSamples) {
     for (const char* Sample : {"DejaVuSans-11.ff1", "Serif-17.ff1"})
-        for (const std::vector<std::string>& Target :
-             {std::vector<std::string>{}, {"--target", "gfx"}, {"--target", "lvgl"}}) {
+        for (const std::vector<std::string>& Target : {std::vector<std::string>{},
+                                                       {"--target", "gfx"},
+                                                       {"--target", "lvgl"},
+                                                       {"--target", "sheet"},
+                                                       {"--target", "godot"},
+                                                       {"--target", "love"}}) {
             std::vector<std::string> Arguments = {"lint",
                                                   std::string(TESSOLVANE_SAMPLES) + "/" + Sample};
             Arguments.insert(Arguments.end(), Target.begin(), Target.end());
