@@ -20,7 +20,9 @@ namespace {
 
 // A level of a glyph's pixel that changes often enough that the picture does not pack away.
 std::uint8_t LevelAt(int X, int Y, int Code) {
-    const unsigned Hash = static_cast<unsigned>(X * 73856093 ^ Y * 19349663 ^ Code * 83492791);
+    const unsigned Hash = static_cast<unsigned>(X) * 73856093u ^
+                          static_cast<unsigned>(Y) * 19349663u ^
+                          static_cast<unsigned>(Code) * 83492791u;
     return static_cast<std::uint8_t>((Hash >> 7) % 4);
 }
 
