@@ -80,12 +80,12 @@ bool CellHasInk(const TRgbaPicture& Picture, const TPictureCell& Cell,
 
 TImported GlyphsOfPicture(const TRgbaPicture& Picture, const TPictureLayout& Layout,
                           const TImportOptions& Options) {
+    // Whether a cell holds a glyph decides its offer; only the cells chosen for a slot are read
+    // whole, so that the cells left out (past code 126) cost no more than finding their ink.
     TSlotChooser Chooser = Layout.Chooser;
-    std::vector<std::optional<TFoundGlyph>> Found(Layout.Cells.size());
     for (std::size_t Index = 0; Index < Layout.Cells.size(); ++Index) {
         const TPictureCell& Cell = Layout.Cells[Index];
-        Found[Index] = GlyphOfCell(Picture, Cell, Options.LevelBounds);
-        if (!Found[Index])
+        if (Cell.EmptyAdvance < 0 && !CellHasInk(Picture, Cell, Options.LevelBounds))
             continue;
         if (Cell.Character)
             Chooser.Offer(*Cell.Character, static_cast<std::uint32_t>(Index));
@@ -94,8 +94,9 @@ TImported GlyphsOfPicture(const TRgbaPicture& Picture, const TPictureLayout& Lay
     }
     TFoundGlyphs Glyphs;
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-        if (const auto& Choice = Chooser.Chosen(Slot); Choice && Choice->Glyph < Found.size())
-            Glyphs[Slot] = std::move(Found[Choice->Glyph]);
+        if (const auto& Choice = Chooser.Chosen(Slot);
+            Choice && Choice->Glyph < Layout.Cells.size())
+            Glyphs[Slot] = GlyphOfCell(Picture, Layout.Cells[Choice->Glyph], Options.LevelBounds);
     TImportReport Report;
     Report.Mapping = Layout.Mapping;
     Report.Bits = 8;
