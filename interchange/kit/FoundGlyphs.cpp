@@ -1,6 +1,7 @@
 #include "interchange/kit/FoundGlyphs.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -40,6 +41,16 @@ std::uint8_t CodeOfLevel(int Level, int MaxLevel, const TImportOptions& Options)
 
 namespace {
 
+// The code of each level a glyph's byte holds, worked out once a glyph rather than once a pixel.
+using TLevelCodes = std::array<std::uint8_t, 256>;
+
+TLevelCodes CodesOfLevels(int MaxLevel, const TImportOptions& Options) {
+    TLevelCodes Codes{};
+    for (int Level = 0; Level < static_cast<int>(Codes.size()); ++Level)
+        Codes[static_cast<std::size_t>(Level)] = CodeOfLevel(Level, MaxLevel, Options);
+    return Codes;
+}
+
 // The rows of a glyph's ink, from its top above the baseline down; Top <= Bottom for none.
 struct TInkRows {
     int Top = 0;
@@ -52,10 +63,10 @@ struct TInkRows {
 TInkRows InkRowsOf(const TFoundGlyph& Glyph, const TImportOptions& Options) {
     TInkRows Ink{0, 0, 0};
     bool Any = false;
+    const TLevelCodes Codes = CodesOfLevels(Glyph.MaxLevel, Options);
     for (int Row = 0; Row < Glyph.Rows; ++Row)
         for (int Column = 0; Column < Glyph.Width; ++Column)
-            if (CodeOfLevel(Glyph.Levels[std::size_t(Row) * Glyph.Width + Column], Glyph.MaxLevel,
-                            Options) != 0) {
+            if (Codes[Glyph.Levels[std::size_t(Row) * Glyph.Width + Column]] != 0) {
                 const int Above = Glyph.Top - Row;
                 const int X = Glyph.Left + Column;
                 Ink = Any ? TInkRows{std::max(Ink.Top, Above), std::min(Ink.Bottom, Above - 1),
@@ -141,10 +152,11 @@ Ttipofont1 FontOfFoundGlyphs(const TFoundGlyphs& Glyphs, int Ascent, int Descent
         TLetter Letter{std::vector<std::uint8_t>(std::size_t(Width) * Rows, 0),
                        static_cast<std::uint8_t>(Width), static_cast<std::uint8_t>(Rows), true};
         bool CutLeft = false, CutWide = false, CutTall = false, Kept = false;
+        const TLevelCodes Codes = CodesOfLevels(Glyph.MaxLevel, Options);
         for (int Row = 0; Row < Glyph.Rows; ++Row)
             for (int Column = 0; Column < Glyph.Width; ++Column) {
-                const std::uint8_t Code = CodeOfLevel(
-                    Glyph.Levels[std::size_t(Row) * Glyph.Width + Column], Glyph.MaxLevel, Options);
+                const std::uint8_t Code =
+                    Codes[Glyph.Levels[std::size_t(Row) * Glyph.Width + Column]];
                 if (Code == 0)
                     continue;
                 const int X = Glyph.Left + Column + Shift;
