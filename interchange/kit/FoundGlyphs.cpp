@@ -64,16 +64,20 @@ TInkRows InkRowsOf(const TFoundGlyph& Glyph, const TImportOptions& Options) {
     TInkRows Ink{0, 0, 0};
     bool Any = false;
     const TLevelCodes Codes = CodesOfLevels(Glyph.MaxLevel, Options);
-    for (int Row = 0; Row < Glyph.Rows; ++Row)
-        for (int Column = 0; Column < Glyph.Width; ++Column)
-            if (Codes[Glyph.Levels[std::size_t(Row) * Glyph.Width + Column]] != 0) {
-                const int Above = Glyph.Top - Row;
-                const int X = Glyph.Left + Column;
-                Ink = Any ? TInkRows{std::max(Ink.Top, Above), std::min(Ink.Bottom, Above - 1),
-                                     std::min(Ink.Left, X)}
-                          : TInkRows{Above, Above - 1, X};
-                Any = true;
-            }
+    // A row's first inked column is its leftmost ink; the rest of the row adds nothing.
+    for (int Row = 0; Row < Glyph.Rows; ++Row) {
+        const std::uint8_t* Levels = Glyph.Levels.data() + std::size_t(Row) * Glyph.Width;
+        const std::uint8_t* First = std::find_if(
+            Levels, Levels + Glyph.Width, [&](std::uint8_t Level) { return Codes[Level] != 0; });
+        if (First == Levels + Glyph.Width)
+            continue;
+        const int Above = Glyph.Top - Row;
+        const int X = Glyph.Left + static_cast<int>(First - Levels);
+        Ink = Any ? TInkRows{std::max(Ink.Top, Above), std::min(Ink.Bottom, Above - 1),
+                             std::min(Ink.Left, X)}
+                  : TInkRows{Above, Above - 1, X};
+        Any = true;
+    }
     return Ink;
 }
 
