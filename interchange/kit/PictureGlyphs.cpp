@@ -3,22 +3,32 @@
 #include "interchange/kit/FoundGlyphs.h"
 #include "interchange/kit/PictureColours.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calls Visit(Column, Row, Pixel) for each font pixel of the cell inside the picture, with the
 // picture's pixel at the middle of its square, until Visit returns false.
 template <typename TVisit>
 void ForEachFontPixel(const TRgbaPicture& Picture, const TPictureCell& Cell, TVisit&& Visit) {
+    // The columns whose middle pixel, Middle + Column * Zoom, lies inside the picture, found once.
+    const long long Zoom = Cell.Zoom;
+    const long long Columns = Cell.Width / Zoom;
+    const long long Middle = Cell.X + Zoom / 2;
+    const long long Inside = Picture.Width - Middle;
+    const int First =
+        static_cast<int>(std::clamp(Middle < 0 ? (Zoom - 1 - Middle) / Zoom : 0LL, 0LL, Columns));
+    const int End =
+        static_cast<int>(std::clamp(Inside > 0 ? (Inside - 1) / Zoom + 1 : 0LL, 0LL, Columns));
     for (int Row = 0; Row < Cell.Height / Cell.Zoom; ++Row) {
         const long long Y = Cell.Y + static_cast<long long>(Row) * Cell.Zoom + Cell.Zoom / 2;
-        if (Y < 0 || Y >= Picture.Height)
+        if (Y < 0 || Y >= Picture.Height || First >= End)
             continue;
-        for (int Column = 0; Column < Cell.Width / Cell.Zoom; ++Column) {
-            const long long X = Cell.X + static_cast<long long>(Column) * Cell.Zoom + Cell.Zoom / 2;
-            if (X >= 0 && X < Picture.Width &&
-                !Visit(Column, Row, Picture.Pixel(static_cast<int>(X), static_cast<int>(Y))))
+        const std::uint8_t* Start =
+            Picture.Pixel(static_cast<int>(Middle + First * Zoom), static_cast<int>(Y));
+        for (int Column = First; Column < End; ++Column)
+            if (!Visit(Column, Row, Start + (Column - First) * 4 * Zoom))
                 return;
-        }
     }
 }
 
