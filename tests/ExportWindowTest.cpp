@@ -348,4 +348,26 @@ TEST_F(ExportWindow, AChoiceLeftAtItsDefaultFollowsTheFormat) {
     Item("File", "Export...")->Click();
 }
 
+// A format starts at the depth ff1 export writes it at unless told another: its first, one bit for
+// C arrays; a depth left so follows the format chosen.
+TEST_F(ExportWindow, TheDepthStartsAtTheFormatsFirst) {
+    Commands().ExportChoices.clear();
+    RunExportDialogWith([](TExportForm& Dialog) {
+        Dialog.cbFormat->SetItemIndex(IndexOf(CArrayFileFormat(), TargetFormats()));
+        EXPECT_EQ(Dialog.Options().Bits, 1) << "the dialog wrote C arrays at 2 bits, ff1 at 1";
+        EXPECT_EQ(Dialog.Box(*BitsOption())->ItemIndex(), 1);
+        Dialog.cbFormat->SetItemIndex(IndexOf(OtbFileFormat(), TargetFormats()));
+        EXPECT_EQ(Dialog.Options().Bits, 2);
+        Dialog.cbFormat->SetItemIndex(IndexOf(CArrayFileFormat(), TargetFormats()));
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "tiny.inc");
+    Item("File", "Export...")->Click();
+    TTargetOptions Options;
+    Options.Name = "tiny";
+    Options.Bits = 1;
+    Options.BaseLine = 1;
+    CArrayFileFormat().Write(Folder.PathOf("expected.inc"), MainFont, Options);
+    EXPECT_EQ(Folder.Read("tiny.inc"), Folder.Read("expected.inc"));
+}
+
 } // namespace

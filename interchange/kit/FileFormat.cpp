@@ -15,11 +15,15 @@ int DefaultOf(const TFileFormat& Format, const TExportOption& Option) {
     for (const TOptionDefault& Default : Format.Defaults)
         if (Default.Option == &Option)
             return Default.Value;
+    // A format stores its first depth unless told another.
+    if (&Option == BitsOption() && !Format.Bits.empty())
+        return Format.Bits.front();
     return TTargetOptions{}.*Option.Number;
 }
 
 TTargetOptions DefaultOptionsOf(const TFileFormat& Format) {
     TTargetOptions Options;
+    Options.Bits = DefaultOf(Format, *BitsOption());
     for (const TOptionDefault& Default : Format.Defaults)
         Options.*Default.Option->Number = Default.Value;
     return Options;

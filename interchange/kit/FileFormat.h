@@ -86,7 +86,8 @@ struct TFileFormat {
 bool Takes(const TFileFormat& Format, const TExportOption& Option);
 bool Takes(const TFileFormat& Format, const TImportOption& Option);
 
-// The default of a number's option for the format: its own, else the table's.
+// The default of a number's option for the format: its own (its first depth for --bits), else the
+// table's.
 int DefaultOf(const TFileFormat& Format, const TExportOption& Option);
 // The options as the format starts them: the table's defaults and the format's own.
 TTargetOptions DefaultOptionsOf(const TFileFormat& Format);

@@ -134,9 +134,9 @@ std::string ImportHelp() {
 int ExportCommand(const TArguments& Arguments, std::ostream&, std::ostream& Err) {
     TExportRequest Request = ReadExportRequest(Arguments);
     const TFileFormat& Format = FormatToExport(Request);
-    // A format stores its first depth unless told another, and starts from its own defaults.
+    // A format starts from its own defaults, its first depth among them, where not told another.
     if (!Request.Gave(*BitsOption()))
-        Request.Options.Bits = Format.Bits.front();
+        Request.Options.Bits = DefaultOf(Format, *BitsOption());
     for (const TOptionDefault& Default : Format.Defaults)
         if (!Request.Gave(*Default.Option))
             Request.Options.*Default.Option->Number = Default.Value;
