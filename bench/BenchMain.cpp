@@ -34,16 +34,17 @@ const TGoal Goals[] = {
     // Keeping the recovery file leaves a stroke's cost as it was, within noise.
     {"EditorStrokeMove/100x100/KeepingRecovery/min_time:2.500", "EditorStrokeMove/100x100", 1.1},
     {"GlyphWindowKeyEdit/8x12", "EditorClickWithGlyphWindow/8x12", 1},
-    // A move of a shape dragged over the largest glyph, or a fill of it, costs no more than a click
-    // did, beside the floor the freehand stroke's move is measured against; a whole use shows the
-    // shape twice, at the press and at the move.
-    {"ToolMove/Line/255x254", "Floor/ClickWithWholeRepaints/255x254", 1},
-    {"ToolMove/Rectangle/255x254", "Floor/ClickWithWholeRepaints/255x254", 1},
-    {"ToolMove/FilledRectangle/255x254", "Floor/ClickWithWholeRepaints/255x254", 1},
-    {"ToolFill/255x254", "Floor/ClickWithWholeRepaints/255x254", 1},
-    {"ToolUse/Line/255x254", "Floor/ClickWithWholeRepaints/255x254", 2},
-    {"ToolUse/Rectangle/255x254", "Floor/ClickWithWholeRepaints/255x254", 2},
-    {"ToolUse/FilledRectangle/255x254", "Floor/ClickWithWholeRepaints/255x254", 2},
+    // On the largest glyph: the freehand stroke as on the 100 x 100 glyph, and each tool within
+    // what the stroke costs there, a shape's move within a move of the stroke, a whole use or a
+    // fill within a whole stroke over the glyph.
+    {"EditorStrokeMove/255x254", "Floor/ClickWithWholeRepaints/255x254", 1},
+    {"ToolMove/Line/255x254", "EditorStrokeMove/255x254", 1},
+    {"ToolMove/Rectangle/255x254", "EditorStrokeMove/255x254", 1},
+    {"ToolMove/FilledRectangle/255x254", "EditorStrokeMove/255x254", 1},
+    {"ToolUse/Line/255x254", "ToolUse/Freehand/255x254", 1},
+    {"ToolUse/Rectangle/255x254", "ToolUse/Freehand/255x254", 1},
+    {"ToolUse/FilledRectangle/255x254", "ToolUse/Freehand/255x254", 1},
+    {"ToolFill/255x254", "ToolUse/Freehand/255x254", 1},
     {"SelectionMove/64x64/255x254", "EditorClick/255x254", 2},
     {"SelectionMove/64x64Solid/255x254", "EditorClick/255x254", 2},
     {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},

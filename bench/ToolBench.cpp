@@ -1,8 +1,10 @@
 // The drawing tools on the largest glyph a font may have (255 x 254) in the window's glyph editor,
-// against the floor the freehand stroke is measured beside, a click with both views repainted
-// whole: a move of a line or a rectangle being dragged, as the stroke's move is measured, a whole
-// use (the press, a move and the release), and a fill; each with the cells drawn and both views
-// repainted and shown. And a move of a 64 x 64 selection by a cell against a click on the glyph.
+// against the freehand stroke on the same glyph: a move of a line or a rectangle being dragged
+// against a move of the stroke, and a whole use (the press, a move and the release) or a fill
+// against a whole stroke from the same corner to the other; each with the cells drawn and both
+// views repainted and shown. The stroke itself is measured against a click with both views
+// repainted whole, as on the 100 x 100 glyph. And a move of a 64 x 64 selection by a cell against
+// a click on the glyph.
 
 #include "bench/BenchEditor.h"
 #include "bench/BenchFonts.h"
@@ -46,6 +48,33 @@ void ToolUse(benchmark::State& State, TToolKind Tool) {
     TToolRun Run(Tool);
     for (auto _ : State)
         Run.Use({0, 0}, FarCorner);
+}
+
+// One move of a freehand stroke to the next cell of a path that snakes through the glyph, as on the
+// 100 x 100 glyph: the cell painted, both repaints and their showing. Every 1,000 moves the stroke
+// ends and one in the other level begins, so that every move changes a cell.
+void StrokeMove(benchmark::State& State) {
+    TToolRun Run(TToolKind::Freehand);
+    TForm1& Window = Run.Editor.Window();
+    const auto Point = [](int Step) {
+        const int Row = Step / WidestGlyph % TallestGlyph;
+        return TCell{Row % 2 == 0 ? Step % WidestGlyph : WidestGlyph - 1 - Step % WidestGlyph, Row};
+    };
+    int Step = 0;
+    MainDocument.PenKind = TPenKind::White;
+    Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, 0, 0);
+    for (auto _ : State) {
+        const TCell To = Point(++Step);
+        Window.PaintBox_editcharMouseMove(nullptr, ssLeft, To.Column, To.Row);
+        QCoreApplication::processEvents();
+        if (Step % 1000 == 0) {
+            Window.Pen.Release();
+            MainDocument.PenKind = Step / 1000 % 2 == 0 ? TPenKind::White : TPenKind::Silver;
+            Window.PaintBox_editcharMouseDown(nullptr, TMouseButton::mbLeft, ssLeft, To.Column,
+                                              To.Row);
+        }
+    }
+    Window.Pen.Release();
 }
 
 // One move of a shape dragged from the top left corner, its other end going round the right and
@@ -134,6 +163,8 @@ void SelectionMove(benchmark::State& State, bool Checkered) {
 
 } // namespace
 
+BENCHMARK(StrokeMove)->Name("EditorStrokeMove/255x254");
+BENCHMARK_CAPTURE(ToolUse, Freehand, TToolKind::Freehand)->Name("ToolUse/Freehand/255x254");
 BENCHMARK_CAPTURE(ToolMove, Line, TToolKind::Line)->Name("ToolMove/Line/255x254");
 BENCHMARK_CAPTURE(ToolMove, Rectangle, TToolKind::Rectangle)->Name("ToolMove/Rectangle/255x254");
 BENCHMARK_CAPTURE(ToolMove, FilledRectangle, TToolKind::FilledRectangle)
