@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+std::vector<TCell> CellsOfRuns(const std::vector<TCellRun>& Runs) {
+    std::vector<TCell> Cells;
+    for (const TCellRun& Run : Runs)
+        for (int Column = Run.Left; Column < Run.Right; ++Column)
+            Cells.push_back({Column, Run.Row});
+    return Cells;
+}
+
 std::vector<TCell> LineCells(TCell From, TCell To) {
     std::vector<TCell> Cells;
     ForEachLinePoint(From.Column, From.Row, To.Column, To.Row, [&](int Column, int Row) {
@@ -13,33 +21,58 @@ std::vector<TCell> LineCells(TCell From, TCell To) {
     return Cells;
 }
 
+std::vector<TCellRun> LineRuns(TCell From, TCell To) {
+    std::vector<TCellRun> Runs;
+    ForEachLinePoint(From.Column, From.Row, To.Column, To.Row, [&](int Column, int Row) {
+        if (!Runs.empty() && Runs.back().Row == Row && Runs.back().Right == Column)
+            ++Runs.back().Right;
+        else if (!Runs.empty() && Runs.back().Row == Row && Runs.back().Left == Column + 1)
+            --Runs.back().Left;
+        else
+            Runs.push_back({Row, Column, Column + 1});
+    });
+    return Runs;
+}
+
 std::vector<TCell> RectangleCells(TCell Corner, TCell Opposite) {
+    return CellsOfRuns(RectangleRuns(Corner, Opposite));
+}
+
+std::vector<TCellRun> RectangleRuns(TCell Corner, TCell Opposite) {
     const TCellRect Rect = CellRectBetween(Corner, Opposite);
     if (Rect.Width() <= 2 || Rect.Height() <= 2)
-        return FilledRectangleCells(Corner, Opposite);
-    std::vector<TCell> Cells;
-    for (int Column = Rect.Left; Column < Rect.Right; ++Column)
-        Cells.push_back({Column, Rect.Top});
+        return FilledRectangleRuns(Corner, Opposite);
+    std::vector<TCellRun> Runs{{Rect.Top, Rect.Left, Rect.Right}};
     for (int Row = Rect.Top + 1; Row < Rect.Bottom - 1; ++Row) {
-        Cells.push_back({Rect.Left, Row});
-        Cells.push_back({Rect.Right - 1, Row});
+        Runs.push_back({Row, Rect.Left, Rect.Left + 1});
+        Runs.push_back({Row, Rect.Right - 1, Rect.Right});
     }
-    for (int Column = Rect.Left; Column < Rect.Right; ++Column)
-        Cells.push_back({Column, Rect.Bottom - 1});
-    return Cells;
+    Runs.push_back({Rect.Bottom - 1, Rect.Left, Rect.Right});
+    return Runs;
 }
 
 std::vector<TCell> FilledRectangleCells(TCell Corner, TCell Opposite) {
+    return CellsOfRuns(FilledRectangleRuns(Corner, Opposite));
+}
+
+std::vector<TCellRun> FilledRectangleRuns(TCell Corner, TCell Opposite) {
     const TCellRect Rect = CellRectBetween(Corner, Opposite);
-    std::vector<TCell> Cells;
-    Cells.reserve(static_cast<std::size_t>(Rect.Width()) * Rect.Height());
+    std::vector<TCellRun> Runs;
+    Runs.reserve(static_cast<std::size_t>(Rect.Height()));
     for (int Row = Rect.Top; Row < Rect.Bottom; ++Row)
-        for (int Column = Rect.Left; Column < Rect.Right; ++Column)
-            Cells.push_back({Column, Row});
-    return Cells;
+        Runs.push_back({Row, Rect.Left, Rect.Right});
+    return Runs;
 }
 
 std::vector<TCell> FillCells(const TLetter& Letter, TCell Seed) {
+    std::vector<TCell> Cells = CellsOfRuns(FillRuns(Letter, Seed));
+    // The first run holds Seed, which goes first.
+    if (const auto At = std::find(Cells.begin(), Cells.end(), Seed); At != Cells.end())
+        std::rotate(Cells.begin(), At, At + 1);
+    return Cells;
+}
+
+std::vector<TCellRun> FillRuns(const TLetter& Letter, TCell Seed) {
     if (!IsCellOf(Letter, Seed))
         return {};
     const int Width = Letter.Width;
@@ -53,7 +86,7 @@ std::vector<TCell> FillCells(const TLetter& Letter, TCell Seed) {
     // The region is taken a run of a row at a time: each run reaches as far left and right as
     // the code goes, and the runs of the rows above and below it that meet it are taken next,
     // from a list of their first cells rather than by calls within calls, however large it is.
-    std::vector<TCell> Cells{Seed};
+    std::vector<TCellRun> Runs;
     std::vector<TCell> Next{Seed};
     while (!Next.empty()) {
         const TCell From = Next.back();
@@ -61,25 +94,27 @@ std::vector<TCell> FillCells(const TLetter& Letter, TCell Seed) {
         if (!Open(From.Column, From.Row))
             continue;
         int Left = From.Column;
-        int Right = From.Column;
+        int Right = From.Column + 1;
         while (Left > 0 && Open(Left - 1, From.Row))
             --Left;
-        while (Right + 1 < Width && Open(Right + 1, From.Row))
+        while (Right < Width && Open(Right, From.Row))
             ++Right;
-        for (int Column = Left; Column <= Right; ++Column) {
-            Reached[static_cast<std::size_t>(From.Row) * Width + Column] = 1;
-            if (TCell{Column, From.Row} != Seed)
-                Cells.push_back({Column, From.Row});
-        }
+        const auto RowStart = Reached.begin() + static_cast<std::ptrdiff_t>(From.Row) * Width;
+        std::fill(RowStart + Left, RowStart + Right, std::uint8_t{1});
+        Runs.push_back({From.Row, Left, Right});
         for (const int Row : {From.Row - 1, From.Row + 1}) {
             if (Row < 0 || Row >= Height)
                 continue;
-            for (int Column = Left; Column <= Right; ++Column)
-                if (Open(Column, Row) && (Column == Left || !Open(Column - 1, Row)))
+            bool Before = false;
+            for (int Column = Left; Column < Right; ++Column) {
+                const bool Here = Open(Column, Row);
+                if (Here && !Before)
                     Next.push_back({Column, Row});
+                Before = Here;
+            }
         }
     }
-    return Cells;
+    return Runs;
 }
 
 std::vector<TCell> MirrorImagesOf(TCell Cell, int Width, int Height, TMirror Mirror) {
@@ -96,6 +131,26 @@ std::vector<TCell> MirrorImagesOf(TCell Cell, int Width, int Height, TMirror Mir
         Add(Below);
     if (Mirror.Horizontally && Mirror.Vertically)
         Add({Across.Column, Below.Row});
+    return Images;
+}
+
+std::vector<TCellRun> MirrorImagesOf(const std::vector<TCellRun>& Runs, int Width, int Height,
+                                     TMirror Mirror) {
+    std::vector<TCellRun> Images = Runs;
+    const auto Across = [Width](TCellRun Run) {
+        return TCellRun{Run.Row, Width - Run.Right, Width - Run.Left};
+    };
+    const auto Below = [Height](TCellRun Run) {
+        return TCellRun{Height - 1 - Run.Row, Run.Left, Run.Right};
+    };
+    for (const TCellRun& Run : Runs) {
+        if (Mirror.Horizontally)
+            Images.push_back(Across(Run));
+        if (Mirror.Vertically)
+            Images.push_back(Below(Run));
+        if (Mirror.Horizontally && Mirror.Vertically)
+            Images.push_back(Below(Across(Run)));
+    }
     return Images;
 }
 

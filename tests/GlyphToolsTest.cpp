@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+// GoogleTest prints a run as row: left to right.
+void PrintTo(const TCellRun& Run, std::ostream* Out) {
+    *Out << Run.Row << ": " << Run.Left << " to " << Run.Right;
+}
+
 namespace {
 
 using TestCases::CaseName;
@@ -44,6 +49,14 @@ class GlyphToolsLine : public ::testing::TestWithParam<TLineCase> {};
 // Every cell of the line from one end to the other, in order, both ends in it.
 TEST_P(GlyphToolsLine, GivesTheCellsOfTheLine) {
     EXPECT_EQ(LineCells(GetParam().From, GetParam().To), GetParam().Expected);
+}
+
+// As runs, the same cells, each once, and the cells of a row side by side in one run.
+TEST_P(GlyphToolsLine, ItsRunsHoldTheSameCellsARowInOneRun) {
+    const std::vector<TCellRun> Runs = LineRuns(GetParam().From, GetParam().To);
+    EXPECT_EQ(Sorted(CellsOfRuns(Runs)), Sorted(GetParam().Expected));
+    for (std::size_t Each = 1; Each < Runs.size(); ++Each)
+        EXPECT_NE(Runs[Each].Row, Runs[Each - 1].Row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GlyphToolsLine, ::testing::ValuesIn(LineCases), CaseName);
@@ -157,9 +170,26 @@ const TMirrorCase MirrorCases[] = {
 
 class GlyphToolsMirror : public ::testing::TestWithParam<TMirrorCase> {};
 
+// A run's image across the middle column runs the other way over the same columns' images.
+TEST(GlyphToolsMirrorRuns, ARunAcrossIsTheColumnsImages) {
+    EXPECT_EQ(MirrorImagesOf(std::vector<TCellRun>{{1, 0, 2}}, 5, 4, {true, true}),
+              (std::vector<TCellRun>{{1, 0, 2}, {1, 3, 5}, {2, 0, 2}, {2, 3, 5}}));
+}
+
 TEST_P(GlyphToolsMirror, GivesEachImageOnce) {
     const auto& Case = GetParam();
     EXPECT_EQ(MirrorImagesOf(Case.Cell, Case.Width, Case.Height, Case.Mirror), Case.Expected);
+}
+
+// A run of the one cell has the images of the cell.
+TEST_P(GlyphToolsMirror, ARunOfTheCellHasItsImages) {
+    const auto& Case = GetParam();
+    const TCell Cell = Case.Cell;
+    TCells Cells = Sorted(
+        CellsOfRuns(MirrorImagesOf(std::vector<TCellRun>{{Cell.Row, Cell.Column, Cell.Column + 1}},
+                                   Case.Width, Case.Height, Case.Mirror)));
+    Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+    EXPECT_EQ(Cells, Sorted(Case.Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, GlyphToolsMirror, ::testing::ValuesIn(MirrorCases), CaseName);

@@ -22,14 +22,14 @@ std::uint8_t CodeOfPen(TPenKind Kind) {
 
 namespace {
 
-std::vector<TCell> ShapeCells(TToolKind Tool, TCell From, TCell To) {
+std::vector<TCellRun> ShapeRuns(TToolKind Tool, TCell From, TCell To) {
     switch (Tool) {
     case TToolKind::Line:
-        return LineCells(From, To);
+        return LineRuns(From, To);
     case TToolKind::Rectangle:
-        return RectangleCells(From, To);
+        return RectangleRuns(From, To);
     default:
-        return FilledRectangleCells(From, To);
+        return FilledRectangleRuns(From, To);
     }
 }
 
@@ -209,7 +209,7 @@ void TGlyphPen::CursorAt(TCell Cell) {
 void TGlyphPen::Escape() {
     // The shape drawn over no cells gives every cell its code back, so the step holds nothing.
     if (Stroking == TStroke::ShapeByKeys)
-        CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, {}));
+        CellsChanged(Slot, Drawn.ShowRuns(Document.History, Document.Font, Slot, {}, Code));
     const bool Selection = Stroking != TStroke::ShapeByKeys;
     Release();
     if (Selection)
@@ -266,28 +266,28 @@ void TGlyphPen::StartShape(TStroke Kind, TCell Cell, std::uint8_t ShapeCode) {
 
 void TGlyphPen::DrawShape(TCell To) {
     const TLetter& Letter = Document.Font.Letters[Slot];
-    std::vector<TCell> Cells = ShapeCells(Tool(), Last, To);
-    if (Document.Mirror != TMirror{}) {
-        std::vector<TCell> Images;
-        for (const TCell Cell : Cells)
-            ForEachImage(Letter, Cell, [&](TCell Image) { Images.push_back(Image); });
-        Cells = std::move(Images);
-    }
-    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells, Code));
+    std::vector<TCellRun> Runs = ShapeRuns(Tool(), Last, To);
+    if (Document.Mirror != TMirror{})
+        Runs = MirrorImagesOf(Runs, Letter.Width, Letter.Height, Document.Mirror);
+    CellsChanged(Slot,
+                 Drawn.ShowRuns(Document.History, Document.Font, Slot, std::move(Runs), Code));
 }
 
 void TGlyphPen::FillFrom(TCell Seed, TMouseButton Button) {
     Start(TStroke::Shape);
     const TLetter& Letter = Document.Font.Letters[Slot];
-    Drawn.Begin(Letter);
     // Each image fills its own region, as the glyph was, with the code its own cell gives.
-    std::vector<TCellCode> Cells;
+    TLetter Filled = Letter;
     ForEachImage(Letter, Seed, [&](TCell Image) {
         const std::uint8_t FillCode = CodeFor(Button, Image);
-        for (const TCell Cell : FillCells(Letter, Image))
-            Cells.push_back({Cell, FillCode});
+        for (const TCellRun& Run : FillRuns(Letter, Image)) {
+            const auto Row =
+                Filled.Data.begin() + static_cast<std::ptrdiff_t>(Run.Row) * Letter.Width;
+            std::fill(Row + Run.Left, Row + Run.Right, FillCode);
+        }
     });
-    CellsChanged(Slot, Drawn.Show(Document.History, Document.Font, Slot, Cells));
+    CellsChanged(Slot,
+                 TStrokeCells::ShowGlyph(Document.History, Document.Font, Slot, std::move(Filled)));
     Release();
 }
 

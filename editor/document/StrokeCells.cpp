@@ -1,62 +1,154 @@
 #include "editor/document/StrokeCells.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+
+namespace {
+
+// Runs within a glyph of Width x Height, in order of rows and columns, none meeting another.
+void Normalize(std::vector<TCellRun>& Runs, int Width, int Height) {
+    for (TCellRun& Run : Runs) {
+        Run.Left = std::max(Run.Left, 0);
+        Run.Right = std::min(Run.Right, Width);
+    }
+    std::erase_if(Runs, [Height](const TCellRun& Run) {
+        return Run.Row < 0 || Run.Row >= Height || Run.Left >= Run.Right;
+    });
+    const auto Before = [](const TCellRun& A, const TCellRun& B) {
+        return std::tie(A.Row, A.Left) < std::tie(B.Row, B.Left);
+    };
+    if (!std::is_sorted(Runs.begin(), Runs.end(), Before))
+        std::sort(Runs.begin(), Runs.end(), Before);
+    std::size_t Kept = 0;
+    for (const TCellRun& Run : Runs)
+        if (Kept > 0 && Runs[Kept - 1].Row == Run.Row && Run.Left <= Runs[Kept - 1].Right)
+            Runs[Kept - 1].Right = std::max(Runs[Kept - 1].Right, Run.Right);
+        else
+            Runs[Kept++] = Run;
+    Runs.resize(Kept);
+}
+
+// Calls Visit with the index of every cell of From that none of Minus holds; both are as
+// Normalize leaves them.
+template <class TVisit>
+void ForEachCellOutside(const std::vector<TCellRun>& From, const std::vector<TCellRun>& Minus,
+                        int Width, TVisit&& Visit) {
+    std::size_t First = 0;
+    for (const TCellRun& Run : From) {
+        while (First < Minus.size() &&
+               std::tie(Minus[First].Row, Minus[First].Right) <= std::tie(Run.Row, Run.Left))
+            ++First;
+        const std::size_t RowStart = static_cast<std::size_t>(Run.Row) * Width;
+        int Column = Run.Left;
+        for (std::size_t Each = First;
+             Each < Minus.size() && Minus[Each].Row == Run.Row && Minus[Each].Left < Run.Right;
+             ++Each) {
+            for (; Column < Minus[Each].Left; ++Column)
+                Visit(RowStart + Column);
+            Column = std::max(Column, Minus[Each].Right);
+        }
+        for (; Column < Run.Right; ++Column)
+            Visit(RowStart + Column);
+    }
+}
+
+// Many cells at once (a fill, a large rectangle) are kept as the glyph they make: one copy of the
+// glyph as it was weighs less in the history than a record of each cell.
+bool KeptWhole(std::size_t Changed, const TLetter& Letter) {
+    return Changed > Letter.Data.size() / 8;
+}
+
+} // namespace
 
 void TStrokeCells::Begin(const TLetter& Glyph) {
     Base = Glyph;
     Stamps.assign(Glyph.Data.size(), 0);
-    Wanted.resize(Glyph.Data.size());
     Shown = 0;
     Drawn.clear();
+    DrawnRuns.clear();
 }
 
 void TStrokeCells::End() {
     Base = {};
     Stamps = {};
-    Wanted = {};
     Drawn = {};
     Now = {};
+    DrawnRuns = {};
     Changes = {};
+}
+
+TCellRect TStrokeCells::ShowRuns(TEditHistory& History, const Ttipofont1& Font, int Slot,
+                                 std::vector<TCellRun> Runs, std::uint8_t Code) {
+    const TLetter& Letter = Font.Letters[Slot];
+    Normalize(Runs, Letter.Width, Letter.Height);
+    Changes.clear();
+    ForEachCellOutside(DrawnRuns, Runs, Letter.Width, [&](std::size_t Index) {
+        if (Letter.Data[Index] != Base.Data[Index])
+            Changes.push_back({Index, Base.Data[Index]});
+    });
+    // The cells drawn before in the same code hold it still.
+    const std::vector<TCellRun> None;
+    ForEachCellOutside(Runs, Code == RunsCode ? DrawnRuns : None, Letter.Width,
+                       [&](std::size_t Index) {
+                           if (Letter.Data[Index] != Code)
+                               Changes.push_back({Index, Code});
+                       });
+    DrawnRuns = std::move(Runs);
+    RunsCode = Code;
+    return Apply(History, Letter, Slot);
+}
+
+TCellRect TStrokeCells::ShowGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot,
+                                  TLetter Made) {
+    const TLetter& Letter = Font.Letters[Slot];
+    const int Width = Letter.Width;
+    TCellRect Changed;
+    std::size_t Count = 0;
+    for (int Row = 0; Row < Letter.Height; ++Row) {
+        const std::size_t Start = static_cast<std::size_t>(Row) * Width;
+        int First = -1;
+        int Last = -1;
+        for (int Column = 0; Column < Width; ++Column)
+            if (Letter.Data[Start + Column] != Made.Data[Start + Column]) {
+                First = First < 0 ? Column : First;
+                Last = Column;
+                ++Count;
+            }
+        if (First >= 0)
+            Changed = Bounds(Changed, {First, Row, Last + 1, Row + 1});
+    }
+    if (KeptWhole(Count, Letter)) {
+        History.SetLetter(Slot, std::move(Made));
+        return Changed;
+    }
+    for (int Row = Changed.Top; Row < Changed.Bottom; ++Row)
+        for (int Column = Changed.Left; Column < Changed.Right; ++Column)
+            if (Letter.Code(Column, Row) != Made.Code(Column, Row))
+                History.SetCode(Slot, Column, Row, Made.Code(Column, Row));
+    return Changed;
 }
 
 TCellRect TStrokeCells::Show(TEditHistory& History, const Ttipofont1& Font, int Slot,
                              const std::vector<TCell>& Cells, std::uint8_t Code) {
-    return ShowEach(History, Font, Slot, Cells, [Code](const TCell& Cell) {
-        return std::pair{Cell, Code};
-    });
-}
-
-TCellRect TStrokeCells::Show(TEditHistory& History, const Ttipofont1& Font, int Slot,
-                             const std::vector<TCellCode>& Cells) {
-    return ShowEach(History, Font, Slot, Cells, [](const TCellCode& Cell) {
-        return std::pair{Cell.Cell, Cell.Code};
-    });
-}
-
-template <class TCells, class TCellAndCode>
-TCellRect TStrokeCells::ShowEach(TEditHistory& History, const Ttipofont1& Font, int Slot,
-                                 const TCells& Cells, TCellAndCode&& CellAndCode) {
     const TLetter& Letter = Font.Letters[Slot];
     const int Width = Letter.Width;
     ++Shown;
     Now.clear();
-    for (const auto& Each : Cells) {
-        const auto [Cell, Code] = CellAndCode(Each);
+    for (const TCell Cell : Cells) {
         if (!IsCellOf(Letter, Cell))
             continue;
         const std::size_t Index = static_cast<std::size_t>(Cell.Row) * Width + Cell.Column;
         if (std::exchange(Stamps[Index], Shown) != Shown)
             Now.push_back(Index);
-        Wanted[Index] = Code;
     }
     Changes.clear();
     for (const std::size_t Index : Drawn)
         if (Stamps[Index] != Shown && Letter.Data[Index] != Base.Data[Index])
             Changes.push_back({Index, Base.Data[Index]});
     for (const std::size_t Index : Now)
-        if (Letter.Data[Index] != Wanted[Index])
-            Changes.push_back({Index, Wanted[Index]});
+        if (Letter.Data[Index] != Code)
+            Changes.push_back({Index, Code});
     std::swap(Drawn, Now);
     return Apply(History, Letter, Slot);
 }
@@ -79,9 +171,7 @@ TCellRect TStrokeCells::Apply(TEditHistory& History, const TLetter& Letter, int 
     }
     const TCellRect Changed{Left, static_cast<int>(First / Width), Right,
                             static_cast<int>(Last / Width) + 1};
-    // Many cells at once (a fill, a large rectangle) are kept as the glyph they make: one copy of
-    // the glyph as it was weighs less in the history than a record of each cell.
-    if (Changes.size() > Letter.Data.size() / 8) {
+    if (KeptWhole(Changes.size(), Letter)) {
         TLetter Made = Letter;
         for (const auto& [Index, Code] : Changes)
             Made.Data[Index] = Code;
