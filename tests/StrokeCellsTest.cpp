@@ -29,6 +29,7 @@ struct TShapeCase {
 const TShapeCase ShapeCases[] = {
     {"OneShow", {{{{1, 1, 4}}, 1}}},
     {"GrowingThenShrinking", {{{{0, 0, 2}}, 3}, {{{0, 0, 6}, {1, 0, 6}}, 3}, {{{1, 2, 3}}, 3}}},
+    {"MovedUp", {{{{3, 0, 2}}, 1}, {{{0, 1, 3}}, 1}}},
     {"MovedApart", {{{{0, 0, 3}, {3, 0, 3}}, 2}, {{{0, 3, 6}, {3, 3, 6}}, 2}}},
     {"OverlappingRunsOfARow", {{{{2, 4, 6}, {2, 0, 3}, {2, 2, 5}}, 1}, {{{2, 1, 2}}, 1}}},
     {"PastTheEdges",

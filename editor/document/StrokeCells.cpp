@@ -29,8 +29,8 @@ void Normalize(std::vector<TCellRun>& Runs, int Width, int Height) {
     Runs.resize(Kept);
 }
 
-// Calls Visit with the index of every cell of From that none of Minus holds; both are as
-// Normalize leaves them.
+// Calls Visit with the index, the column and the row of every cell of From that none of Minus
+// holds; both are as Normalize leaves them.
 template <class TVisit>
 void ForEachCellOutside(const std::vector<TCellRun>& From, const std::vector<TCellRun>& Minus,
                         int Width, TVisit&& Visit) {
@@ -45,11 +45,11 @@ void ForEachCellOutside(const std::vector<TCellRun>& From, const std::vector<TCe
              Each < Minus.size() && Minus[Each].Row == Run.Row && Minus[Each].Left < Run.Right;
              ++Each) {
             for (; Column < Minus[Each].Left; ++Column)
-                Visit(RowStart + Column);
+                Visit(RowStart + Column, Column, Run.Row);
             Column = std::max(Column, Minus[Each].Right);
         }
         for (; Column < Run.Right; ++Column)
-            Visit(RowStart + Column);
+            Visit(RowStart + Column, Column, Run.Row);
     }
 }
 
@@ -63,7 +63,7 @@ bool KeptWhole(std::size_t Changed, const TLetter& Letter) {
 
 void TStrokeCells::Begin(const TLetter& Glyph) {
     Base = Glyph;
-    Stamps.assign(Glyph.Data.size(), 0);
+    Stamps.clear();
     Shown = 0;
     Drawn.clear();
     DrawnRuns.clear();
@@ -83,20 +83,33 @@ TCellRect TStrokeCells::ShowRuns(TEditHistory& History, const Ttipofont1& Font, 
     const TLetter& Letter = Font.Letters[Slot];
     Normalize(Runs, Letter.Width, Letter.Height);
     Changes.clear();
-    ForEachCellOutside(DrawnRuns, Runs, Letter.Width, [&](std::size_t Index) {
+    // The rectangle of the changes is kept as they come, without working out a cell's place
+    // from its index.
+    int Left = Letter.Width;
+    int Right = 0;
+    int Top = Letter.Height;
+    int Bottom = 0;
+    const auto Change = [&](std::size_t Index, int Column, int Row, std::uint8_t To) {
+        Changes.push_back({Index, To});
+        Left = std::min(Left, Column);
+        Right = std::max(Right, Column + 1);
+        Top = std::min(Top, Row);
+        Bottom = std::max(Bottom, Row + 1);
+    };
+    ForEachCellOutside(DrawnRuns, Runs, Letter.Width, [&](std::size_t Index, int Column, int Row) {
         if (Letter.Data[Index] != Base.Data[Index])
-            Changes.push_back({Index, Base.Data[Index]});
+            Change(Index, Column, Row, Base.Data[Index]);
     });
     // The cells drawn before in the same code hold it still.
     const std::vector<TCellRun> None;
     ForEachCellOutside(Runs, Code == RunsCode ? DrawnRuns : None, Letter.Width,
-                       [&](std::size_t Index) {
+                       [&](std::size_t Index, int Column, int Row) {
                            if (Letter.Data[Index] != Code)
-                               Changes.push_back({Index, Code});
+                               Change(Index, Column, Row, Code);
                        });
     DrawnRuns = std::move(Runs);
     RunsCode = Code;
-    return Apply(History, Letter, Slot);
+    return Changes.empty() ? TCellRect{} : Apply(History, Letter, Slot, {Left, Top, Right, Bottom});
 }
 
 TCellRect TStrokeCells::ShowGlyph(TEditHistory& History, const Ttipofont1& Font, int Slot,
@@ -133,6 +146,9 @@ TCellRect TStrokeCells::Show(TEditHistory& History, const Ttipofont1& Font, int 
                              const std::vector<TCell>& Cells, std::uint8_t Code) {
     const TLetter& Letter = Font.Letters[Slot];
     const int Width = Letter.Width;
+    // Shapes drawn as runs need no stamps, so they are made at a stroke's first Show of cells.
+    if (Stamps.empty())
+        Stamps.assign(Letter.Data.size(), 0);
     ++Shown;
     Now.clear();
     for (const TCell Cell : Cells) {
@@ -150,11 +166,10 @@ TCellRect TStrokeCells::Show(TEditHistory& History, const Ttipofont1& Font, int 
         if (Letter.Data[Index] != Code)
             Changes.push_back({Index, Code});
     std::swap(Drawn, Now);
-    return Apply(History, Letter, Slot);
+    return Apply(History, Letter, Slot, ChangedCells(Width));
 }
 
-TCellRect TStrokeCells::Apply(TEditHistory& History, const TLetter& Letter, int Slot) {
-    const int Width = Letter.Width;
+TCellRect TStrokeCells::ChangedCells(int Width) const {
     if (Changes.empty())
         return {};
     // The lowest and the highest index give the rows changed; each index gives a column.
@@ -169,8 +184,12 @@ TCellRect TStrokeCells::Apply(TEditHistory& History, const TLetter& Letter, int 
         First = std::min(First, Index);
         Last = std::max(Last, Index);
     }
-    const TCellRect Changed{Left, static_cast<int>(First / Width), Right,
-                            static_cast<int>(Last / Width) + 1};
+    return {Left, static_cast<int>(First / Width), Right, static_cast<int>(Last / Width) + 1};
+}
+
+TCellRect TStrokeCells::Apply(TEditHistory& History, const TLetter& Letter, int Slot,
+                              const TCellRect& Changed) {
+    const int Width = Letter.Width;
     if (KeptWhole(Changes.size(), Letter)) {
         TLetter Made = Letter;
         for (const auto& [Index, Code] : Changes)

@@ -38,8 +38,12 @@ public:
                                TLetter Made);
 
 private:
-    // Makes the changes of the Show under way through the history; returns where they are.
-    TCellRect Apply(TEditHistory& History, const TLetter& Letter, int Slot);
+    // The rectangle of the changes of the Show under way.
+    TCellRect ChangedCells(int Width) const;
+    // Makes the changes of the Show under way, which lie in Changed, through the history; returns
+    // Changed.
+    TCellRect Apply(TEditHistory& History, const TLetter& Letter, int Slot,
+                    const TCellRect& Changed);
 
     TLetter Base;
     // A cell's stamp is the number of the last Show that drew it; cells are counted row by row,
