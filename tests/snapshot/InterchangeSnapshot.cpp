@@ -3,6 +3,8 @@
 // dialog and of the import preview as a user sees them, on the offscreen platform.
 //
 // usage: interchange_snapshot fonts DIR
+//        interchange_snapshot heavy-fonts DIR
+//        interchange_snapshot import-text IN OUT.txt
 //        interchange_snapshot export-dialog FONT.ff1 DIR
 //        interchange_snapshot import-dialog DIR FILE...
 
@@ -11,6 +13,7 @@
 #include "font/FontReader.h"
 #include "interchange/FileFormats.h"
 #include "platform/Application.h"
+#include "platform/Exception.h"
 #include "tests/support/InterchangeFonts.h"
 
 #include <QApplication>
@@ -109,12 +112,48 @@ bool Save(TForm& Dialog, const std::filesystem::path& File) {
     return Saved;
 }
 
+void WriteFont(const std::filesystem::path& File, const TBytes& Bytes) {
+    std::ofstream(File, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()),
+               static_cast<std::streamsize>(Bytes.size()));
+}
+
 int WriteFonts(const std::filesystem::path& Folder) {
-    for (const TInterchangeFont& Font : InterchangeFonts) {
-        const TBytes Bytes = Font.Font();
-        std::ofstream(Folder / (std::string(Font.Name) + ".ff1"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(Bytes.data()),
-                   static_cast<std::streamsize>(Bytes.size()));
+    for (const TInterchangeFont& Font : InterchangeFonts)
+        WriteFont(Folder / (std::string(Font.Name) + ".ff1"), Font.Font());
+    return 0;
+}
+
+// The heaviest fonts of all-different glyphs that the benchmarks export, each of the shape the
+// heaviest some export takes, with some of odd shapes; and one whose glyphs' ink stops short of
+// their edges by as much as a stripe of empty rows and one of empty columns leaves, different in
+// every glyph.
+int WriteHeavyFonts(const std::filesystem::path& Folder) {
+    const std::pair<int, int> Shapes[] = {{255, 255}, {255, 254}, {255, 175}, {255, 21},
+                                          {8, 254},   {255, 8},   {255, 248}, {254, 254},
+                                          {37, 61},   {101, 9},   {1, 1},     {3, 255}};
+    for (const auto& [Width, Rows] : Shapes)
+        WriteFont(Folder /
+                      ("different-" + std::to_string(Width) + "x" + std::to_string(Rows) + ".ff1"),
+                  AllDifferentFont(Width, Rows).Build());
+    TBytes Striped = AllDifferentFont(255, 254).Build();
+    for (std::size_t At = 386; At < Striped.size(); ++At)
+        if ((At - 386) % 4096 < 1000 || (At - 386) % 64 < 5)
+            Striped[At] = 0;
+    WriteFont(Folder / "different-striped-255x254.ff1", Striped);
+    return 0;
+}
+
+// What an import of IN brings in, every pixel, in the text form, for a font FF_1's offsets cannot
+// hold; what it left out on the standard output.
+int ImportAsText(const std::string& File, const std::string& Text) {
+    try {
+        const TImported Imported = ImportFontFile(File);
+        for (const std::string& LeftOut : Imported.Report.LeftOut)
+            std::cout << "left out: " << LeftOut << "\n";
+        WriteFontFile(Text, Imported.Font);
+    } catch (const Exception& Error) {
+        std::cout << Error.Message << "\n";
     }
     return 0;
 }
@@ -166,11 +205,17 @@ int main(int ArgumentCount, char** Arguments) {
     };
     if (Words.size() == 2 && Words[0] == "fonts")
         return WriteFonts(Words[1]);
+    if (Words.size() == 2 && Words[0] == "heavy-fonts")
+        return WriteHeavyFonts(Words[1]);
+    if (Words.size() == 3 && Words[0] == "import-text")
+        return ImportAsText(Words[1], Words[2]);
     if (Words.size() == 3 && Words[0] == "export-dialog")
         return ExportDialogs(Words[1], Words[2]);
     if (Words.size() >= 2 && Words[0] == "import-dialog")
         return ImportDialogs(Words[1], {Words.begin() + 2, Words.end()});
     std::cerr << "usage: interchange_snapshot fonts DIR\n"
+                 "       interchange_snapshot heavy-fonts DIR\n"
+                 "       interchange_snapshot import-text IN OUT.txt\n"
                  "       interchange_snapshot export-dialog FONT.ff1 DIR\n"
                  "       interchange_snapshot import-dialog DIR FILE...\n";
     return 2;

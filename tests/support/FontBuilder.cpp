@@ -1,5 +1,6 @@
 #include "tests/support/FontBuilder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -52,6 +53,30 @@ TFontBuilder HeaviestFont() {
     for (int Slot = 0; Slot < 128; ++Slot)
         Font.Slot(Slot, 255, 386);
     return Font.Append(TBytes(255 * 64, 0xE4));
+}
+
+TFontBuilder AllDifferentFont(int Width, int Rows) {
+    const std::size_t RowBytes = (static_cast<std::size_t>(Width) + 3) / 4;
+    const std::size_t GlyphBytes = RowBytes * static_cast<std::size_t>(Rows);
+    // "H" first, then the other 127 as far apart as the last offset allows: a whole bitmap apart
+    // where they fit so, else overlapping, each at an offset of its own.
+    const std::size_t HeaderEnd = 386;
+    const std::size_t FirstOther = HeaderEnd + GlyphBytes;
+    const std::size_t Apart = std::min(GlyphBytes, (0xFFFF - FirstOther) / (GlyphSlots - 2));
+    std::minstd_rand Random(47);
+    TBytes Codes(FirstOther + Apart * (GlyphSlots - 2) + GlyphBytes - HeaderEnd);
+    for (std::uint8_t& Byte : Codes)
+        Byte = static_cast<std::uint8_t>(Random() >> 8);
+    const int BaseLine = Rows / 2;
+    std::fill(Codes.begin() + static_cast<long>(RowBytes * (Rows - BaseLine)),
+              Codes.begin() + static_cast<long>(GlyphBytes), 0);
+    TFontBuilder Font;
+    Font.Height(static_cast<std::uint8_t>(Rows)).MaxWidth(static_cast<std::uint8_t>(Width));
+    const int H = SlotOfCode('H');
+    for (int Slot = 0, Other = 0; Slot < GlyphSlots; ++Slot)
+        Font.Slot(Slot, static_cast<std::uint8_t>(Width),
+                  static_cast<std::uint16_t>(Slot == H ? HeaderEnd : FirstOther + Apart * Other++));
+    return Font.Append(Codes);
 }
 
 TBytes PackRows(const TRows& Rows) {

@@ -36,6 +36,13 @@ private:
 // The heaviest font there is: all 128 slots 255 x 255, sharing one bitmap of the codes 3 2 1 0.
 TFontBuilder HeaviestFont();
 
+// The heaviest font of glyphs Width x Rows that all differ, as a file can hold them: 128 slots,
+// each bitmap at an offset of its own inside the 64 KiB the offsets reach, cut from one stream of
+// pseudo-random codes, so that no glyph is another's and every glyph is inked to its edges. Its
+// "H" has a bitmap to itself, inked above its middle row alone, so that the font's base line lies
+// half way down, Rows / 2 rows from the bottom, where the targets' fields hold it.
+TFontBuilder AllDifferentFont(int Width, int Rows);
+
 // A glyph in memory from rows of codes, as the reader makes it.
 TLetter GlyphOf(const TRows& Rows);
 
