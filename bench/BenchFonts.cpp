@@ -33,6 +33,15 @@ TBenchFonts::TBenchFonts() {
                            .Build());
 }
 
+const std::string& TBenchFonts::AllDifferent(int Width, int Rows) const {
+    std::string& Path = AllDifferentFonts[{Width, Rows}];
+    if (Path.empty())
+        Path =
+            Folder.Write("different-" + std::to_string(Width) + "x" + std::to_string(Rows) + ".ff1",
+                         AllDifferentFont(Width, Rows).Build());
+    return Path;
+}
+
 const TBenchFonts& BenchFonts() {
     static const TBenchFonts Fonts;
     return Fonts;

@@ -4,7 +4,9 @@
 
 #include "tests/support/FontBuilder.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 struct TBenchFonts {
     TBenchFonts();
@@ -16,6 +18,12 @@ struct TBenchFonts {
     std::string Narrow;   // slot 0 of 8 x 12, half its pixels set
     std::string Square;   // slot 0 of 100 x 100, half its pixels set
     std::string Largest;  // slot 0 of 255 x 254, the largest glyph a font may have, empty
+
+    // The font of 128 all-different glyphs Width x Rows (AllDifferentFont), written once.
+    const std::string& AllDifferent(int Width, int Rows) const;
+
+private:
+    mutable std::map<std::pair<int, int>, std::string> AllDifferentFonts;
 };
 
 const TBenchFonts& BenchFonts();

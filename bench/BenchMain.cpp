@@ -1,9 +1,12 @@
 // Runs every benchmark with repetitions, then prints each case's median beside its floor's, with
-// the ratio and the goal, measured in the same run.
+// the ratio and the goal, measured in the same run; then every other case with its goal, and any
+// case measured without one. A case that could not measure what it names fails the run.
 
+#include "bench/BenchGoals.h"
 #include "font/FontReader.h"
 #include "platform/Application.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +16,13 @@
 
 namespace {
 
-struct TGoal {
+struct TFixedGoal {
     const char* Case;
     const char* Floor;
     double MostTimes;
 };
 
-const TGoal Goals[] = {
+const TFixedGoal FixedGoals[] = {
     {"LoadFont/Sample", "Floor/ReadFile/Sample", 3},
     {"LoadFont/Heaviest", "Floor/FillBuffer/Heaviest", 3},
     // A start of ff1 as a shell runs it, against cat of the same file, each timed by the clock.
@@ -49,8 +52,6 @@ const TGoal Goals[] = {
     {"SelectionMove/64x64Solid/255x254", "EditorClick/255x254", 2},
     {"GlyphWindowPaint/Heaviest", "Floor/FillGridCells/Heaviest", 2},
     {"FontTablePaint/Sample/Zoom8", "Floor/FillTableCells/Sample/Zoom8", 2},
-    {"ImportFont/Unifont", "Floor/FreeTypeLoadsEveryGlyph/Unifont", 2},
-    {"ImportFont/Fixed", "Floor/FreeTypeLoadsEveryGlyph/Fixed", 2},
     {"DevicePreviewRepaint/400x300", "Floor/FillScreenPixels/400x300", 2},
     // The design check window's update after a pixel edit, within a click in the glyph editor.
     {"DesignCheckUpdate/8x12", "EditorClick/8x12", 1},
@@ -85,13 +86,7 @@ struct TTimeGoal {
 const TTimeGoal TimeGoals[] = {
     {"BatchFlip/128x255x255", 50},
     {"RecoveryWrite/Heaviest", 50},
-    {"Export/lvgl/Heaviest", 50},
-    {"Export/lvgl-bin/Heaviest", 50},
-    {"Export/gfx/Heaviest", 50},
-    {"Export/otb/Heaviest", 50},
-    {"Export/psf/Heaviest", 50},
-    {"Export/bmfont/Heaviest", 50},
-    {"Export/bmfont-xml/Heaviest", 50},
+    // The picture exports, which have no floor of their own here yet.
     {"Export/sheet/Heaviest", 50},
     {"Export/godot/Heaviest", 50},
     {"Export/love/Heaviest", 50},
@@ -126,25 +121,67 @@ const TTimeGoal TimeGoals[] = {
     {"Lint/oled-white/Heaviest", 50},
 };
 
-// Keeps the median of every benchmark, and of its counters, as the console shows them.
+struct TGoal {
+    std::string Case;
+    std::string Floor;
+    double MostTimes;
+};
+
+// The goals of the cases that files register with goals of their own.
+std::vector<TGoal>& AddedGoals() {
+    static std::vector<TGoal> Goals;
+    return Goals;
+}
+
+std::map<std::string, std::string>& Unmeasured() {
+    static std::map<std::string, std::string> Cases;
+    return Cases;
+}
+
+std::vector<TGoal> RatioGoals() {
+    std::vector<TGoal> Goals;
+    for (const TFixedGoal& Goal : FixedGoals)
+        Goals.push_back({Goal.Case, Goal.Floor, Goal.MostTimes});
+    Goals.insert(Goals.end(), AddedGoals().begin(), AddedGoals().end());
+    return Goals;
+}
+
+// Keeps the median of every benchmark in milliseconds, and of its counters, as the console shows
+// them, and the cases that failed.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
-        for (const Run& Result : Runs)
+        for (const Run& Result : Runs) {
+            if (Result.error_occurred)
+                Failed[Result.run_name.str()] = Result.error_message;
             if (Result.aggregate_name == "median") {
-                Medians[Result.run_name.str()] = Result.GetAdjustedRealTime();
+                Medians[Result.run_name.str()] = Result.GetAdjustedRealTime() * 1e3 /
+                                                 benchmark::GetTimeUnitMultiplier(Result.time_unit);
                 for (const auto& [Name, Counter] : Result.counters)
                     Counters[Result.run_name.str() + "." + Name] = Counter.value;
             }
+        }
         ConsoleReporter::ReportRuns(Runs);
     }
 
     std::map<std::string, double> Medians;
     std::map<std::string, double> Counters;
+    std::map<std::string, std::string> Failed;
 };
 
+int WidestOf(const std::vector<TGoal>& Goals, std::string TGoal::*Field) {
+    std::size_t Widest = 4;
+    for (const TGoal& Goal : Goals)
+        Widest = std::max(Widest, (Goal.*Field).size());
+    return static_cast<int>(Widest);
+}
+
 void PrintRatios(const std::map<std::string, double>& Medians) {
-    std::printf("\n%-58s %-34s %10s %8s %6s\n", "case", "floor", "ratio", "goal", "");
+    const std::vector<TGoal> Goals = RatioGoals();
+    const int CaseWidth = WidestOf(Goals, &TGoal::Case);
+    const int FloorWidth = WidestOf(Goals, &TGoal::Floor);
+    std::printf("\n%-*s %12s  %-*s %12s %8s %6s %6s\n", CaseWidth, "case", "median", FloorWidth,
+                "floor", "median", "ratio", "goal", "");
     for (const TGoal& Goal : Goals) {
         const auto Case = Medians.find(Goal.Case);
         const auto Floor = Medians.find(Goal.Floor);
@@ -152,8 +189,9 @@ void PrintRatios(const std::map<std::string, double>& Medians) {
             continue;
         const double Ratio = Case->second / Floor->second;
         const bool Met = Ratio <= Goal.MostTimes;
-        std::printf("%-58s %-34s %9.2fx %7.1fx %6s\n", Goal.Case, Goal.Floor, Ratio, Goal.MostTimes,
-                    Met ? "met" : "MISSED");
+        std::printf("%-*s %9.4g ms  %-*s %9.4g ms %7.2fx %5.1fx %6s\n", CaseWidth,
+                    Goal.Case.c_str(), Case->second, FloorWidth, Goal.Floor.c_str(), Floor->second,
+                    Ratio, Goal.MostTimes, Met ? "met" : "MISSED");
     }
 }
 
@@ -185,7 +223,54 @@ void PrintMeasures(const std::map<std::string, double>& Counters) {
     }
 }
 
+// Whether a goal names the case, as the case itself or as a floor.
+bool HasGoal(const std::string& Case) {
+    for (const TGoal& Goal : RatioGoals())
+        if (Goal.Case == Case || Goal.Floor == Case)
+            return true;
+    for (const TTimeGoal& Goal : TimeGoals)
+        if (Case == Goal.Case)
+            return true;
+    for (const TMeasureGoal& Goal : MeasureGoals)
+        if (Case == Goal.Case)
+            return true;
+    for (const char* Timed : Timed)
+        if (Case == Timed)
+            return true;
+    return false;
+}
+
+void PrintWithoutGoal(const std::map<std::string, double>& Medians) {
+    bool Any = false;
+    for (const auto& [Case, Median] : Medians)
+        if (!HasGoal(Case)) {
+            if (!Any)
+                std::printf("\nMEASURED WITHOUT A GOAL\n");
+            Any = true;
+            std::printf("%-60s %9.4g ms\n", Case.c_str(), Median);
+        }
+}
+
+// The cases that measured nothing, or something else than they name; true when there were any.
+bool PrintFailures(const std::map<std::string, std::string>& Failed) {
+    std::map<std::string, std::string> Cases = Failed;
+    Cases.insert(Unmeasured().begin(), Unmeasured().end());
+    if (!Cases.empty())
+        std::printf("\nNOT MEASURED (the run fails)\n");
+    for (const auto& [Case, Why] : Cases)
+        std::printf("%s: %s\n", Case.c_str(), Why.c_str());
+    return !Cases.empty();
+}
+
 } // namespace
+
+void AddRatioGoal(const std::string& Case, const std::string& Floor, double MostTimes) {
+    AddedGoals().push_back({Case, Floor, MostTimes});
+}
+
+void ReportUnmeasured(const std::string& Case, const std::string& Why) {
+    Unmeasured()[Case] = Why;
+}
 
 int main(int ArgumentCount, char** Arguments) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -205,5 +290,6 @@ int main(int ArgumentCount, char** Arguments) {
     PrintMeasures(Reporter.Counters);
     PrintTimeGoals(Reporter.Medians);
     PrintTimes(Reporter.Medians);
-    return 0;
+    PrintWithoutGoal(Reporter.Medians);
+    return PrintFailures(Reporter.Failed) ? 1 : 0;
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-// A large picture is deflated in bands of about this many bytes, each on a thread of its own; the
-// bands are fixed by the picture alone, so the file is the same on any machine.
-constexpr std::size_t BandBytes = std::size_t(8) << 20;
-
 void PutBigEndian(std::string& Bytes, std::uint32_t Value) {
     for (int Shift = 24; Shift >= 0; Shift -= 8)
         Bytes += static_cast<char>((Value >> Shift) & 0xFF);
@@ -94,7 +90,7 @@ TBand DeflateBand(int Width, int First, int End, bool Last, const TPngRowFiller&
 // The zlib stream of every row: its header, the bands' blocks in turn, the Adler-32 of all.
 std::string DeflatedRows(int Width, int Height, const TPngRowFiller& FillRow) {
     const std::size_t RowBytes = std::size_t(Width) * 4 + 1;
-    const int BandRows = static_cast<int>(std::max<std::size_t>(1, BandBytes / RowBytes));
+    const int BandRows = static_cast<int>(std::max<std::size_t>(1, PngBandBytes / RowBytes));
     std::vector<std::future<TBand>> Bands;
     for (int First = 0; First < std::max(Height, 1); First += BandRows) {
         const int End = std::min(First + BandRows, Height);
