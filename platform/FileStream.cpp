@@ -125,6 +125,26 @@ std::size_t TFileStream::FillBuffer() {
     return BufferLength;
 }
 
+std::size_t TFileStream::ReadDirectly(std::uint8_t* Destination, std::size_t Count) {
+    std::size_t Done = 0;
+    while (Done < Count) {
+        const ssize_t Got = ::pread(Handle, Destination + Done, Count - Done, CurrentPosition);
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got < 0) {
+            const std::string Reason = SystemErrorText(errno);
+            throw EInOutError(FileMessage("read", Name, Reason), Reason);
+        }
+        if (Got == 0) {
+            KnownEnd = CurrentPosition;
+            break;
+        }
+        Done += static_cast<std::size_t>(Got);
+        CurrentPosition += Got;
+    }
+    return Done;
+}
+
 std::size_t TFileStream::ReadThroughBuffer(void* Destination, std::size_t Count) {
     auto* Out = static_cast<std::uint8_t*>(Destination);
     std::size_t Done = 0;
@@ -133,6 +153,9 @@ std::size_t TFileStream::ReadThroughBuffer(void* Destination, std::size_t Count)
             break;
         const std::int64_t Inside = CurrentPosition - BufferStart;
         if (Inside < 0 || Inside >= static_cast<std::int64_t>(BufferLength)) {
+            // What is left of a large read goes straight to its destination, without a copy.
+            if (Count - Done >= BufferSize)
+                return Done + ReadDirectly(Out + Done, Count - Done);
             if (FillBuffer() == 0)
                 break;
             continue;

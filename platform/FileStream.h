@@ -24,7 +24,8 @@ std::string HomeFolder();
 
 // A file opened for the life of the object. Reads are served from a bounded buffer, so small reads
 // cost no system call each, and no more of the file is read than the buffer's size beyond what was
-// asked for. Writes go straight to the file.
+// asked for; a read of at least the buffer's size goes straight to its destination. Writes go
+// straight to the file.
 class TFileStream {
 public:
     // Raises EFOpenError when the file cannot be opened, is not a regular file, or (with
@@ -62,6 +63,7 @@ private:
 
     std::size_t FillBuffer();
     std::size_t ReadThroughBuffer(void* Destination, std::size_t Count);
+    std::size_t ReadDirectly(std::uint8_t* Destination, std::size_t Count);
 
     std::string Name;
     int Handle = -1;

@@ -4,8 +4,9 @@
 #include "platform/FileStream.h"
 #include "platform/SafeWrite.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 std::string WholeFile(const std::string& FileName) {
     TFileStream Stream(FileName, fmOpenRead);
@@ -16,13 +17,35 @@ std::string WholeFile(const std::string& FileName) {
     return Bytes;
 }
 
+namespace {
+
+// Whether the file holds Bytes and nothing more, read back a block at a time.
+bool HoldsBytes(const std::string& FileName, const std::string& Bytes) {
+    constexpr std::size_t BlockSize = std::size_t(1) << 20;
+    try {
+        TFileStream Stream(FileName, fmOpenRead);
+        if (Stream.Size() != static_cast<std::int64_t>(Bytes.size()))
+            return false;
+        std::vector<char> Block(std::min(Bytes.size(), BlockSize));
+        for (std::size_t At = 0; At < Bytes.size(); At += Block.size()) {
+            const std::size_t Count = std::min(Block.size(), Bytes.size() - At);
+            if (Stream.Read(Block.data(), Count) != Count ||
+                std::memcmp(Block.data(), Bytes.data() + At, Count) != 0)
+                return false;
+        }
+        char Past;
+        return Stream.Read(&Past, 1) == 0;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void ReplaceWithBytes(const std::string& FileName, const std::string& Bytes,
                       const std::function<void()>& BeforeReplacing) {
     ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", [&](const std::string& Written) {
-        std::ifstream In(Written, std::ios::binary);
-        const std::string Read((std::istreambuf_iterator<char>(In)),
-                               std::istreambuf_iterator<char>());
-        if (Read != Bytes)
+        if (!HoldsBytes(Written, Bytes))
             throw EInOutError("Cannot save font \"" + ExpandFileName(FileName) +
                               "\". The written file did not read back as written.");
         if (BeforeReplacing)
