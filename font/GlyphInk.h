@@ -20,19 +20,38 @@ struct TInkBox {
     bool operator==(const TInkBox&) const = default;
 };
 
-// The box around the pixels whose codes IsInk (called with a code, 0 to 3) counts as ink.
+// The box around the pixels whose codes IsInk (called with a code, 0 to 3) counts as ink. The top
+// and bottom rows of ink are found from each end, and in the rows between only the columns
+// outside the box found so far are looked at, so a glyph inked to its edges costs a few pixels
+// a row.
 template <class TIsInk> TInkBox InkBoxOf(const TLetter& Letter, const TIsInk& IsInk) {
-    int Left = Letter.Width, Right = -1, Top = Letter.Height, Bottom = -1;
-    for (int Row = 0; Row < Letter.Height; ++Row)
-        for (int Column = 0; Column < Letter.Width; ++Column)
-            if (IsInk(Letter.Code(Column, Row))) {
-                Left = std::min(Left, Column);
-                Right = std::max(Right, Column);
-                Top = std::min(Top, Row);
-                Bottom = std::max(Bottom, Row);
-            }
-    if (Right < 0)
+    const int Width = Letter.Width;
+    const auto InkedRow = [&](int Row) {
+        const std::uint8_t* Codes = Letter.RowCodes(Row);
+        return std::any_of(Codes, Codes + Width, IsInk);
+    };
+    int Top = 0;
+    while (Top < Letter.Height && !InkedRow(Top))
+        ++Top;
+    if (Top == Letter.Height)
         return {};
+    int Bottom = Letter.Height - 1;
+    while (!InkedRow(Bottom))
+        --Bottom;
+    int Left = Width, Right = -1;
+    for (int Row = Top; Row <= Bottom; ++Row) {
+        const std::uint8_t* Codes = Letter.RowCodes(Row);
+        for (int Column = 0; Column < Left; ++Column)
+            if (IsInk(Codes[Column])) {
+                Left = Column;
+                break;
+            }
+        for (int Column = Width - 1; Column > Right; --Column)
+            if (IsInk(Codes[Column])) {
+                Right = Column;
+                break;
+            }
+    }
     return {Left, Top, Right - Left + 1, Bottom - Top + 1};
 }
 
