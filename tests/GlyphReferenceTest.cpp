@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <sstream>
 
 namespace {
 
@@ -80,9 +79,7 @@ TEST_F(GlyphReference, TheSameSlotOfAFontFileFollowsTheSelection) {
     Ttipofont1 Other = EmptyFont(3);
     PlaceGlyph(Other, 1, GlyphOf(RowsOfCells({"W...", "W...", "W..."})));
     PlaceGlyph(Other, 2, GlyphOf(RowsOfCells({"...W", "...W", "...W"})));
-    std::ostringstream Text;
-    WriteText(Text, Other);
-    const std::string Written = Text.str();
+    const std::string Written = FontText(Other);
     const std::string TextFile = Folder.Write("other.txt", TBytes(Written.begin(), Written.end()));
     OpenWith(Empty, Empty);
     ChooseReference({2}, TextFile);
@@ -144,11 +141,7 @@ namespace {
 TEST_F(GlyphReference, TheStatusBarSaysItWithoutCuttingAPanel) {
     Ttipofont1 Other = EmptyFont(3);
     PlaceGlyph(Other, 1, GlyphOf(RowsOfCells({"W...", "W...", "W..."})));
-    const std::string Written = [&] {
-        std::ostringstream Text;
-        WriteText(Text, Other);
-        return Text.str();
-    }();
+    const std::string Written = FontText(Other);
     const std::string File = Folder.Write("Serif-17.txt", TBytes(Written.begin(), Written.end()));
     OpenWith(Empty, Empty);
     Window->SelectSlot(127);

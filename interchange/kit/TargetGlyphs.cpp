@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <iomanip>
-#include <ostream>
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits) {
     return Bits == 2 ? TInkRule{} : TInkRule{1, Options.Ink};
@@ -57,17 +55,14 @@ const TLetter* GlyphOfCode(const Ttipofont1& Font, int Code) {
 
 std::vector<std::uint8_t> PackedBoxOf(const TLetter& Letter, const TInkBox& Box,
                                       const TInkRule& Rule, TRowStart Rows) {
-    const std::size_t RowBits =
-        Rows == TRowStart::FreshByte ? (Box.Width * Rule.Bits + 7) / 8 * 8 : Box.Width * Rule.Bits;
-    std::vector<std::uint8_t> Bytes((RowBits * Box.Height + 7) / 8, 0);
-    for (int Row = 0; Row < Box.Height; ++Row)
-        for (int Column = 0; Column < Box.Width; ++Column) {
-            const std::size_t Bit = Row * RowBits + Column * Rule.Bits;
-            Bytes[Bit / 8] |=
-                static_cast<std::uint8_t>(Rule.Stored(Letter.Code(Box.Left + Column, Box.Top + Row))
-                                          << (8 - Rule.Bits - Bit % 8));
-        }
-    return Bytes;
+    TBitStream Stream;
+    Stream.Reserve(PackedBytesOf(std::size_t(Box.Width + 7) * Box.Height, Rule.Bits));
+    for (int Row = 0; Row < Box.Height; ++Row) {
+        Stream.AppendStored(Letter.RowCodes(Box.Top + Row) + Box.Left, Box.Width, Rule);
+        if (Rows == TRowStart::FreshByte)
+            Stream.ToFreshByte();
+    }
+    return std::move(Stream.Bytes);
 }
 
 std::vector<TTargetGlyph> TargetGlyphsOf(const Ttipofont1& Font, const TInkRule& Rule,
@@ -96,15 +91,6 @@ void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
         throw EFontError("The font does not fit " + Target + ": " + Field + " would be " +
                          std::to_string(Value) + ", and it holds " + std::to_string(Least) +
                          " to " + std::to_string(Most) + ".");
-}
-
-void WriteHexBytes(std::ostream& Out, const std::vector<std::uint8_t>& Bytes) {
-    for (std::size_t Index = 0; Index < Bytes.size(); ++Index) {
-        Out << (Index % 12 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(2)
-            << std::setfill('0') << static_cast<int>(Bytes[Index]) << std::dec << ",";
-        if (Index % 12 == 11 || Index + 1 == Bytes.size())
-            Out << "\n";
-    }
 }
 
 std::string QuotedCharacter(int Code) {

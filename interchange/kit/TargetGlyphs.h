@@ -8,29 +8,14 @@
 #include "font/FontRecord.h"
 #include "font/GlyphInk.h"
 #include "interchange/kit/ExportOptions.h"
+#include "interchange/kit/StoredPixels.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
-
-// Counts the pixels of a brightness level for a target that stores Bits a pixel: at 2 bits every
-// level but empty, at 1 bit those of Ink.
-struct TInkRule {
-    int Bits = 2;
-    std::array<bool, 4> Ink = {false, true, true, true};
-
-    bool Inked(std::uint8_t Code) const { return Ink[BrightnessOfCode[Code & 3]]; }
-    // The rule as InkBoxOf asks it.
-    bool operator()(std::uint8_t Code) const { return Inked(Code); }
-    // What a target stores for the pixel: its brightness, or 1 for ink at one bit.
-    std::uint8_t Stored(std::uint8_t Code) const {
-        return Bits == 2 ? BrightnessOfCode[Code & 3] : Inked(Code);
-    }
-};
 
 TInkRule InkRuleOf(const TTargetOptions& Options, int Bits);
 
@@ -71,9 +56,6 @@ std::optional<std::string> RefusalOfCheck(const std::function<void()>& Check);
 // Raises EFontError naming the target and the field when Value is not from Least to Most.
 void CheckTargetField(int Value, int Least, int Most, const std::string& Field,
                       const std::string& Target);
-
-// Writes bytes as C hexadecimal numbers, twelve to a line, each line indented four spaces.
-void WriteHexBytes(std::ostream& Out, const std::vector<std::uint8_t>& Bytes);
 
 // A character of codes 32 to 126 as a comment may quote it.
 std::string QuotedCharacter(int Code);

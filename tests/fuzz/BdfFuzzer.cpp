@@ -25,8 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     CheckHoldable(Font);
-    std::ostringstream Again;
-    WriteBdf(Again, Font, "fuzz");
-    FUZZ_CHECK(ReadBytesWithFreeType(Again.str(), "again.bdf", {}).Font == Font);
+    FUZZ_CHECK(ReadBytesWithFreeType(BdfText(Font, "fuzz"), "again.bdf", {}).Font == Font);
     return 0;
 }

@@ -8,6 +8,6 @@ int DumpCommand(const TArguments& Arguments, std::ostream& Out, std::ostream&) {
         throw EUsage("dump takes one font");
     Ttipofont1 Font;
     LoadFont(Arguments[0], Font);
-    WriteText(Out, Font);
+    Out << FontText(Font);
     return ExitOk;
 }

@@ -1,18 +1,15 @@
 #include "interchange/formats/bdf/BdfFormat.h"
 
-#include "font/BitPacking.h"
 #include "interchange/formats/bdf/GlyphNames.h"
 #include "interchange/kit/FileBytes.h"
 #include "interchange/kit/FreeTypeFonts.h"
 #include "interchange/kit/SlotMapping.h"
 #include "interchange/kit/TargetGlyphs.h"
+#include "interchange/kit/TextBytes.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <istream>
-#include <ostream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +57,7 @@ TBdfLayout LayoutOf(const Ttipofont1& Font, const TTargetOptions& Options) {
     return Layout;
 }
 
-void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& Family,
+void WriteHeader(TTextBytes& Out, const Ttipofont1& Font, const std::string& Family,
                  const TBdfLayout& Layout) {
     const int Rows = RowsOf(Font);
     int Count = 0;
@@ -105,30 +102,22 @@ void WriteHeader(std::ostream& Out, const Ttipofont1& Font, const std::string& F
         << "CHARS " << Count << "\n";
 }
 
-// One row of the glyph in its box, as the rule stores each pixel, packed as FF_1 packs 2 bits or
-// eight pixels to the byte from the top bit.
-std::string HexRow(const TLetter& Letter, int Row, int Width, const TInkRule& Rule) {
-    std::array<std::uint8_t, WidestGlyph> Levels{};
-    for (int Column = 0; Column < Letter.Width; ++Column)
-        Levels[Column] = Rule.Stored(Letter.Code(Column, Row));
-    std::vector<std::uint8_t> Bytes;
-    if (Rule.Bits == 2) {
-        Bytes.resize(RowBytesOf(Width));
-        PackRow(Levels.data(), Width, Bytes.data());
-    } else {
-        Bytes.resize((Width + 7) / 8);
-        for (int Column = 0; Column < Width; ++Column)
-            Bytes[Column / 8] |= static_cast<std::uint8_t>(Levels[Column] << (7 - Column % 8));
+// One row of the glyph in its cell, as the rule stores each pixel, packed as FF_1 packs 2 bits or
+// eight pixels to the byte from the top bit, in hexadecimal digits.
+void WriteHexRow(TTextBytes& Out, const TLetter& Letter, int Row, int Width, const TInkRule& Rule) {
+    std::array<std::uint8_t, PackedBytesOf(WidestGlyph, 2)> Bytes{};
+    PackStored(Letter.RowCodes(Row), Letter.Width, Rule, Bytes.data());
+    const std::size_t Count = PackedBytesOf(Width, Rule.Bits);
+    std::string& Text = Out.Bytes;
+    const std::size_t At = Text.size();
+    Text.resize(At + 2 * Count);
+    for (std::size_t Index = 0; Index < Count; ++Index) {
+        Text[At + 2 * Index] = HexDigits[Bytes[Index] >> 4];
+        Text[At + 2 * Index + 1] = HexDigits[Bytes[Index] & 15];
     }
-    std::string Hex;
-    for (const std::uint8_t Byte : Bytes) {
-        Hex += HexDigits[Byte >> 4];
-        Hex += HexDigits[Byte & 15];
-    }
-    return Hex;
 }
 
-void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot, const TBdfLayout& Layout) {
+void WriteGlyph(TTextBytes& Out, const TLetter& Letter, int Slot, const TBdfLayout& Layout) {
     const int Width = Layout.WidthOf(Letter);
     const int Rows = Letter.Height;
     // The width in thousandths of the point size, which is the glyph height at 72 dpi.
@@ -136,21 +125,25 @@ void WriteGlyph(std::ostream& Out, const TLetter& Letter, int Slot, const TBdfLa
     Out << "STARTCHAR " << GlyphNameOf(CharacterOfSlot(Slot)) << "\nENCODING " << EncodingOf(Slot)
         << "\nSWIDTH " << ScalableWidth << " 0\nDWIDTH " << Width << " 0\nBBX " << Width << " "
         << Rows << " 0 " << -Layout.BaseLine << "\nBITMAP\n";
-    for (int Row = 0; Row < Rows; ++Row)
-        Out << HexRow(Letter, Row, Width, Layout.Rule) << "\n";
+    for (int Row = 0; Row < Rows; ++Row) {
+        WriteHexRow(Out, Letter, Row, Width, Layout.Rule);
+        Out << '\n';
+    }
     Out << "ENDCHAR\n";
 }
 
 } // namespace
 
-void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family,
-              const TTargetOptions& Options) {
+std::string BdfText(const Ttipofont1& Font, const std::string& Family,
+                    const TTargetOptions& Options) {
     const TBdfLayout Layout = LayoutOf(Font, Options);
+    TTextBytes Out;
     WriteHeader(Out, Font, PlainName(Family), Layout);
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
         if (Font.Letters[Slot].Present)
             WriteGlyph(Out, Font.Letters[Slot], Slot, Layout);
     Out << "ENDFONT\n";
+    return std::move(Out.Bytes);
 }
 
 namespace {
@@ -172,12 +165,11 @@ TImported ReadBdfFile(const std::string& FileName, const TImportOptions& Options
 
 void WriteBdfFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
-    std::ostringstream Out;
-    WriteBdf(Out, Font,
-             Options.Family.empty() ? std::filesystem::path(FileName).stem().string()
-                                    : Options.Family,
-             Options);
-    ReplaceWithBytes(FileName, Out.str());
+    ReplaceWithBytes(FileName, BdfText(Font,
+                                       Options.Family.empty()
+                                           ? std::filesystem::path(FileName).stem().string()
+                                           : Options.Family,
+                                       Options));
 }
 
 } // namespace

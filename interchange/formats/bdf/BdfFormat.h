@@ -20,13 +20,12 @@
 #include "font/FontRecord.h"
 #include "interchange/kit/FileFormat.h"
 
-#include <iosfwd>
 #include <string>
 
-// Writes Font as BDF; Family names it inside the file. Options give the bits a pixel, with the
-// levels that are ink at one bit, and whether every glyph takes the widest one's cell.
-void WriteBdf(std::ostream& Out, const Ttipofont1& Font, const std::string& Family,
-              const TTargetOptions& Options = {});
+// Font as BDF; Family names it inside the file. Options give the bits a pixel, with the levels
+// that are ink at one bit, and whether every glyph takes the widest one's cell.
+std::string BdfText(const Ttipofont1& Font, const std::string& Family,
+                    const TTargetOptions& Options = {});
 
 // BDF as a row of the table of formats: read by FreeType at any depth; a file written names its
 // family Options.Family, or after the file's name.

@@ -7,35 +7,11 @@
 #include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr const char* Target = "C array";
-
-// Bits into bytes, a pixel's bits together, the first pixel in the top or the bottom of a byte.
-class TPixelWriter {
-public:
-    TPixelWriter(int Bits, bool LsbFirst) : Bits(Bits), LsbFirst(LsbFirst) {}
-
-    void Put(unsigned Value) {
-        if (Used % 8 == 0)
-            Bytes.push_back(0);
-        const int At = static_cast<int>(Used % 8);
-        const int Shift = LsbFirst ? At : 8 - Bits - At;
-        Bytes.back() = static_cast<std::uint8_t>(Bytes.back() | (Value << Shift));
-        Used += Bits;
-    }
-    // The next pixel starts a fresh byte.
-    void Flush() { Used = (Used + 7) / 8 * 8; }
-    long long BitsUsed() const { return Used; }
-
-    std::vector<std::uint8_t> Bytes;
-
-private:
-    int Bits;
-    bool LsbFirst;
-    long long Used = 0;
-};
 
 struct TChosen {
     TCArrayLayout Layout;
@@ -62,33 +38,50 @@ TChosen ChosenLayout(const TTargetOptions& Options) {
             nullptr};
 }
 
-// A glyph's pixels as the layout scans them, into Out; the cell is Width wide, the letter's own
-// pixels at its left.
-void PutGlyph(TPixelWriter& Out, const TLetter* Letter, int Width, int Rows, const TInkRule& Rule,
-              const TCArrayLayout& Layout) {
-    const auto Stored = [&](int Column, int Row) -> unsigned {
-        return Letter && Column < Letter->Width ? Rule.Stored(Letter->Code(Column, Row)) : 0;
-    };
-    if (Layout.Scan == TScan::Rows) {
-        for (int Row = 0; Row < Rows; ++Row) {
-            for (int Column = 0; Column < Width; ++Column)
-                Out.Put(Stored(Column, Row));
-            if (Layout.Padding == TPadding::Row)
-                Out.Flush();
-        }
-    } else {
-        const int Pages = (Rows + 7) / 8;
-        const bool ByPage = Layout.Scan == TScan::Pages;
-        for (int Outer = 0; Outer < (ByPage ? Pages : Width); ++Outer)
-            for (int Inner = 0; Inner < (ByPage ? Width : Pages); ++Inner) {
-                const int Page = ByPage ? Outer : Inner;
-                const int Column = ByPage ? Inner : Outer;
-                for (int Bit = 0; Bit < 8; ++Bit)
-                    Out.Put(Page * 8 + Bit < Rows ? Stored(Column, Page * 8 + Bit) : 0);
-            }
+// A glyph's rows as the layout scans them, into Out, from the top bit of each byte; the cell is
+// Width wide, the letter's own pixels at its left and 0 past them.
+void PutRows(TBitStream& Out, const TLetter* Letter, int Width, int Rows, const TInkRule& Rule,
+             TPadding Padding) {
+    const int Own = Letter ? Letter->Width : 0;
+    for (int Row = 0; Row < Rows; ++Row) {
+        if (Letter)
+            Out.AppendStored(Letter->RowCodes(Row), Own, Rule);
+        Out.PutZeros(std::size_t(Width - Own) * Rule.Bits);
+        if (Padding == TPadding::Row)
+            Out.ToFreshByte();
     }
-    if (Layout.Padding != TPadding::None)
-        Out.Flush();
+}
+
+// A glyph's bytes of 8 rows, a column of a page each, page after page or column after column;
+// the rows past the last and the columns past the letter's own 0.
+void PutColumnBytes(TBitStream& Out, const TLetter* Letter, int Width, int Rows,
+                    const TInkRule& Rule, const TCArrayLayout& Layout) {
+    const int Pages = (Rows + 7) / 8;
+    std::vector<std::uint8_t> Bytes(std::size_t(Pages) * Width, 0);
+    for (int Row = 0; Letter && Row < Rows; ++Row)
+        GatherStored(Letter->RowCodes(Row), Letter->Width, Rule,
+                     Layout.LsbFirst ? Row % 8 : 7 - Row % 8, Bytes.data() + Row / 8 * Width);
+    if (Layout.Scan == TScan::Pages) {
+        Out.Append(Bytes.data(), Bytes.size() * 8);
+        return;
+    }
+    std::vector<std::uint8_t> Columns(Bytes.size());
+    for (int Column = 0; Column < Width; ++Column)
+        for (int Page = 0; Page < Pages; ++Page)
+            Columns[std::size_t(Column) * Pages + Page] = Bytes[std::size_t(Page) * Width + Column];
+    Out.Append(Columns.data(), Columns.size() * 8);
+}
+
+// Each pixel's bits turned end for end within its byte: rows packed from the top bit become rows
+// packed from the least significant one.
+std::array<std::uint8_t, 256> LsbFirstOf(int Bits) {
+    std::array<std::uint8_t, 256> Turned{};
+    for (unsigned Byte = 0; Byte < 256; ++Byte)
+        for (int At = 0; At < 8; At += Bits) {
+            const unsigned Value = (Byte >> (8 - Bits - At)) & ((1u << Bits) - 1);
+            Turned[Byte] = static_cast<std::uint8_t>(Turned[Byte] | Value << At);
+        }
+    return Turned;
 }
 
 std::string ScanText(const TCArrayLayout& Layout, int Bits) {
@@ -126,16 +119,27 @@ TCArrayGlyphs ScannedGlyphs(const Ttipofont1& Font, const TChosen& Chosen, const
     for (int Code = Chosen.FirstCode; Code <= std::min(Chosen.LastCode, LastTargetCode); ++Code)
         if (const TLetter* Letter = GlyphOfCode(Font, Code))
             Glyphs.Widest = std::max(Glyphs.Widest, int{Letter->Width});
-    TPixelWriter Pixels(Rule.Bits, Chosen.Layout.LsbFirst);
+    TBitStream Pixels;
+    const TCArrayLayout& Layout = Chosen.Layout;
     for (int Code = Chosen.FirstCode; Code <= Chosen.LastCode; ++Code) {
         const TLetter* Letter = Code <= LastTargetCode ? GlyphOfCode(Font, Code) : nullptr;
         const int Width = Chosen.FixedCell ? Glyphs.Widest : (Letter ? Letter->Width : 0);
-        Glyphs.Offsets.push_back(Chosen.Layout.Padding == TPadding::None ? Pixels.BitsUsed()
-                                                                         : Pixels.BitsUsed() / 8);
+        Glyphs.Offsets.push_back(static_cast<long long>(
+            Layout.Padding == TPadding::None ? Pixels.BitsUsed() : Pixels.BitsUsed() / 8));
         Glyphs.Widths.push_back(Letter ? Letter->Width : 0);
-        PutGlyph(Pixels, Letter, Width, Glyphs.Rows, Rule, Chosen.Layout);
+        if (Layout.Scan == TScan::Rows)
+            PutRows(Pixels, Letter, Width, Glyphs.Rows, Rule, Layout.Padding);
+        else
+            PutColumnBytes(Pixels, Letter, Width, Glyphs.Rows, Rule, Layout);
+        if (Layout.Padding != TPadding::None)
+            Pixels.ToFreshByte();
     }
     Glyphs.Bytes = std::move(Pixels.Bytes);
+    if (Layout.LsbFirst && Layout.Scan == TScan::Rows) {
+        const std::array<std::uint8_t, 256> Turned = LsbFirstOf(Rule.Bits);
+        for (std::uint8_t& Byte : Glyphs.Bytes)
+            Byte = Turned[Byte];
+    }
     return Glyphs;
 }
 

@@ -1,16 +1,15 @@
 #include "interchange/formats/carray/CArrayTexts.h"
 
 #include "interchange/kit/TargetGlyphs.h"
+#include "interchange/kit/TextBytes.h"
 
 #include <algorithm>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
 constexpr const char* Target = "C array";
 
-void WriteNumbers(std::ostream& Out, const std::vector<long long>& Numbers) {
+void WriteNumbers(TTextBytes& Out, const std::vector<long long>& Numbers) {
     for (std::size_t Index = 0; Index < Numbers.size(); ++Index)
         Out << (Index % 12 == 0 ? "    " : " ") << Numbers[Index] << ","
             << (Index % 12 == 11 || Index + 1 == Numbers.size() ? "\n" : "");
@@ -38,22 +37,22 @@ std::pair<long long, long long> BytesOfGlyph(const TCArrayGlyphs& Glyphs, std::s
 } // namespace
 
 std::string WaveshareText(const TCArrayGlyphs& Glyphs) {
-    std::ostringstream Out;
+    TTextBytes Out;
     Out << Opening(Glyphs) << "#include \"fonts.h\"\n\nconst uint8_t " << Glyphs.Name
         << "_Table[] = {\n";
-    WriteHexBytes(Out, NotEmpty(Glyphs.Bytes));
+    Out.HexBytes(NotEmpty(Glyphs.Bytes));
     Out << "};\n\nsFONT " << Glyphs.Name << " = {" << Glyphs.Name << "_Table, " << Glyphs.Widest
         << ", " << Glyphs.Rows << "};\n";
-    return Out.str();
+    return std::move(Out.Bytes);
 }
 
 std::string GlcdText(const TCArrayGlyphs& Glyphs) {
-    std::ostringstream Out;
+    TTextBytes Out;
     Out << Opening(Glyphs) << "#define " << Glyphs.Name << "_WIDTH " << Glyphs.Widest
         << "\n\nconst unsigned char " << Glyphs.Name << "[] = {\n";
-    WriteHexBytes(Out, NotEmpty(Glyphs.Bytes));
+    Out.HexBytes(NotEmpty(Glyphs.Bytes));
     Out << "};\n";
-    return Out.str();
+    return std::move(Out.Bytes);
 }
 
 // ThingPulse's OLED fonts are one byte array: the widest glyph, the rows, the first code and the
@@ -79,20 +78,19 @@ std::string ThingPulseText(const TCArrayGlyphs& Glyphs) {
                       static_cast<std::uint8_t>(Blank ? 0 : Size),
                       static_cast<std::uint8_t>(Glyphs.Widths[Index])});
     }
-    std::ostringstream Out;
+    TTextBytes Out;
     Out << Opening(Glyphs) << "#include <stdint.h>\n\n#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n"
         << "const uint8_t " << Glyphs.Name << "[] PROGMEM = {\n";
-    WriteHexBytes(Out,
-                  {static_cast<std::uint8_t>(Glyphs.Widest), static_cast<std::uint8_t>(Glyphs.Rows),
-                   static_cast<std::uint8_t>(Glyphs.FirstCode), static_cast<std::uint8_t>(Count)});
+    Out.HexBytes({static_cast<std::uint8_t>(Glyphs.Widest), static_cast<std::uint8_t>(Glyphs.Rows),
+                  static_cast<std::uint8_t>(Glyphs.FirstCode), static_cast<std::uint8_t>(Count)});
     Out << "    /* offset high, offset low, size, width of each code */\n";
-    WriteHexBytes(Out, Jumps);
+    Out.HexBytes(Jumps);
     if (!Data.empty()) {
         Out << "    /* the glyphs */\n";
-        WriteHexBytes(Out, Data);
+        Out.HexBytes(Data);
     }
     Out << "};\n";
-    return Out.str();
+    return std::move(Out.Bytes);
 }
 
 // Zephyr's character frame buffer takes a cell whose height is whole bytes; its last character is
@@ -101,26 +99,26 @@ std::string ZephyrCfbText(const TCArrayGlyphs& Glyphs) {
     const int Height = (Glyphs.Rows + 7) / 8 * 8;
     CheckTargetField(Height, 8, 248, "the rows in whole bytes", Target);
     CheckTargetField(Glyphs.Widest, 1, 255, "the widest glyph", Target);
-    std::ostringstream Out;
+    TTextBytes Out;
     Out << Opening(Glyphs) << "#include <zephyr/display/cfb.h>\n\nstatic const uint8_t "
         << Glyphs.Name << "_glyphs[] = {\n";
-    WriteHexBytes(Out, NotEmpty(Glyphs.Bytes));
+    Out.HexBytes(NotEmpty(Glyphs.Bytes));
     Out << "};\n\nFONT_ENTRY_DEFINE(" << Glyphs.Name << ", " << Glyphs.Widest << ", " << Height
         << ", CFB_FONT_MONO_VPACKED, " << Glyphs.Name << "_glyphs, " << Glyphs.FirstCode << ", "
         << Glyphs.LastCode << ");\n";
-    return Out.str();
+    return std::move(Out.Bytes);
 }
 
 std::string OwnLayoutText(const TCArrayGlyphs& Glyphs, const TCArrayLayout& Layout) {
     const std::string& Name = Glyphs.Name;
-    std::ostringstream Out;
+    TTextBytes Out;
     Out << Opening(Glyphs) << "#include <stdint.h>\n\nenum { " << Name
         << "_first = " << Glyphs.FirstCode << ", " << Name << "_last = " << Glyphs.LastCode << ", "
         << Name << "_height = " << Glyphs.Rows;
     if (Glyphs.FixedCell)
         Out << ", " << Name << "_cell_width = " << Glyphs.Widest;
     Out << " };\n\nconst uint8_t " << Name << "_bitmaps[] = {\n";
-    WriteHexBytes(Out, NotEmpty(Glyphs.Bytes));
+    Out.HexBytes(NotEmpty(Glyphs.Bytes));
     Out << "};\n";
     if (Layout.WidthTable) {
         Out << "\nconst uint8_t " << Name << "_widths[] = {\n";
@@ -134,5 +132,5 @@ std::string OwnLayoutText(const TCArrayGlyphs& Glyphs, const TCArrayLayout& Layo
         WriteNumbers(Out, Glyphs.Offsets);
         Out << "};\n";
     }
-    return Out.str();
+    return std::move(Out.Bytes);
 }

@@ -1,10 +1,9 @@
 #include "interchange/formats/gfx/GfxFormat.h"
 
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/TextBytes.h"
 
 #include <cstdio>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -41,18 +40,19 @@ std::vector<TEntry> Entries(const std::vector<TTargetGlyph>& Glyphs, int Rows, i
 
 } // namespace
 
-void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
-              const TInkRule& Rule, int Spacing) {
+std::string GfxText(const Ttipofont1& Font, const std::string& Name, int BaseLine,
+                    const TInkRule& Rule, int Spacing) {
     const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, Rule, Spacing);
     const int Rows = RowsOf(Font);
     const std::vector<TEntry> Table = Entries(Glyphs, Rows, BaseLine);
+    TTextBytes Out;
     Out << "// " << Name
         << ": an Adafruit GFX font exported by Tessolvane, 1 bit a pixel, codes 32 to 126.\n"
            "// Include <Adafruit_GFX.h> first, then this file; display.setFont(&"
         << Name << ");\n\n"
         << "const uint8_t " << Name << "Bitmaps[] PROGMEM = {\n";
     for (const TTargetGlyph& Glyph : Glyphs)
-        WriteHexBytes(Out, Glyph.Packed);
+        Out.HexBytes(Glyph.Packed);
     // An array of no bytes is not C; a font of empty glyphs still needs one.
     if (Table.empty() ||
         Table.back().Offset + (Table.back().Glyph ? Table.back().Glyph->Packed.size() : 0) == 0)
@@ -77,6 +77,7 @@ void WriteGfx(std::ostream& Out, const Ttipofont1& Font, const std::string& Name
     std::snprintf(Codes, sizeof Codes, "0x%02X, 0x%02X, %d", First, Last, Rows);
     Out << "};\n\nconst GFXfont " << Name << " PROGMEM = {(uint8_t *)" << Name
         << "Bitmaps, (GFXglyph *)" << Name << "Glyphs, " << Codes << "};\n";
+    return std::move(Out.Bytes);
 }
 
 namespace {
@@ -91,10 +92,8 @@ std::optional<std::string> GfxRefusal(const Ttipofont1& Font, const TTargetOptio
 void WriteGfxFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
     const int BaseLine = BaseLineOf(Font, Options);
-    std::ostringstream Out;
-    WriteGfx(Out, Font, TargetNameOf(FileName, Options), BaseLine, InkRuleOf(Options, 1),
-             Options.Spacing);
-    ReplaceWithBytes(FileName, Out.str());
+    ReplaceWithBytes(FileName, GfxText(Font, TargetNameOf(FileName, Options), BaseLine,
+                                       InkRuleOf(Options, 1), Options.Spacing));
 }
 
 } // namespace

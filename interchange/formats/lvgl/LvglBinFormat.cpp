@@ -40,27 +40,6 @@ std::string Table(const char* Label, std::string Body) {
     return Bytes;
 }
 
-// Bits written from the most significant, as the converter's bit stream writes them.
-class TBitWriter {
-public:
-    void Write(std::uint32_t Value, int Bits) {
-        while (Bits > 0) {
-            const int Free = 8 - static_cast<int>(Used % 8);
-            if (Free == 8)
-                Bytes += '\0';
-            const int Taken = std::min(Free, Bits);
-            const std::uint32_t Part = (Value >> (Bits - Taken)) & ((1u << Taken) - 1);
-            Bytes.back() = static_cast<char>(Bytes.back() | (Part << (Free - Taken)));
-            Used += Taken;
-            Bits -= Taken;
-        }
-    }
-    std::string Bytes;
-
-private:
-    long long Used = 0;
-};
-
 int UnsignedBits(int Value) {
     int Bits = 0;
     for (; Value > 0; Value >>= 1)
@@ -175,21 +154,21 @@ std::string LvglBinBytes(const Ttipofont1& Font, int BaseLine, int Spacing) {
     const TLayout Layout = LayoutOf(Glyphs);
     // Glyph 0 is reserved: no glyph, no data.
     std::vector<std::string> Data(1);
+    // Each glyph's fields, then its box's pixels as the target glyph packs them, row after row
+    // with no padding, in bits from the most significant, as the converter's bit stream writes.
     for (const TBinGlyph& Each : Glyphs) {
-        TBitWriter Bits;
+        const TTargetGlyph& Glyph = *Each.Glyph;
+        TBitStream Bits;
+        Bits.Reserve(Glyph.Packed.size() + 8);
         if (!Layout.Monospaced)
-            Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Advance), Layout.AdvanceBits);
-        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Left), Layout.XyBits);
-        Bits.Write(static_cast<std::uint32_t>(Each.Y), Layout.XyBits);
-        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Width), Layout.WhBits);
-        Bits.Write(static_cast<std::uint32_t>(Each.Glyph->Box.Height), Layout.WhBits);
-        const TLetter& Letter = *GlyphOfCode(Font, Each.Glyph->Code);
-        const TInkBox& Box = Each.Glyph->Box;
-        for (int Row = 0; Row < Box.Height; ++Row)
-            for (int Column = 0; Column < Box.Width; ++Column)
-                Bits.Write(BrightnessOfCode[Letter.Code(Box.Left + Column, Box.Top + Row) & 3],
-                           BitsPerPixel);
-        Data.push_back(Bits.Bytes);
+            Bits.Put(static_cast<std::uint32_t>(Glyph.Advance), Layout.AdvanceBits);
+        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Left), Layout.XyBits);
+        Bits.Put(static_cast<std::uint32_t>(Each.Y), Layout.XyBits);
+        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Width), Layout.WhBits);
+        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Height), Layout.WhBits);
+        Bits.Append(Glyph.Packed.data(),
+                    std::size_t(Glyph.Box.Width) * Glyph.Box.Height * BitsPerPixel);
+        Data.emplace_back(Bits.Bytes.begin(), Bits.Bytes.end());
     }
     // The glyphs' data follows the glyf table's size and label.
     std::vector<std::uint32_t> Offsets;

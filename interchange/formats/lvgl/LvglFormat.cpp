@@ -1,12 +1,11 @@
 #include "interchange/formats/lvgl/LvglFormat.h"
 
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/TextBytes.h"
 
 #include <cctype>
 #include <cstdio>
 #include <functional>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -44,14 +43,14 @@ std::vector<TPlaced> Place(const std::vector<TTargetGlyph>& Glyphs, int Rows, in
     return Placed;
 }
 
-void WriteBitmaps(std::ostream& Out, const std::vector<TPlaced>& Placed) {
+void WriteBitmaps(TTextBytes& Out, const std::vector<TPlaced>& Placed) {
     Out << "/*-----------------\n *    BITMAPS\n *----------------*/\n\n"
            "/*Store the image of the glyphs*/\n"
            "static LV_ATTRIBUTE_LARGE_CONST const uint8_t glyph_bitmap[] = {\n";
     for (const TPlaced& Each : Placed) {
         Out << "    /* " << Unicode(Each.Glyph->Code) << " " << QuotedCharacter(Each.Glyph->Code)
             << " */\n";
-        WriteHexBytes(Out, Each.Glyph->Packed);
+        Out.HexBytes(Each.Glyph->Packed);
         Out << "\n";
     }
     // An array of no bytes is not C; a font of empty glyphs still needs one.
@@ -60,7 +59,7 @@ void WriteBitmaps(std::ostream& Out, const std::vector<TPlaced>& Placed) {
     Out << "};\n\n";
 }
 
-void WriteGlyphDescriptions(std::ostream& Out, const std::vector<TPlaced>& Placed) {
+void WriteGlyphDescriptions(TTextBytes& Out, const std::vector<TPlaced>& Placed) {
     Out << "/*---------------------\n *  GLYPH DESCRIPTION\n *--------------------*/\n\n"
            "static const lv_font_fmt_txt_glyph_dsc_t glyph_dsc[] = {\n"
            "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} "
@@ -75,13 +74,13 @@ void WriteGlyphDescriptions(std::ostream& Out, const std::vector<TPlaced>& Place
 }
 
 // One sparse map over the codes present: each glyph's code as its distance from the first.
-void WriteCharacterMap(std::ostream& Out, const std::vector<TTargetGlyph>& Glyphs) {
+void WriteCharacterMap(TTextBytes& Out, const std::vector<TTargetGlyph>& Glyphs) {
     const int First = Glyphs.empty() ? FirstTargetCode : Glyphs.front().Code;
     const int Last = Glyphs.empty() ? FirstTargetCode : Glyphs.back().Code;
     Out << "/*---------------------\n *  CHARACTER MAPPING\n *--------------------*/\n\n"
            "static const uint16_t unicode_list_0[] = {\n   ";
     for (const TTargetGlyph& Glyph : Glyphs)
-        Out << " 0x" << std::hex << Glyph.Code - First << std::dec << ",";
+        (Out << " 0x").Hex(static_cast<unsigned>(Glyph.Code - First)) << ",";
     if (Glyphs.empty())
         Out << " 0x0";
     Out << "\n};\n\n"
@@ -122,7 +121,7 @@ std::vector<TFontField> PublicFontFields(int Rows, int BaseLine) {
 
 // Each field as Format makes it of its name and value, inside the #if of the versions that
 // declare it.
-void WriteFields(std::ostream& Out, const std::vector<TFontField>& Fields,
+void WriteFields(TTextBytes& Out, const std::vector<TFontField>& Fields,
                  const std::function<std::string(const TFontField&)>& Format) {
     for (const TFontField& Field : Fields) {
         const bool Guarded = *Field.Declared != '\0';
@@ -137,7 +136,7 @@ void WriteFields(std::ostream& Out, const std::vector<TFontField>& Fields,
 // The font itself. C takes designated initializers in any order; C++ takes them only in the order
 // of declaration, which LVGL's versions differ in (its development sources declare dsc, fallback
 // and user_data first), so a C++ compiler sets each field by its name instead.
-void WritePublicFont(std::ostream& Out, const std::string& Name, int Rows, int BaseLine) {
+void WritePublicFont(TTextBytes& Out, const std::string& Name, int Rows, int BaseLine) {
     const std::vector<TFontField> Fields = PublicFontFields(Rows, BaseLine);
     Out << "/*Initialize a public general font descriptor*/\n"
            "#ifdef __cplusplus\n"
@@ -159,7 +158,7 @@ void WritePublicFont(std::ostream& Out, const std::string& Name, int Rows, int B
     Out << "};\n#endif\n\n";
 }
 
-void WriteDescriptors(std::ostream& Out, const std::string& Name, int Rows, int BaseLine,
+void WriteDescriptors(TTextBytes& Out, const std::string& Name, int Rows, int BaseLine,
                       bool AnyGlyph) {
     Out << "/*--------------------\n *  ALL CUSTOM DATA\n *--------------------*/\n\n"
            "#if LVGL_VERSION_MAJOR == 8\n"
@@ -203,11 +202,11 @@ std::string SwitchOf(const std::string& Name) {
 
 } // namespace
 
-void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
-               int Spacing) {
+std::string LvglText(const Ttipofont1& Font, const std::string& Name, int BaseLine, int Spacing) {
     const std::vector<TTargetGlyph> Glyphs = TargetGlyphsOf(Font, TInkRule{}, Spacing);
     const int Rows = RowsOf(Font);
     const std::vector<TPlaced> Placed = Place(Glyphs, Rows, BaseLine);
+    TTextBytes Out;
     Out << "/*******************************************************************************\n"
            " * Size: "
         << Rows
@@ -226,6 +225,7 @@ void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Nam
     WriteCharacterMap(Out, Glyphs);
     WriteDescriptors(Out, Name, Rows, BaseLine, !Glyphs.empty());
     Out << "#endif /*#if " << SwitchOf(Name) << "*/\n";
+    return std::move(Out.Bytes);
 }
 
 namespace {
@@ -240,9 +240,8 @@ std::optional<std::string> LvglRefusal(const Ttipofont1& Font, const TTargetOpti
 void WriteLvglFile(const std::string& FileName, const Ttipofont1& Font,
                    const TTargetOptions& Options) {
     const int BaseLine = BaseLineOf(Font, Options);
-    std::ostringstream Out;
-    WriteLvgl(Out, Font, TargetNameOf(FileName, Options), BaseLine, Options.Spacing);
-    ReplaceWithBytes(FileName, Out.str());
+    ReplaceWithBytes(FileName,
+                     LvglText(Font, TargetNameOf(FileName, Options), BaseLine, Options.Spacing));
 }
 
 } // namespace

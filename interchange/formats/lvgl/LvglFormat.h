@@ -7,14 +7,12 @@
 #include "interchange/kit/FileFormat.h"
 #include "interchange/kit/TargetGlyphs.h"
 
-#include <iosfwd>
+#include <string>
 
-// Writes codes 32 to 126; Name is the font's C name. Raises EFontError, before anything is
-// written, for a font LVGL's fields cannot hold (more than 1 MiB of bitmaps, offsets past
-// -128 to 127).
+// The file's text, of codes 32 to 126; Name is the font's C name. Raises EFontError for a font
+// LVGL's fields cannot hold (more than 1 MiB of bitmaps, offsets past -128 to 127).
 // Each glyph advances by its width and Spacing.
-void WriteLvgl(std::ostream& Out, const Ttipofont1& Font, const std::string& Name, int BaseLine,
-               int Spacing);
+std::string LvglText(const Ttipofont1& Font, const std::string& Name, int BaseLine, int Spacing);
 
 // LVGL's C source as a row of the table of formats, written for a target.
 const TFileFormat& LvglFileFormat();

@@ -260,24 +260,25 @@ std::string Psf2Bytes(const Ttipofont1& Font, const TInkRule& Rule) {
          {0u, std::uint32_t(Psf2HeaderSize), Psf2HasTable, std::uint32_t(Psf2Glyphs),
           std::uint32_t(RowBytes * Rows), std::uint32_t(Rows), std::uint32_t(Width)})
         PutWord(Bytes, Value);
+    // Every glyph's rows of ink on fresh bytes, the glyphs of no code empty.
+    const TInkRule Ink{1, Rule.Ink};
+    const std::size_t GlyphsAt = Bytes.size();
+    Bytes.resize(GlyphsAt + RowBytes * Rows * Psf2Glyphs, '\0');
     std::string Table;
     for (int Glyph = 0; Glyph < Psf2Glyphs; ++Glyph) {
-        std::string Bitmap(RowBytes * Rows, '\0');
         const int Slot = SlotOfCode(Glyph);
         const bool Held = Glyph <= CodeOfSlot(GlyphSlots - 1) && Font.Letters[Slot].Present;
         if (Held) {
             const TLetter& Letter = Font.Letters[Slot];
+            auto* Bitmap =
+                reinterpret_cast<std::uint8_t*>(Bytes.data() + GlyphsAt + Glyph * RowBytes * Rows);
             for (int Row = 0; Row < Rows; ++Row)
-                for (int Column = 0; Column < Letter.Width; ++Column)
-                    if (Rule.Inked(Letter.Code(Column, Row)))
-                        Bitmap[Row * RowBytes + Column / 8] |=
-                            static_cast<char>(0x80 >> (Column % 8));
+                PackStored(Letter.RowCodes(Row), Letter.Width, Ink, Bitmap + Row * RowBytes);
             // Code 0 stands for no character.
             if (Glyph > 0)
                 Table += Utf8Of(CharacterOfSlot(Slot));
         }
         Table += '\xFF';
-        Bytes += Bitmap;
     }
     return Bytes + Table;
 }

@@ -3,10 +3,10 @@
 #include "font/SlotCharacter.h"
 #include "interchange/formats/text/LineReader.h"
 #include "interchange/kit/FileBytes.h"
+#include "interchange/kit/TextBytes.h"
 
 #include <charconv>
 #include <istream>
-#include <ostream>
 #include <sstream>
 
 namespace {
@@ -98,24 +98,40 @@ private:
 
 } // namespace
 
-std::string GlyphText(int Slot, const TLetter& Letter) {
-    std::string Text = "slot " + std::to_string(Slot) + " " + SlotCharacter(Slot) + " width " +
-                       std::to_string(Letter.Width) + "\n";
+namespace {
+
+void WriteGlyphText(TTextBytes& Out, int Slot, const TLetter& Letter) {
+    Out << "slot " << Slot << " " << SlotCharacter(Slot) << " width " << int{Letter.Width} << "\n";
+    std::string& Text = Out.Bytes;
+    std::size_t At = Text.size();
+    Text.resize(At + (std::size_t(Letter.Width) + 1) * Letter.Height);
     for (int Row = 0; Row < Letter.Height; ++Row) {
+        const std::uint8_t* Codes = Letter.RowCodes(Row);
         for (int Column = 0; Column < Letter.Width; ++Column)
-            Text += CodeCharacters[Letter.Code(Column, Row) & 3];
-        Text += "\n";
+            Text[At++] = CodeCharacters[Codes[Column] & 3];
+        Text[At++] = '\n';
     }
-    return Text;
 }
 
-void WriteText(std::ostream& Out, const Ttipofont1& Font) {
+} // namespace
+
+std::string GlyphText(int Slot, const TLetter& Letter) {
+    TTextBytes Out;
+    WriteGlyphText(Out, Slot, Letter);
+    return std::move(Out.Bytes);
+}
+
+std::string FontText(const Ttipofont1& Font) {
+    TTextBytes Out;
     Out << "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n";
     Out << "height " << RowsOf(Font) << "\n";
     Out << "widest " << int{Font.MaxWidth} << "\n";
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
-        if (Font.Letters[Slot].Present)
-            Out << "\n" << GlyphText(Slot, Font.Letters[Slot]);
+        if (Font.Letters[Slot].Present) {
+            Out << '\n';
+            WriteGlyphText(Out, Slot, Font.Letters[Slot]);
+        }
+    return std::move(Out.Bytes);
 }
 
 namespace {
@@ -200,9 +216,7 @@ TImported ReadTextFile(const std::string& FileName, const TImportOptions&) {
 }
 
 void WriteTextFile(const std::string& FileName, const Ttipofont1& Font, const TTargetOptions&) {
-    std::ostringstream Out;
-    WriteText(Out, Font);
-    ReplaceWithBytes(FileName, Out.str());
+    ReplaceWithBytes(FileName, FontText(Font));
 }
 
 } // namespace

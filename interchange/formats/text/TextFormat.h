@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-void WriteText(std::ostream& Out, const Ttipofont1& Font);
+// The text form of the font, every present glyph.
+std::string FontText(const Ttipofont1& Font);
 
-// Reads a font written by WriteText. Raises EFontError naming Name, the line and the reason for
-// text it cannot read.
+// Reads a font written as FontText writes it. Raises EFontError naming Name, the line and the
+// reason for text it cannot read.
 Ttipofont1 ReadText(std::istream& In, const std::string& Name);
 
-// One glyph in the text form, as WriteText writes it: its "slot S C width W" line, then its rows.
+// One glyph in the text form, as FontText writes it: its "slot S C width W" line, then its rows.
 std::string GlyphText(int Slot, const TLetter& Letter);
 
 // The first glyph of a text in that form (lines before its "slot" line are passed over), as high as

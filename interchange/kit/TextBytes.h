@@ -1,0 +1,45 @@
+#pragma once
+
+// The text of a file built in one buffer, as a stream's << writes it in the C locale (numbers in
+// decimal, without grouping), without a stream's cost for every piece: the text exports build
+// their files so, and write them once.
+
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTextBytes {
+public:
+    TTextBytes& operator<<(std::string_view Text) {
+        Bytes.append(Text);
+        return *this;
+    }
+    TTextBytes& operator<<(char Character) {
+        Bytes += Character;
+        return *this;
+    }
+    template <std::integral TNumber>
+    requires(!std::same_as<TNumber, char> && !std::same_as<TNumber, bool>) TTextBytes&
+    operator<<(TNumber Number) {
+        char Digits[24];
+        Bytes.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Number).ptr);
+        return *this;
+    }
+    // The number in small hexadecimal digits, as a stream writes it after std::hex.
+    TTextBytes& Hex(unsigned Number) {
+        char Digits[8];
+        Bytes.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Number, 16).ptr);
+        return *this;
+    }
+    // Bytes as C hexadecimal numbers, twelve to a line, each line indented four spaces.
+    TTextBytes& HexBytes(const std::uint8_t* From, std::size_t Count);
+    TTextBytes& HexBytes(const std::vector<std::uint8_t>& From) {
+        return HexBytes(From.data(), From.size());
+    }
+
+    std::string Bytes;
+};
