@@ -54,6 +54,23 @@ TEST(PackStored, LaysEachPixelsStoredValueAfterTheOneBefore) {
         }
 }
 
+// Rows gathered into bytes a column each, as bytes of 8 rows are made: each pixel's stored value,
+// at its bit, joins what its column's byte held.
+TEST(GatherStored, AddsEachPixelsStoredValueAtItsBitToItsOwnByte) {
+    std::minstd_rand Random(11);
+    for (const TInkRule& Rule : EveryRule())
+        for (std::size_t Count = 0; Count <= 70; ++Count) {
+            const int Shift = static_cast<int>(Random() % (9 - Rule.Bits));
+            const std::vector<std::uint8_t> Codes = RandomCodes(Random, Count);
+            std::vector<std::uint8_t> Bytes = RandomCodes(Random, Count + 1);
+            std::vector<std::uint8_t> Expected = Bytes;
+            for (std::size_t Pixel = 0; Pixel < Count; ++Pixel)
+                Expected[Pixel] |= static_cast<std::uint8_t>(Rule.Stored(Codes[Pixel]) << Shift);
+            GatherStored(Codes.data(), Count, Rule, Shift, Bytes.data());
+            ASSERT_EQ(Bytes, Expected) << Count << " pixels at bit " << Shift;
+        }
+}
+
 // Fields, rows at either depth and fresh bytes in any order land where the bits before them end.
 TEST(BitStream, AppendsEveryPieceWhereTheBitsBeforeItEnd) {
     std::minstd_rand Random(5);

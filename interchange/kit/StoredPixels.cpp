@@ -1,5 +1,6 @@
 #include "interchange/kit/StoredPixels.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -67,14 +68,27 @@ TSixteen Load(const std::uint8_t* Codes) {
     return Lanes & 3;
 }
 
-// The pixels past the last whole sixteen, one at a time.
-void PackRest(const std::uint8_t* Codes, std::size_t Count, const TInkRule& Rule,
-              std::uint8_t* Out) {
-    std::memset(Out, 0, PackedBytesOf(Count, Rule.Bits));
-    for (std::size_t Pixel = 0; Pixel < Count; ++Pixel) {
-        const std::size_t Bit = Pixel * static_cast<std::size_t>(Rule.Bits);
-        Out[Bit / 8] |=
-            static_cast<std::uint8_t>(Rule.Stored(Codes[Pixel]) << (8 - Rule.Bits - Bit % 8));
+// Sixteen codes, or the Count (fewer) there are followed by empty ones.
+TSixteen LoadUpTo(const std::uint8_t* Codes, std::size_t Count) {
+    if (Count >= Lanes)
+        return Load(Codes);
+    std::uint8_t Padded[Lanes] = {};
+    std::memcpy(Padded, Codes, Count);
+    return Load(Padded);
+}
+
+// What Rule stores of up to sixteen codes, packed into the bytes of Packed in turn.
+void PackSixteen(const TStoredLanes& Stored, const std::uint8_t* Codes, std::size_t Count, int Bits,
+                 std::uint8_t (&Packed)[4]) {
+    const TSixteen Values = Stored(LoadUpTo(Codes, Count));
+    if (Bits == 2) {
+        const TFour Bytes = PackedTwoBits(Values);
+        for (int Byte = 0; Byte < 4; ++Byte)
+            Packed[Byte] = static_cast<std::uint8_t>(Bytes[Byte]);
+    } else {
+        const TTwo Bytes = PackedOneBit(Values);
+        Packed[0] = static_cast<std::uint8_t>(Bytes[0]);
+        Packed[1] = static_cast<std::uint8_t>(Bytes[1]);
     }
 }
 
@@ -83,23 +97,29 @@ void PackRest(const std::uint8_t* Codes, std::size_t Count, const TInkRule& Rule
 void PackStored(const std::uint8_t* Codes, std::size_t Count, const TInkRule& Rule,
                 std::uint8_t* Out) {
     const TStoredLanes Stored(Rule);
+    std::uint8_t Packed[4];
     std::size_t Pixel = 0;
-    if (Rule.Bits == 2) {
+    // Each depth a loop of its own, so that each copy is of a size the compiler knows.
+    if (Rule.Bits == 2)
         for (; Pixel + Lanes <= Count; Pixel += Lanes, Out += 4) {
-            const TFour Packed = PackedTwoBits(Stored(Load(Codes + Pixel)));
-            const std::uint8_t Bytes[4] = {
-                static_cast<std::uint8_t>(Packed[0]), static_cast<std::uint8_t>(Packed[1]),
-                static_cast<std::uint8_t>(Packed[2]), static_cast<std::uint8_t>(Packed[3])};
-            std::memcpy(Out, Bytes, 4);
+            PackSixteen(Stored, Codes + Pixel, Lanes, 2, Packed);
+            std::memcpy(Out, Packed, 4);
         }
-    } else {
+    else
         for (; Pixel + Lanes <= Count; Pixel += Lanes, Out += 2) {
-            const TTwo Packed = PackedOneBit(Stored(Load(Codes + Pixel)));
-            Out[0] = static_cast<std::uint8_t>(Packed[0]);
-            Out[1] = static_cast<std::uint8_t>(Packed[1]);
+            PackSixteen(Stored, Codes + Pixel, Lanes, 1, Packed);
+            std::memcpy(Out, Packed, 2);
         }
-    }
-    PackRest(Codes + Pixel, Count - Pixel, Rule, Out);
+    if (Pixel == Count)
+        return;
+    // The last few pixels packed as sixteen, and the bits past them cleared, since an empty
+    // pixel may be ink.
+    const std::size_t Rest = Count - Pixel;
+    PackSixteen(Stored, Codes + Pixel, Rest, Rule.Bits, Packed);
+    const std::size_t Bits = Rest * static_cast<std::size_t>(Rule.Bits);
+    if (Bits % 8 != 0)
+        Packed[Bits / 8] = static_cast<std::uint8_t>(Packed[Bits / 8] & (0xFF00 >> Bits % 8));
+    std::memcpy(Out, Packed, PackedBytesOf(Rest, Rule.Bits));
 }
 
 void GatherStored(const std::uint8_t* Codes, std::size_t Count, const TInkRule& Rule, int Shift,
@@ -108,12 +128,17 @@ void GatherStored(const std::uint8_t* Codes, std::size_t Count, const TInkRule& 
     std::size_t Pixel = 0;
     for (; Pixel + Lanes <= Count; Pixel += Lanes) {
         TSixteen Gathered;
-        std::memcpy(&Gathered, Bytes + Pixel, sizeof Gathered);
+        std::memcpy(&Gathered, Bytes + Pixel, Lanes);
         Gathered |= Stored(Load(Codes + Pixel)) << Shift;
-        std::memcpy(Bytes + Pixel, &Gathered, sizeof Gathered);
+        std::memcpy(Bytes + Pixel, &Gathered, Lanes);
     }
-    for (; Pixel < Count; ++Pixel)
-        Bytes[Pixel] = static_cast<std::uint8_t>(Bytes[Pixel] | Rule.Stored(Codes[Pixel]) << Shift);
+    if (Pixel == Count)
+        return;
+    const std::size_t Rest = Count - Pixel;
+    TSixteen Gathered{};
+    std::memcpy(&Gathered, Bytes + Pixel, Rest);
+    Gathered |= Stored(LoadUpTo(Codes + Pixel, Rest)) << Shift;
+    std::memcpy(Bytes + Pixel, &Gathered, Rest);
 }
 
 void TBitStream::Append(const std::uint8_t* From, std::size_t Bits) {

@@ -35,6 +35,8 @@ public:
         Bytes.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Number, 16).ptr);
         return *this;
     }
+    // Room for More bytes after those there, for a text whose size is known about beforehand.
+    void Reserve(std::size_t More) { Bytes.reserve(Bytes.size() + More); }
     // Bytes as C hexadecimal numbers, twelve to a line, each line indented four spaces.
     TTextBytes& HexBytes(const std::uint8_t* From, std::size_t Count);
     TTextBytes& HexBytes(const std::vector<std::uint8_t>& From) {

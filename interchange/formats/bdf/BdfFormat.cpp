@@ -137,7 +137,13 @@ void WriteGlyph(TTextBytes& Out, const TLetter& Letter, int Slot, const TBdfLayo
 std::string BdfText(const Ttipofont1& Font, const std::string& Family,
                     const TTargetOptions& Options) {
     const TBdfLayout Layout = LayoutOf(Font, Options);
+    // A glyph's lines before its rows take about 128 bytes, and each row two digits a byte.
+    std::size_t Size = 1024;
+    for (const TLetter& Letter : Font.Letters)
+        Size +=
+            (PackedBytesOf(Layout.WidthOf(Letter), Layout.Rule.Bits) * 2 + 1) * Letter.Height + 128;
     TTextBytes Out;
+    Out.Reserve(Size);
     WriteHeader(Out, Font, PlainName(Family), Layout);
     for (int Slot = 0; Slot < GlyphSlots; ++Slot)
         if (Font.Letters[Slot].Present)

@@ -122,7 +122,11 @@ std::string GlyphText(int Slot, const TLetter& Letter) {
 }
 
 std::string FontText(const Ttipofont1& Font) {
+    std::size_t Size = 128;
+    for (const TLetter& Letter : Font.Letters)
+        Size += (std::size_t(Letter.Width) + 1) * Letter.Height + 32;
     TTextBytes Out;
+    Out.Reserve(Size);
     Out << "# FF_1 glyphs, one character a pixel: . 0 empty, # 1 white, + 2 grey, o 3 silver\n";
     Out << "height " << RowsOf(Font) << "\n";
     Out << "widest " << int{Font.MaxWidth} << "\n";
