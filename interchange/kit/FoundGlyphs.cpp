@@ -157,22 +157,31 @@ Ttipofont1 FontOfFoundGlyphs(const TFoundGlyphs& Glyphs, int Ascent, int Descent
                        static_cast<std::uint8_t>(Width), static_cast<std::uint8_t>(Rows), true};
         bool CutLeft = false, CutWide = false, CutTall = false, Kept = false;
         const TLevelCodes Codes = CodesOfLevels(Glyph.MaxLevel, Options);
-        for (int Row = 0; Row < Glyph.Rows; ++Row)
-            for (int Column = 0; Column < Glyph.Width; ++Column) {
-                const std::uint8_t Code =
-                    Codes[Glyph.Levels[std::size_t(Row) * Glyph.Width + Column]];
-                if (Code == 0)
-                    continue;
-                const int X = Glyph.Left + Column + Shift;
-                const int Y = Top - Glyph.Top + Row;
-                CutLeft |= X < 0;
-                CutWide |= X >= Width;
-                CutTall |= Y < 0 || Y >= Rows;
-                if (X >= 0 && X < Width && Y >= 0 && Y < Rows) {
-                    Letter.Code(X, Y) = Code;
-                    Kept = true;
-                }
+        const auto AnyInk = [&](const std::uint8_t* Begin, const std::uint8_t* End) {
+            return std::any_of(Begin, End, [&](std::uint8_t Level) { return Codes[Level] != 0; });
+        };
+        // The glyph's columns that land left of the letter, in it, and right of it.
+        const int FirstIn = std::clamp(-(Glyph.Left + Shift), 0, Glyph.Width);
+        const int PastIn = std::clamp(Width - (Glyph.Left + Shift), FirstIn, Glyph.Width);
+        for (int Row = 0; Row < Glyph.Rows; ++Row) {
+            const std::uint8_t* Levels = Glyph.Levels.data() + std::size_t(Row) * Glyph.Width;
+            const int Y = Top - Glyph.Top + Row;
+            CutLeft |= AnyInk(Levels, Levels + FirstIn);
+            CutWide |= AnyInk(Levels + PastIn, Levels + Glyph.Width);
+            if (Y < 0 || Y >= Rows) {
+                CutTall |= AnyInk(Levels, Levels + Glyph.Width);
+                continue;
             }
+            if (FirstIn == PastIn)
+                continue;
+            std::uint8_t* Out = &Letter.Code(Glyph.Left + FirstIn + Shift, Y);
+            std::uint8_t Inked = 0;
+            for (int Column = FirstIn; Column < PastIn; ++Column, ++Out) {
+                *Out = Codes[Levels[Column]];
+                Inked |= *Out;
+            }
+            Kept |= Inked != 0;
+        }
         if (InkOf[Slot].Any() && !Kept)
             Lost.Add(Slot);
         else

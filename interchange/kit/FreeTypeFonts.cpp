@@ -12,7 +12,9 @@
 #include FT_WINFONTS_H
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -314,12 +316,9 @@ private:
         Glyph.MaxLevel = MaxLevelOf(Bitmap);
         Report.Bits = std::max(Report.Bits, Outline ? 8 : BitsOf(Bitmap));
         Glyph.Levels.resize(std::size_t(Glyph.Width) * Glyph.Rows);
-        for (int Row = 0; Row < Glyph.Rows; ++Row) {
-            const unsigned char* Bytes = Bitmap.buffer + static_cast<long>(Row) * Bitmap.pitch;
-            for (int Column = 0; Column < Glyph.Width; ++Column)
-                Glyph.Levels[std::size_t(Row) * Glyph.Width + Column] =
-                    LevelAt(Bitmap, Bytes, Column);
-        }
+        for (int Row = 0; Row < Glyph.Rows; ++Row)
+            LevelsOfRow(Bitmap, Bitmap.buffer + static_cast<long>(Row) * Bitmap.pitch, Glyph.Width,
+                        Glyph.Levels.data() + std::size_t(Row) * Glyph.Width);
         return Glyph;
     }
 
@@ -353,18 +352,43 @@ private:
         }
     }
 
-    static std::uint8_t LevelAt(const FT_Bitmap& Bitmap, const unsigned char* Row, int Column) {
+    // The levels of Width pixels packed Bits to a byte, the first in the top bits: whole bytes
+    // through a table of the levels each byte holds.
+    template <int Bits>
+    static void LevelsOfPacked(const unsigned char* Row, int Width, std::uint8_t* Levels) {
+        constexpr int PerByte = 8 / Bits;
+        using TByteLevels = std::array<std::array<std::uint8_t, PerByte>, 256>;
+        static const TByteLevels Table = [] {
+            TByteLevels Made{};
+            for (int Byte = 0; Byte < 256; ++Byte)
+                for (int Pixel = 0; Pixel < PerByte; ++Pixel)
+                    Made[std::size_t(Byte)][std::size_t(Pixel)] = static_cast<std::uint8_t>(
+                        (Byte >> (8 - Bits - Bits * Pixel)) & ((1 << Bits) - 1));
+            return Made;
+        }();
+        const int Whole = Width / PerByte;
+        for (int Byte = 0; Byte < Whole; ++Byte, Levels += PerByte)
+            std::memcpy(Levels, Table[Row[Byte]].data(), PerByte);
+        if (Width % PerByte != 0)
+            std::memcpy(Levels, Table[Row[Whole]].data(), std::size_t(Width % PerByte));
+    }
+
+    // The levels of a row of Width pixels, the bitmap's kind of pixel chosen once a row.
+    static void LevelsOfRow(const FT_Bitmap& Bitmap, const unsigned char* Row, int Width,
+                            std::uint8_t* Levels) {
         switch (Bitmap.pixel_mode) {
         case FT_PIXEL_MODE_MONO:
-            return (Row[Column >> 3] >> (7 - (Column & 7))) & 1;
+            return LevelsOfPacked<1>(Row, Width, Levels);
         case FT_PIXEL_MODE_GRAY2:
-            return (Row[Column >> 2] >> (6 - 2 * (Column & 3))) & 3;
+            return LevelsOfPacked<2>(Row, Width, Levels);
         case FT_PIXEL_MODE_GRAY4:
-            return (Row[Column >> 1] >> (4 - 4 * (Column & 1))) & 15;
+            return LevelsOfPacked<4>(Row, Width, Levels);
         case FT_PIXEL_MODE_BGRA:
-            return Row[4 * Column + 3];
+            for (int Column = 0; Column < Width; ++Column)
+                Levels[Column] = Row[4 * Column + 3];
+            return;
         default:
-            return Row[Column];
+            std::copy(Row, Row + Width, Levels);
         }
     }
 
