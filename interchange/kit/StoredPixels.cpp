@@ -1,7 +1,12 @@
 #include "interchange/kit/StoredPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -36,15 +41,37 @@ TFour PackedTwoBits(TSixteen Values) {
     return ((Fours << 4) | (Fours >> 16)) & 0xFF;
 }
 
-// Sixteen values of 1 bit into the low byte of each 64-bit lane, the first of each eight on top.
-TTwo PackedOneBit(TSixteen Values) {
+#if defined(__SSE2__)
+// Each byte with its bits in the other order, the first pixel's bit on top.
+constexpr std::array<std::uint8_t, 256> Reversed = [] {
+    std::array<std::uint8_t, 256> Made{};
+    for (int Byte = 0; Byte < 256; ++Byte)
+        for (int Bit = 0; Bit < 8; ++Bit)
+            Made[std::size_t(Byte)] |= static_cast<std::uint8_t>(((Byte >> Bit) & 1) << (7 - Bit));
+    return Made;
+}();
+
+// Sixteen values of 1 bit into two bytes, the first of each eight on top: the lanes' bits
+// gathered by one instruction, each byte's then turned over.
+void PackedOneBit(TSixteen Values, std::uint8_t* Packed) {
+    const unsigned Mask = static_cast<unsigned>(
+        _mm_movemask_epi8(reinterpret_cast<__m128i>(static_cast<TSixteen>(Values << 7))));
+    Packed[0] = Reversed[Mask & 0xFF];
+    Packed[1] = Reversed[Mask >> 8];
+}
+#else
+// Sixteen values of 1 bit into two bytes, the first of each eight on top.
+void PackedOneBit(TSixteen Values, std::uint8_t* Packed) {
     TEight Pairs = reinterpret_cast<TEight>(Values);
     Pairs = ((Pairs << 1) | (Pairs >> 8)) & 0x03;
     TFour Fours = reinterpret_cast<TFour>(Pairs);
     Fours = ((Fours << 2) | (Fours >> 16)) & 0x0F;
     TTwo Eights = reinterpret_cast<TTwo>(Fours);
-    return ((Eights << 4) | (Eights >> 32)) & 0xFF;
+    Eights = ((Eights << 4) | (Eights >> 32)) & 0xFF;
+    Packed[0] = static_cast<std::uint8_t>(Eights[0]);
+    Packed[1] = static_cast<std::uint8_t>(Eights[1]);
 }
+#endif
 
 // What Rule stores of each code, one a lane.
 class TStoredLanes {
@@ -86,9 +113,7 @@ void PackSixteen(const TStoredLanes& Stored, const std::uint8_t* Codes, std::siz
         for (int Byte = 0; Byte < 4; ++Byte)
             Packed[Byte] = static_cast<std::uint8_t>(Bytes[Byte]);
     } else {
-        const TTwo Bytes = PackedOneBit(Values);
-        Packed[0] = static_cast<std::uint8_t>(Bytes[0]);
-        Packed[1] = static_cast<std::uint8_t>(Bytes[1]);
+        PackedOneBit(Values, Packed);
     }
 }
 

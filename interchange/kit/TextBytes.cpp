@@ -21,10 +21,9 @@ constexpr std::size_t NumbersALine = 12;
 } // namespace
 
 TTextBytes& TTextBytes::HexBytes(const std::uint8_t* From, std::size_t Count) {
-    const std::size_t Lines = (Count + NumbersALine - 1) / NumbersALine;
-    // Each line: three spaces more before its first number, and its end.
     const std::size_t Start = Bytes.size();
-    Bytes.resize(Start + Count * 6 + Lines * 4 + 2);
+    // Two more for the last number's copy of eight.
+    Bytes.resize(Start + HexBytesLength(Count) + 2);
     char* Out = Bytes.data() + Start;
     for (std::size_t Index = 0; Index < Count; ++Index) {
         if (Index % NumbersALine == 0) {

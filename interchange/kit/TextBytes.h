@@ -37,6 +37,11 @@ public:
     }
     // Room for More bytes after those there, for a text whose size is known about beforehand.
     void Reserve(std::size_t More) { Bytes.reserve(Bytes.size() + More); }
+    // The length of the text HexBytes writes of Count bytes: six characters a byte, and each
+    // line's indent and end.
+    static constexpr std::size_t HexBytesLength(std::size_t Count) {
+        return Count * 6 + (Count + 11) / 12 * 4;
+    }
     // Bytes as C hexadecimal numbers, twelve to a line, each line indented four spaces.
     TTextBytes& HexBytes(const std::uint8_t* From, std::size_t Count);
     TTextBytes& HexBytes(const std::vector<std::uint8_t>& From) {

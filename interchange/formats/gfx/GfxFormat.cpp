@@ -46,6 +46,11 @@ std::string GfxText(const Ttipofont1& Font, const std::string& Name, int BaseLin
     const int Rows = RowsOf(Font);
     const std::vector<TEntry> Table = Entries(Glyphs, Rows, BaseLine);
     TTextBytes Out;
+    // Each glyph's bitmap as text, and its line in the table of glyphs.
+    std::size_t Size = 4096;
+    for (const TTargetGlyph& Glyph : Glyphs)
+        Size += TTextBytes::HexBytesLength(Glyph.Packed.size()) + 128;
+    Out.Reserve(Size);
     Out << "// " << Name
         << ": an Adafruit GFX font exported by Tessolvane, 1 bit a pixel, codes 32 to 126.\n"
            "// Include <Adafruit_GFX.h> first, then this file; display.setFont(&"

@@ -207,6 +207,11 @@ std::string LvglText(const Ttipofont1& Font, const std::string& Name, int BaseLi
     const int Rows = RowsOf(Font);
     const std::vector<TPlaced> Placed = Place(Glyphs, Rows, BaseLine);
     TTextBytes Out;
+    // Each glyph's bitmap as text, and a few lines of its own in the tables after the bitmaps.
+    std::size_t Size = 8192;
+    for (const TTargetGlyph& Glyph : Glyphs)
+        Size += TTextBytes::HexBytesLength(Glyph.Packed.size()) + 256;
+    Out.Reserve(Size);
     Out << "/*******************************************************************************\n"
            " * Size: "
         << Rows
