@@ -19,6 +19,8 @@
 
 namespace {
 
+using TestCases::operator<<;
+
 // Slot 2 (code 1, the smiling face) a glyph of every level, "A" and "j" of several widths.
 TBytes SmallFont() {
     return TFontBuilder()
@@ -83,6 +85,47 @@ TEST_F(ConsoleFonts, Psf2HoldsTheInkAndATableThatPsfxtableReads) {
     EXPECT_EQ(Back.Letters[SlotOfCode('A')].Width, 4) << "every glyph is the widest's width";
     ExpectSameGlyphs(Back, AsInk(Font, {false, false, false, true}), 1);
 }
+
+// A console font named for gzip is written compressed, as setfont reads a name ending in .gz
+// (through gzip -d -c); any other name is written plain.
+struct TPsfNameCase {
+    const char* Name;
+    const char* File;
+    bool Compressed;
+};
+
+const TPsfNameCase PsfNames[] = {
+    {"Plain", "console.psf", false},
+    {"Gzip", "console.psf.gz", true},
+    {"GzipInCapitals", "CONSOLE.PSF.GZ", true},
+    {"UnicodeGzip", "console.psfu.gz", true},
+};
+
+class PsfName : public ConsoleFonts, public ::testing::WithParamInterface<TPsfNameCase> {};
+
+TEST_P(PsfName, IsCompressedExactlyWhenItEndsInGz) {
+    const std::string Written = Folder.PathOf(GetParam().File);
+    const TRun Run = Ff1({"export", "--ink", "white", Folder.PathOf("small.ff1"), Written});
+    ASSERT_EQ(Run.Exit, ExitOk) << Run.Err;
+    const std::string Bytes = TextOfFile(Written);
+    ASSERT_GE(Bytes.size(), 2u);
+    EXPECT_EQ(Bytes.substr(0, 2) == "\x1F\x8B", GetParam().Compressed)
+        << "gzip's magic at the start of " << GetParam().File;
+    std::string Plain = Written;
+    if (GetParam().Compressed) {
+        const TChildRun Inflated = RunChild({"/usr/bin/gzip", "-d", "-c", Written});
+        ASSERT_EQ(Inflated.Exit, 0) << Inflated.Err;
+        Plain = Folder.PathOf("inflated.psf");
+        std::ofstream(Plain, std::ios::binary) << Inflated.Out;
+    }
+    const TChildRun Table =
+        RunChild({"/usr/bin/psfxtable", "-i", Plain, "-ot", Folder.PathOf("table.txt")});
+    ASSERT_EQ(Table.Exit, 0) << Table.Err;
+    EXPECT_NE(TextOfFile(Folder.PathOf("table.txt")).find("0x041\tU+0041\n"), std::string::npos);
+    ExpectSameGlyphs(ImportFontFile(Written).Font, AsInk(Font, {false, false, false, true}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PsfName, ::testing::ValuesIn(PsfNames), TestCases::CaseName);
 
 TEST_F(ConsoleFonts, Bdf2psfMakesAConsoleFontOfTheCellBdf) {
     ASSERT_EQ(Ff1({"export", "--bits", "1", "--cell", Folder.PathOf("small.ff1"),

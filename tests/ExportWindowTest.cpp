@@ -10,7 +10,9 @@
 #include "interchange/formats/gfx/GfxFormat.h"
 #include "interchange/formats/lvgl/LvglFormat.h"
 #include "interchange/formats/otb/OtbFormat.h"
+#include "interchange/formats/psf/PsfFormat.h"
 #include "interchange/formats/sheet/SheetFormat.h"
+#include "interchange/kit/Gunzip.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/TestForm.h"
 
@@ -368,6 +370,21 @@ TEST_F(ExportWindow, TheDepthStartsAtTheFormatsFirst) {
     Options.BaseLine = 1;
     CArrayFileFormat().Write(Folder.PathOf("expected.inc"), MainFont, Options);
     EXPECT_EQ(Folder.Read("tiny.inc"), Folder.Read("expected.inc"));
+}
+
+// A console font given a name that ends in .gz is written compressed, as ff1 export writes it.
+TEST_F(ExportWindow, AConsoleFontNamedForGzipIsCompressed) {
+    RunExportDialogWith([](TExportForm& Dialog) {
+        Dialog.cbFormat->SetItemIndex(IndexOf(PsfFileFormat(), TargetFormats()));
+    });
+    AnswerSaveWith(*Commands().TargetDialog, "console.psf.gz");
+    Item("File", "Export...")->Click();
+    const TBytes Written = Folder.Read("console.psf.gz");
+    const std::string Bytes(Written.begin(), Written.end());
+    ASSERT_TRUE(IsGzip(Bytes)) << "a name that says gzip over bytes that are not";
+    PsfFileFormat().Write(Folder.PathOf("expected.psf"), MainFont, {});
+    const TBytes Expected = Folder.Read("expected.psf");
+    EXPECT_EQ(Gunzipped(Bytes, "console.psf.gz"), std::string(Expected.begin(), Expected.end()));
 }
 
 } // namespace

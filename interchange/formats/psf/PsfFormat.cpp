@@ -237,7 +237,9 @@ std::optional<std::string> PsfRefusal(const Ttipofont1& Font, const TTargetOptio
 
 void WritePsfFile(const std::string& FileName, const Ttipofont1& Font,
                   const TTargetOptions& Options) {
-    ReplaceWithBytes(FileName, LoadablePsf2Bytes(Font, Options));
+    const std::string Bytes = LoadablePsf2Bytes(Font, Options);
+    // setfont inflates a font whose name ends in .gz, and refuses one that is not compressed.
+    ReplaceWithBytes(FileName, NamesGzip(FileName) ? Gzipped(Bytes) : Bytes);
 }
 
 } // namespace
@@ -297,7 +299,8 @@ const TFileFormat& PsfFileFormat() {
         .ReadHelp = "IN.psf, IN.psf.gz: a Linux console font, PSF1 or PSF2, plain or compressed; "
                     "its Unicode table gives each glyph's character, or without one a glyph's "
                     "number is its code.",
-        .WriteHelp = "OUT.psf (--format psf): a PSF2 console font that setfont loads: 256 glyphs "
+        .WriteHelp = "OUT.psf, OUT.psf.gz (--format psf): a PSF2 console font that setfont "
+                     "loads, compressed with gzip when its name ends in .gz: 256 glyphs "
                      "at the widest glyph's width, glyph c the glyph of code c (codes 0 to 126, "
                      "the rest empty), at one bit a pixel by the ink rule, with a Unicode table "
                      "of code page 850's characters, the symbols of codes 1 to 31 among them. "
