@@ -20,7 +20,7 @@ std::string WholeFile(const std::string& FileName) {
 namespace {
 
 // Whether the file holds Bytes and nothing more, read back a block at a time.
-bool HoldsBytes(const std::string& FileName, const std::string& Bytes) {
+bool HoldsBytes(const std::string& FileName, std::string_view Bytes) {
     constexpr std::size_t BlockSize = std::size_t(1) << 20;
     try {
         TFileStream Stream(FileName, fmOpenRead);
@@ -42,7 +42,7 @@ bool HoldsBytes(const std::string& FileName, const std::string& Bytes) {
 
 } // namespace
 
-void ReplaceWithBytes(const std::string& FileName, const std::string& Bytes,
+void ReplaceWithBytes(const std::string& FileName, std::string_view Bytes,
                       const std::function<void()>& BeforeReplacing) {
     ReplaceFile(FileName, Bytes.data(), Bytes.size(), "font", [&](const std::string& Written) {
         if (!HoldsBytes(Written, Bytes))

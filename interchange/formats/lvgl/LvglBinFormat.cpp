@@ -4,6 +4,7 @@
 #include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -23,20 +24,22 @@ void Put32(std::string& Bytes, std::uint32_t Value) {
     Put16(Bytes, static_cast<int>(Value >> 16));
 }
 
-void AlignTo4(std::string& Bytes) {
-    Bytes.resize((Bytes.size() + 3) / 4 * 4, '\0');
+// Appends a table to Out: its size (itself included), its label, then Body, padded to whole
+// words.
+void AppendTable(std::string& Out, const char* Label, std::string_view Body) {
+    const std::size_t Start = Out.size();
+    Put32(Out, 0);
+    Out += Label;
+    Out += Body;
+    Out.resize(Start + (Out.size() - Start + 3) / 4 * 4, '\0');
+    const std::uint32_t Size = static_cast<std::uint32_t>(Out.size() - Start);
+    for (int Index = 0; Index < 4; ++Index)
+        Out[Start + Index] = static_cast<char>((Size >> (8 * Index)) & 0xFF);
 }
 
-// A table: its size (itself included), its label, then Body, padded to whole words.
-std::string Table(const char* Label, std::string Body) {
+std::string Table(const char* Label, std::string_view Body) {
     std::string Bytes;
-    Put32(Bytes, 0);
-    Bytes += Label;
-    Bytes += Body;
-    AlignTo4(Bytes);
-    const std::uint32_t Size = static_cast<std::uint32_t>(Bytes.size());
-    for (int Index = 0; Index < 4; ++Index)
-        Bytes[Index] = static_cast<char>((Size >> (8 * Index)) & 0xFF);
+    AppendTable(Bytes, Label, Body);
     return Bytes;
 }
 
@@ -152,41 +155,40 @@ std::string LvglBinBytes(const Ttipofont1& Font, int BaseLine, int Spacing) {
         CheckTargetField(Each.Y, -128, 127, "ofs_y", Target);
     }
     const TLayout Layout = LayoutOf(Glyphs);
-    // Glyph 0 is reserved: no glyph, no data.
-    std::vector<std::string> Data(1);
-    // Each glyph's fields, then its box's pixels as the target glyph packs them, row after row
-    // with no padding, in bits from the most significant, as the converter's bit stream writes.
+    // Glyph 0 is reserved: no glyph, no data. Each glyph's fields, then its box's pixels as the
+    // target glyph packs them, row after row with no padding, in bits from the most significant,
+    // as the converter's bit stream writes; each glyph from a fresh byte, in one stream.
+    TBitStream Glyf;
+    std::size_t Size = 0;
+    for (const TTargetGlyph& Glyph : Targets)
+        Size += Glyph.Packed.size() + 8;
+    Glyf.Reserve(Size);
+    // The glyphs' data follows the glyf table's size and label.
+    constexpr std::uint32_t GlyfData = 8;
+    std::vector<std::uint32_t> Offsets = {GlyfData};
     for (const TBinGlyph& Each : Glyphs) {
         const TTargetGlyph& Glyph = *Each.Glyph;
-        TBitStream Bits;
-        Bits.Reserve(Glyph.Packed.size() + 8);
+        Offsets.push_back(GlyfData + static_cast<std::uint32_t>(Glyf.Bytes.size()));
         if (!Layout.Monospaced)
-            Bits.Put(static_cast<std::uint32_t>(Glyph.Advance), Layout.AdvanceBits);
-        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Left), Layout.XyBits);
-        Bits.Put(static_cast<std::uint32_t>(Each.Y), Layout.XyBits);
-        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Width), Layout.WhBits);
-        Bits.Put(static_cast<std::uint32_t>(Glyph.Box.Height), Layout.WhBits);
-        Bits.Append(Glyph.Packed.data(),
+            Glyf.Put(static_cast<std::uint32_t>(Glyph.Advance), Layout.AdvanceBits);
+        Glyf.Put(static_cast<std::uint32_t>(Glyph.Box.Left), Layout.XyBits);
+        Glyf.Put(static_cast<std::uint32_t>(Each.Y), Layout.XyBits);
+        Glyf.Put(static_cast<std::uint32_t>(Glyph.Box.Width), Layout.WhBits);
+        Glyf.Put(static_cast<std::uint32_t>(Glyph.Box.Height), Layout.WhBits);
+        Glyf.Append(Glyph.Packed.data(),
                     std::size_t(Glyph.Box.Width) * Glyph.Box.Height * BitsPerPixel);
-        Data.emplace_back(Bits.Bytes.begin(), Bits.Bytes.end());
+        Glyf.ToFreshByte();
     }
-    // The glyphs' data follows the glyf table's size and label.
-    std::vector<std::uint32_t> Offsets;
-    std::uint32_t Offset = 8;
-    for (const std::string& Each : Data) {
-        Offsets.push_back(Offset);
-        Offset += static_cast<std::uint32_t>(Each.size());
-    }
-    const bool LongOffsets = Offset > 65535;
+    const bool LongOffsets = GlyfData + Glyf.Bytes.size() > 65535;
     std::string Loca;
-    Put32(Loca, static_cast<std::uint32_t>(Data.size()));
+    Put32(Loca, static_cast<std::uint32_t>(Offsets.size()));
     for (const std::uint32_t Each : Offsets)
         LongOffsets ? Put32(Loca, Each) : Put16(Loca, static_cast<int>(Each));
-    std::string Glyf;
-    for (const std::string& Each : Data)
-        Glyf += Each;
-    return HeadTable(Glyphs, Layout, Rows, BaseLine, LongOffsets) + CmapTable(Glyphs) +
-           Table("loca", Loca) + Table("glyf", Glyf);
+    std::string Out = HeadTable(Glyphs, Layout, Rows, BaseLine, LongOffsets) + CmapTable(Glyphs) +
+                      Table("loca", Loca);
+    Out.reserve(Out.size() + GlyfData + Glyf.Bytes.size() + 3);
+    AppendTable(Out, "glyf", BytesOf(Glyf.Bytes));
+    return Out;
 }
 
 namespace {

@@ -75,6 +75,10 @@ std::vector<TStrikeGlyph> StrikeGlyphs(const Ttipofont1& Font, int Above, const 
 // EBDT: each glyph's small metrics and its rows; Offsets gets where each starts.
 TTable Ebdt(const std::vector<TStrikeGlyph>& Glyphs, std::vector<std::uint32_t>& Offsets) {
     TTable Table;
+    std::size_t Size = 4;
+    for (const TStrikeGlyph& Glyph : Glyphs)
+        Size += 5 + Glyph.Rows.size();
+    Table.Bytes.reserve(Size);
     Table.U32(0x00020000);
     for (const TStrikeGlyph& Glyph : Glyphs) {
         Offsets.push_back(static_cast<std::uint32_t>(Table.Size()));
@@ -174,12 +178,16 @@ std::string PostScriptFamily(const std::string& Family) {
     return Name.empty() ? "Tessolvane" : Name.substr(0, 63);
 }
 
+// The sum of the bytes as big-endian 32-bit words, the last filled out with zeros: whole words
+// four bytes at a time, the few bytes after them one at a time.
 std::uint32_t Checksum(const std::vector<std::uint8_t>& Bytes) {
     std::uint32_t Sum = 0;
-    for (std::size_t At = 0; At < Bytes.size(); At += 4)
-        for (int Byte = 0; Byte < 4; ++Byte)
-            Sum += static_cast<std::uint32_t>(At + Byte < Bytes.size() ? Bytes[At + Byte] : 0)
-                   << (24 - 8 * Byte);
+    const std::size_t Whole = Bytes.size() / 4 * 4;
+    for (std::size_t At = 0; At < Whole; At += 4)
+        Sum += std::uint32_t{Bytes[At]} << 24 | std::uint32_t{Bytes[At + 1]} << 16 |
+               std::uint32_t{Bytes[At + 2]} << 8 | std::uint32_t{Bytes[At + 3]};
+    for (std::size_t At = Whole; At < Bytes.size(); ++At)
+        Sum += std::uint32_t{Bytes[At]} << (24 - 8 * (At - Whole));
     return Sum;
 }
 
@@ -192,18 +200,25 @@ std::vector<std::uint8_t> Assemble(const std::map<std::string, TTable>& Tables) 
     File.U32(0x00010000).U16(Count).U16(Power * 16).U16(Log).U16(Count * 16 - Power * 16);
     std::uint32_t Offset = 12 + 16 * static_cast<std::uint32_t>(Count);
     std::size_t HeadAt = 0;
+    // Each table starts on a word and is filled out to one with zeros, so the file's sum is the
+    // directory's and the tables' sums added.
+    std::uint32_t Sum = 0;
     for (const auto& [Tag, Table] : Tables) {
-        File.Tag(Tag.c_str()).U32(Checksum(Table.Bytes)).U32(Offset);
+        const std::uint32_t TableSum = Checksum(Table.Bytes);
+        Sum += TableSum;
+        File.Tag(Tag.c_str()).U32(TableSum).U32(Offset);
         File.U32(static_cast<std::uint32_t>(Table.Size()));
         if (Tag == "head")
             HeadAt = Offset;
         Offset += static_cast<std::uint32_t>((Table.Size() + 3) / 4 * 4);
     }
+    Sum += Checksum(File.Bytes);
+    File.Bytes.reserve(Offset);
     for (const auto& [Tag, Table] : Tables) {
         File.Append(Table.Bytes);
         File.Bytes.resize((File.Size() + 3) / 4 * 4, 0);
     }
-    File.PutU32(HeadAt + 8, 0xB1B0AFBA - Checksum(File.Bytes));
+    File.PutU32(HeadAt + 8, 0xB1B0AFBA - Sum);
     return std::move(File.Bytes);
 }
 
@@ -306,7 +321,7 @@ void WriteOtbFile(const std::string& FileName, const Ttipofont1& Font,
     const std::vector<std::uint8_t> Bytes =
         OtbBytes(Font, std::filesystem::path(FileName).stem().string(), BaseLineOf(Font, Options),
                  InkRuleOf(Options, Options.Bits), Options.Spacing);
-    ReplaceWithBytes(FileName, std::string(Bytes.begin(), Bytes.end()));
+    ReplaceWithBytes(FileName, BytesOf(Bytes));
 }
 
 } // namespace
