@@ -52,6 +52,48 @@ void TCanvas::CopyRow(int FromY, int Top, int Bottom) {
             std::copy_n(Row(FromY) + Clip.Left, Clip.Right - Clip.Left, Row(Y) + Clip.Left);
 }
 
+void TCanvas::CopyRect(const TRect& Dest, const TCanvas& From, const TRect& Source) {
+    const int DestWidth = Dest.Right - Dest.Left;
+    const int DestHeight = Dest.Bottom - Dest.Top;
+    const int SourceWidth = Source.Right - Source.Left;
+    const int SourceHeight = Source.Bottom - Source.Top;
+    const int Left = std::max(Dest.Left, Clip.Left);
+    const int Right = std::min(Dest.Right, Clip.Right);
+    if (DestWidth <= 0 || DestHeight <= 0 || SourceWidth <= 0 || SourceHeight <= 0 || Left >= Right)
+        return;
+    // The source pixel each place falls on, worked out in 64 bits so that no product overflows.
+    const auto SourceOf = [](int Place, int Size, int SourceSize, int SourceStart) {
+        return SourceStart + static_cast<int>(std::int64_t(Place) * SourceSize / Size);
+    };
+    int LastRow = -1;
+    int LastY = 0;
+    for (int Y = std::max(Dest.Top, Clip.Top); Y < std::min(Dest.Bottom, Clip.Bottom); ++Y) {
+        const int SourceY = SourceOf(Y - Dest.Top, DestHeight, SourceHeight, Source.Top);
+        std::uint32_t* Pixels = Row(Y);
+        if (SourceY == LastRow) {
+            // A row already drawn from the same source row is the same.
+            std::copy(Row(LastY) + Left, Row(LastY) + Right, Pixels + Left);
+            continue;
+        }
+        LastRow = SourceY;
+        LastY = Y;
+        const bool InsideRows = SourceY >= 0 && SourceY < From.SurfaceHeight;
+        const int SourceLeft = Source.Left + (Left - Dest.Left);
+        if (DestWidth == SourceWidth && InsideRows && SourceLeft >= 0 &&
+            SourceLeft + (Right - Left) <= From.SurfaceWidth) {
+            std::copy_n(From.Row(SourceY) + SourceLeft, Right - Left, Pixels + Left);
+            continue;
+        }
+        for (int X = Left; X < Right; ++X) {
+            const int SourceX = SourceOf(X - Dest.Left, DestWidth, SourceWidth, Source.Left);
+            Pixels[X] = InsideRows && static_cast<unsigned>(SourceX) <
+                                          static_cast<unsigned>(From.SurfaceWidth)
+                            ? From.Row(SourceY)[SourceX]
+                            : Opaque | clBlack;
+        }
+    }
+}
+
 void TCanvas::MoveTo(int X, int Y) {
     PenX = X;
     PenY = Y;

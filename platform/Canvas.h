@@ -62,6 +62,10 @@ public:
     void DrawIndexedRow(int X, int Y, const std::uint8_t* Indexes, int Count,
                         const std::array<TColor, 4>& Palette);
     void LineTo(int X, int Y);
+    // Copies the part Source of another canvas onto the part Dest of this one, scaled without
+    // smoothing: each pixel of Dest takes the pixel of Source its place falls on. Clipped like
+    // every drawing.
+    void CopyRect(const TRect& Dest, const TCanvas& From, const TRect& Source);
     // Writes a line of UTF-8 text with its top left corner at (X, Y), clipped like every drawing.
     // A canvas over plain memory, with no text writer, writes none.
     void TextOut(int X, int Y, const std::string& Text);

@@ -203,6 +203,63 @@ const TClipCase ClipCases[] = {
      "######\n.###..\n.###..\n......\n"},
 };
 
+// A source of 3 x 2 pixels: white where its picture has '#'.
+struct TCopyCase {
+    const char* Name;
+    const char* Source;
+    TRect Dest;
+    TRect From;
+    const char* Picture;
+};
+
+// Each pixel of the destination takes the source pixel its place falls on, without smoothing;
+// places past the source's edges read as black.
+const TCopyCase CopyCases[] = {
+    {"AsItIs", "#..\n.##\n", {1, 1, 4, 3}, {0, 0, 3, 2}, "......\n.#....\n..##..\n......\n"},
+    {"TwiceAsLarge", "#..\n.#.\n", {0, 0, 6, 4}, {0, 0, 3, 2}, "##....\n##....\n..##..\n..##..\n"},
+    {"ARowDownTheWholeHeight",
+     "#.#\n...\n",
+     {0, 0, 6, 4},
+     {0, 0, 3, 1},
+     "##..##\n##..##\n##..##\n##..##\n"},
+    {"HalfAsLarge", "#.#\n.#.\n", {0, 0, 2, 1}, {0, 0, 3, 2}, "#.....\n......\n......\n......\n"},
+    {"PastTheSourcesEdges",
+     "###\n###\n",
+     {0, 0, 4, 1},
+     {1, 1, 5, 2},
+     "##....\n......\n......\n......\n"},
+    {"NothingFromNothing",
+     "###\n###\n",
+     {0, 0, 6, 4},
+     {0, 0, 0, 2},
+     "......\n......\n......\n......\n"},
+};
+
+class CanvasCopy : public CanvasTest, public ::testing::WithParamInterface<TCopyCase> {};
+
+TEST_P(CanvasCopy, ScalesWithoutSmoothing) {
+    std::vector<std::uint32_t> Pixels(6, 0xFF000000);
+    TCanvas Source;
+    Source.Attach(Pixels.data(), 3, 3, 2);
+    const std::string Picture = GetParam().Source;
+    for (int Y = 0; Y < 2; ++Y)
+        for (int X = 0; X < 3; ++X)
+            Source.Pixels(X, Y) = Picture[Y * 4 + X] == '#' ? clWhite : clBlack;
+    Canvas.CopyRect(GetParam().Dest, Source, GetParam().From);
+    EXPECT_EQ(this->Picture(), GetParam().Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CanvasCopy, ::testing::ValuesIn(CopyCases), CaseName);
+
+TEST_F(CanvasTest, CopyRectIsClippedAndRowsOfOneSourceRowStayInsideTheClip) {
+    std::vector<std::uint32_t> Pixels(3, 0xFFFFFFFF);
+    TCanvas Source;
+    Source.Attach(Pixels.data(), 3, 3, 1);
+    Canvas.SetClipRect({1, 1, 4, 3});
+    Canvas.CopyRect({0, 0, 6, 4}, Source, {0, 0, 3, 1});
+    EXPECT_EQ(Picture(), "......\n.###..\n.###..\n......\n");
+}
+
 class CanvasClip : public CanvasTest, public ::testing::WithParamInterface<TClipCase> {};
 
 TEST_P(CanvasClip, DrawsOnlyInsideTheClipRectangle) {

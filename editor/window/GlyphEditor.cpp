@@ -11,9 +11,6 @@
 #include <cstring>
 
 void TForm1::PaintBox_editcharPaint(TObject*) {
-    TCanvas& Canvas = *PaintBox_editchar->Canvas;
-    Canvas.Brush.Color = clBlack;
-    Canvas.FillRect(PaintBox_editchar->ClientRect());
     Label1->SetCaption(std::to_string(SelectedGlyph));
     const TLetter* Letter = SelectedLetter();
     if (Letter != nullptr) {
@@ -27,10 +24,15 @@ void TForm1::PaintBox_editcharPaint(TObject*) {
         }
     }
     RememberEditorPicture(Letter);
-    if (Letter == nullptr || CellWidth == 0)
+    if (Letter == nullptr || CellWidth == 0) {
+        TCanvas& Canvas = *PaintBox_editchar->Canvas;
+        Canvas.Brush.Color = clBlack;
+        Canvas.FillRect(PaintBox_editchar->ClientRect());
         return;
-    DrawEditorGrid();
+    }
+    // The rows of cells cover the whole box, so it needs no black first.
     DrawEditorCells(static_cast<std::uint8_t>(SelectedGlyph));
+    DrawEditorGrid();
     DrawEditorMarks();
 }
 
@@ -81,41 +83,77 @@ bool TForm1::EditorShowsAllBut(const TRect& Cells) const {
 void TForm1::DrawEditorGrid() {
     TCanvas& Canvas = *PaintBox_editchar->Canvas;
     const int Width = PaintBox_editchar->Width();
-    const int Height = PaintBox_editchar->Height();
     Canvas.Pen.Color = clSilver;
-    // Vertical lines run the box's full height over its black, so they are drawn across the first
-    // row drawn (the top, unless only a part of the box is painted) and that row is copied down.
-    const TRect Clip = Canvas.ClipRect();
-    for (int Column = 0; Column <= Width / CellWidth; ++Column) {
-        Canvas.MoveTo(Column * CellWidth, Clip.Top);
-        Canvas.LineTo(Column * CellWidth, Clip.Top + 1);
-    }
-    Canvas.CopyRow(Clip.Top, Clip.Top + 1, Height);
-    for (int Row = 0; Row <= Height / CellHeight; ++Row) {
+    for (int Row = 0; Row <= PaintBox_editchar->Height() / CellHeight; ++Row) {
         Canvas.MoveTo(0, Row * CellHeight);
         Canvas.LineTo(Width, Row * CellHeight);
     }
 }
 
 void TForm1::DrawEditorCells(std::uint8_t Slot) {
-    TCanvas& Canvas = *PaintBox_editchar->Canvas;
     const TLetter& Letter = MainFont.Letters[Slot];
-    const TRect Clip = Canvas.ClipRect();
-    for (int Row = 0; Row < Letter.Height; ++Row) {
-        // Every pixel row inside a row of cells is the same, so the first one drawn is copied
-        // down; the one-pixel inset keeps the grid lines visible.
-        const int Top = std::max(Row * CellHeight + 1, Clip.Top);
-        const int Bottom = std::min((Row + 1) * CellHeight, Clip.Bottom);
-        if (Top >= Bottom)
-            continue;
-        for (int Column = 0; Column < Letter.Width; ++Column) {
-            const std::uint8_t Code = Letter.Code(Column, Row);
-            if (Code == 0)
-                continue;
-            Canvas.Brush.Color = CodeColors[Code & 3];
-            Canvas.FillRect({Column * CellWidth + 1, Top, (Column + 1) * CellWidth, Top + 1});
+    MakeEditorRows(Letter);
+    TCanvas& Canvas = *PaintBox_editchar->Canvas;
+    const TCanvas& Rows = *EditorRows.Picture->Canvas;
+    const int Width = PaintBox_editchar->Width();
+    const int GlyphBottom = Letter.Height * CellHeight;
+    Canvas.CopyRect({0, 0, Width, GlyphBottom}, Rows, {0, 0, Width, Letter.Height});
+    Canvas.CopyRect({0, GlyphBottom, Width, PaintBox_editchar->Height()}, Rows,
+                    {0, Letter.Height, Width, Letter.Height + 1});
+}
+
+namespace {
+
+// The row under the glyph: black, with the grid's lines down at every multiple of the cell width
+// up to the box's width.
+void DrawEmptyRow(TCanvas& Rows, int Y, int CellWidth) {
+    Rows.Brush.Color = clBlack;
+    Rows.FillRect({0, Y, Rows.Width(), Y + 1});
+    Rows.Pen.Color = clSilver;
+    for (int Column = 0; Column <= Rows.Width() / CellWidth; ++Column) {
+        Rows.MoveTo(Column * CellWidth, Y);
+        Rows.LineTo(Column * CellWidth, Y + 1);
+    }
+}
+
+// A row of the glyph: the empty row with the inside of each cell of a code other than 0 in its
+// colour.
+void DrawGlyphRow(TCanvas& Rows, int Y, int EmptyY, const std::uint8_t* Codes, int Count,
+                  int CellWidth) {
+    Rows.CopyRect({0, Y, Rows.Width(), Y + 1}, Rows, {0, EmptyY, Rows.Width(), EmptyY + 1});
+    for (int Column = 0; Column < Count; ++Column) {
+        if (const std::uint8_t Code = Codes[Column]; Code != 0) {
+            Rows.Brush.Color = CodeColors[Code & 3];
+            Rows.FillRect({Column * CellWidth + 1, Y, (Column + 1) * CellWidth, Y + 1});
         }
-        Canvas.CopyRow(Top, Top + 1, Bottom);
+    }
+}
+
+} // namespace
+
+void TForm1::MakeEditorRows(const TLetter& Letter) {
+    TEditorRows& Rows = EditorRows;
+    const int Width = PaintBox_editchar->Width();
+    if (Rows.Picture == nullptr || Rows.Picture->Width() != Width || Rows.CellWidth != CellWidth ||
+        Rows.Letter.Width != Letter.Width || Rows.Letter.Height != Letter.Height ||
+        Rows.Letter.Data.size() != Letter.Data.size()) {
+        Rows.Picture = std::make_unique<TBitmap>(Width, Letter.Height + 1);
+        DrawEmptyRow(*Rows.Picture->Canvas, Letter.Height, CellWidth);
+        for (int Row = 0; Row < Letter.Height; ++Row)
+            DrawGlyphRow(*Rows.Picture->Canvas, Row, Letter.Height, Letter.RowCodes(Row),
+                         Letter.Width, CellWidth);
+        Rows.Letter = Letter;
+        Rows.CellWidth = CellWidth;
+        return;
+    }
+    // Only the rows that changed are drawn again, and their codes kept.
+    for (int Row = 0; Row < Letter.Height; ++Row) {
+        std::uint8_t* Shown = Rows.Letter.RowCodes(Row);
+        if (std::memcmp(Shown, Letter.RowCodes(Row), Letter.Width) == 0)
+            continue;
+        DrawGlyphRow(*Rows.Picture->Canvas, Row, Letter.Height, Letter.RowCodes(Row), Letter.Width,
+                     CellWidth);
+        std::memcpy(Shown, Letter.RowCodes(Row), Letter.Width);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/document/GlyphPen.h"
 #include "editor/window/ProgramState.h"
+#include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -11,6 +12,7 @@
 #include "platform/UpDown.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,7 +61,9 @@ public:
     void btnLoadSecondCharClick(TObject* Sender);
     void btnImportRangeClick(TObject* Sender);
 
+    // The grid's lines across the box; its lines down come with the rows of cells.
     void DrawEditorGrid();
+    // The slot's cells and the grid's lines down, from the rows of cells scaled down the box.
     void DrawEditorCells(std::uint8_t Slot);
     // Draws over the editor's cells what the design has no part of: the cells selected.
     void DrawEditorMarks();
@@ -93,6 +97,24 @@ private:
         TLetter Letter;
     };
 
+    // The glyph editor's rows of cells, made again only where the glyph or the cell width changed:
+    // one pixel row for each row of the glyph and one for the rows under it, as wide as the box,
+    // black with the grid's lines down and each cell's inside in its code's colour. Every pixel
+    // row of the box between two lines across is one of them.
+    struct TEditorRows {
+        std::unique_ptr<TBitmap> Picture;
+        TLetter Letter;
+        int CellWidth = 0;
+    };
+
+    // The overview as its last paint drew it, and the font it drew: a paint draws again only the
+    // places of the slots that changed since, and copies the rest.
+    struct TOverviewPicture {
+        std::unique_ptr<TBitmap> Picture;
+        Ttipofont1 Font;
+        int BoxWidth = 0;
+    };
+
     void CreateComponents();
     void BindEvents();
     // Shows what the views hear of that the window's own handlers did not show already: another
@@ -112,8 +134,14 @@ private:
     void RememberEditorPicture(const TLetter* Letter);
     // Whether the editor shows the selected glyph as it stands but for the cells given.
     bool EditorShowsAllBut(const TRect& Cells) const;
+    // Brings the overview's picture up to MainFont as it stands.
+    void MakeOverviewPicture();
+    // Brings the rows of cells up to the glyph as it stands at the cell width of the last paint.
+    void MakeEditorRows(const TLetter& Letter);
 
     TEditorPicture EditorPicture;
+    TEditorRows EditorRows;
+    TOverviewPicture OverviewPicture;
     TFontViews::THandle View;
 };
 
