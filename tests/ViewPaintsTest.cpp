@@ -23,11 +23,12 @@ TRows EveryLevel(int Width, int Height, int Shift = 0) {
     return Rows;
 }
 
-// A font of glyphs of Width x Height in slots 0 to 9 and one of 3 x 2 in slot 10.
+// A font of glyphs of Width x Height in slots 0 to 9 and 51 to 53 (the start of the overview's
+// second row for the narrowest), and one of 3 x 2 in slot 10.
 TFontBuilder FontOf(int Width, int Height, int Shift = 0) {
     TFontBuilder Font;
     Font.Height(Height);
-    for (int Slot = 0; Slot < 10; ++Slot)
+    for (const int Slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53})
         Font.Glyph(Slot, EveryLevel(Width, Height, Shift + Slot));
     return Font.Glyph(10, EveryLevel(3, std::min(Height, 2), Shift));
 }
@@ -157,9 +158,16 @@ struct TSizeCase {
 // Cells of many sizes, odd and even, square or not, from one pixel a cell to the widest, tallest
 // and heaviest glyphs, which overlap their neighbours in the overview.
 const TSizeCase Sizes[] = {
-    {"EightByTwelve", 8, 12},  {"OddSevenByThirteen", 7, 13}, {"HundredByTwelve", 100, 12},
-    {"OneByOne", 1, 1},        {"ThreeByTallest", 3, 254},    {"WidestByTallest", 255, 254},
+    {"EightByTwelve", 8, 12},
+    {"OddSevenByThirteen", 7, 13},
+    {"HundredByTwelve", 100, 12},
+    {"OneByOne", 1, 1},
+    {"ThreeByTallest", 3, 254},
+    {"WidestByTallest", 255, 254},
     {"FortyOneByFive", 41, 5},
+    // A glyph height of 255 wraps the font's height to 0: each row of the overview starts one
+    // pixel below the last, and every glyph covers most of the others.
+    {"HeightThatWraps", 4, 255},
 };
 
 class ViewPaintsOfSize : public ViewPaints, public ::testing::WithParamInterface<TSizeCase> {};
@@ -203,6 +211,20 @@ TEST_P(ViewPaintsOfSize, FollowEveryChangeToTheFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ViewPaintsOfSize, ::testing::ValuesIn(Sizes), CaseName);
+
+// Glyphs that cover each other: a click in one draws its place again with the other as it stands,
+// even when the other changed unseen and changes back later.
+TEST_F(ViewPaints, FollowAGlyphThatChangedUnseenUnderAnEditedOne) {
+    OpenFont(FontOf(4, 255));
+    Click(Window->PaintBox, 0, 0);
+    TLetter& Under = MainFont.Letters[51];
+    const TLetter Before = Under;
+    std::fill(Under.Data.begin(), Under.Data.end(), std::uint8_t{3});
+    ClickCell(3, 200);
+    Under = Before;
+    Window->RepaintEditorAndOverview();
+    ExpectBothViewsAsDrawnFromNothing("a glyph under the edited one changed and changed back");
+}
 
 TEST_F(ViewPaints, ShowTheFrameOfTheCellsSelectedOverTheGlyph) {
     OpenFont(FontOf(9, 11));

@@ -26,6 +26,20 @@ TRect Union(const TRect& First, const TRect& Second) {
             std::max(First.Right, Second.Right), std::max(First.Bottom, Second.Bottom)};
 }
 
+bool Meet(const TRect& First, const TRect& Second) {
+    return std::max(First.Left, Second.Left) < std::min(First.Right, Second.Right) &&
+           std::max(First.Top, Second.Top) < std::min(First.Bottom, Second.Bottom);
+}
+
+// Where the overview draws a slot's glyph: it reaches past its cell when it is larger.
+TRect DrawnPlace(const Ttipofont1& Font, int BoxWidth, int Slot) {
+    const TLetter& Letter = Font.Letters[Slot];
+    if (!Letter.Present)
+        return {};
+    const TRect Cell = OverviewCellOf(Font, BoxWidth, Slot);
+    return {Cell.Left, Cell.Top, Cell.Left + Letter.Width, Cell.Top + Letter.Height};
+}
+
 // The cells of a glyph that differ from those of another of the same size, or none.
 TRect ChangedCells(const TLetter& Before, const TLetter& After) {
     TRect Cells;
@@ -81,21 +95,41 @@ void TForm1::MakeOverviewPicture() {
         Shown.BoxWidth = BoxWidth;
         return;
     }
-    // The places of the slots that changed, where they were drawn and where they are now, are
-    // drawn again together, with every glyph that reaches into them, in the overview's order.
-    TRect Changed;
-    for (int Slot = 0; Slot < MainFont.GlyphCount; ++Slot) {
-        if (Shown.Font.Letters[Slot] == MainFont.Letters[Slot])
-            continue;
-        Changed = Union(Changed, ChangedPlace(Shown.Font.Letters[Slot], MainFont, BoxWidth, Slot));
-        Shown.Font.Letters[Slot] = MainFont.Letters[Slot];
-    }
+    const TRect Changed = Shown.ToldSlot >= 0 ? ToldSlotChange(Shown.ToldSlot) : CompareEverySlot();
     if (Changed == TRect{})
         return;
+    // The places that changed are drawn again together, with every glyph that reaches into them,
+    // in the overview's order.
     TCanvas& Picture = *Shown.Picture->Canvas;
     Picture.SetClipRect(Changed);
     DrawOverview(Picture, MainFont, BoxWidth, CodeColors);
     Picture.SetClipRect({0, 0, Width, Height});
+}
+
+TRect TForm1::CompareEverySlot() {
+    TOverviewPicture& Shown = OverviewPicture;
+    TRect Changed;
+    for (int Slot = 0; Slot < MainFont.GlyphCount; ++Slot) {
+        if (Shown.Font.Letters[Slot] == MainFont.Letters[Slot])
+            continue;
+        Changed =
+            Union(Changed, ChangedPlace(Shown.Font.Letters[Slot], MainFont, Shown.BoxWidth, Slot));
+        Shown.Font.Letters[Slot] = MainFont.Letters[Slot];
+    }
+    return Changed;
+}
+
+TRect TForm1::ToldSlotChange(int Slot) {
+    TOverviewPicture& Shown = OverviewPicture;
+    const TRect Place = ChangedPlace(Shown.Font.Letters[Slot], MainFont, Shown.BoxWidth, Slot);
+    // Drawing a place again draws every glyph that reaches into it as it stands now, so the slot
+    // alone is enough only where no other glyph reaches, as it was drawn or as it stands.
+    for (int Other = 0; Other < MainFont.GlyphCount; ++Other)
+        if (Other != Slot && (Meet(Place, DrawnPlace(Shown.Font, Shown.BoxWidth, Other)) ||
+                              Meet(Place, DrawnPlace(MainFont, Shown.BoxWidth, Other))))
+            return CompareEverySlot();
+    Shown.Font.Letters[Slot] = MainFont.Letters[Slot];
+    return Place;
 }
 
 void TForm1::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {

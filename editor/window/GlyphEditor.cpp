@@ -121,7 +121,8 @@ void DrawEmptyRow(TCanvas& Rows, int Y, int CellWidth) {
 void DrawGlyphRow(TCanvas& Rows, int Y, int EmptyY, const std::uint8_t* Codes, int Count,
                   int CellWidth) {
     Rows.CopyRect({0, Y, Rows.Width(), Y + 1}, Rows, {0, EmptyY, Rows.Width(), EmptyY + 1});
-    for (int Column = 0; Column < Count; ++Column) {
+    // Cells one pixel wide are all grid line.
+    for (int Column = 0; CellWidth > 1 && Column < Count; ++Column) {
         if (const std::uint8_t Code = Codes[Column]; Code != 0) {
             Rows.Brush.Color = CodeColors[Code & 3];
             Rows.FillRect({Column * CellWidth + 1, Y, (Column + 1) * CellWidth, Y + 1});

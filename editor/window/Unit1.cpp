@@ -69,8 +69,10 @@ void TForm1::RepaintCells(const TRect& Cells) {
     PaintBox_editchar->Repaint({Cells.Left * CellWidth, Cells.Top * CellHeight,
                                 Cells.Right * CellWidth + 1, Cells.Bottom * CellHeight + 1});
     const TRect Cell = OverviewCellOf(MainFont, PaintBox->Width(), SelectedGlyph);
+    OverviewPicture.ToldSlot = SelectedGlyph;
     PaintBox->Repaint({Cell.Left + Cells.Left, Cell.Top + Cells.Top, Cell.Left + Cells.Right,
                        Cell.Top + Cells.Bottom});
+    OverviewPicture.ToldSlot = -1;
 }
 
 void TForm1::btnSaveLFLClick(TObject*) {

@@ -113,6 +113,9 @@ private:
         std::unique_ptr<TBitmap> Picture;
         Ttipofont1 Font;
         int BoxWidth = 0;
+        // While the overview repaints the cells of one slot that it was told of, the slot: only it
+        // is compared with the picture's font, the others are left for a later paint.
+        int ToldSlot = -1;
     };
 
     void CreateComponents();
@@ -134,8 +137,12 @@ private:
     void RememberEditorPicture(const TLetter* Letter);
     // Whether the editor shows the selected glyph as it stands but for the cells given.
     bool EditorShowsAllBut(const TRect& Cells) const;
-    // Brings the overview's picture up to MainFont as it stands.
+    // Brings the overview's picture up to MainFont as it stands, or its told slot alone.
     void MakeOverviewPicture();
+    // Keep the picture's font up to MainFont, and give where the overview changed: for every
+    // slot, or for one.
+    TRect CompareEverySlot();
+    TRect ToldSlotChange(int Slot);
     // Brings the rows of cells up to the glyph as it stands at the cell width of the last paint.
     void MakeEditorRows(const TLetter& Letter);
 
