@@ -149,8 +149,9 @@ void TScrollingPaintBox::SetContentSize(int Width, int Height) {
     if (Box->Content == QSize(Width, Height))
         return;
     Box->Content = QSize(Width, Height);
+    // The part in view keeps what it shows: scroll bars that come, go or move with the new size
+    // change the view's size or its scroll, which paint it whole.
     Box->FitScrollBars();
-    Box->Invalidate();
 }
 
 int TScrollingPaintBox::ContentWidth() const {

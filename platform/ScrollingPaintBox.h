@@ -21,6 +21,8 @@ class TScrollingPaintBox : public TControl {
 public:
     explicit TScrollingPaintBox(TForm& Owner);
 
+    // What the view shows stays until a repaint, unless its size or scroll changes with the new
+    // content's scroll bars.
     void SetContentSize(int Width, int Height);
     int ContentWidth() const;
     int ContentHeight() const;
