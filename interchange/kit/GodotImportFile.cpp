@@ -1,5 +1,6 @@
 #include "interchange/kit/GodotImportFile.h"
 
+#include "interchange/kit/QuotedText.h"
 #include "platform/CodePages.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ std::string RectText(const std::array<int, 4>& Margin) {
            std::to_string(Margin[2]) + ", " + std::to_string(Margin[3]) + ")";
 }
 
-// A string as Godot's text files quote it.
-std::string Quoted(const std::string& Text) {
-    std::string Quoted = "\"";
-    for (const char Character : Text) {
-        if (Character == '"' || Character == '\\')
-            Quoted += '\\';
-        Quoted += Character;
-    }
-    return Quoted + "\"";
-}
-
 } // namespace
 
 std::string GodotRange(int First, int Last, int Advance, int OffsetX, int OffsetY) {
@@ -45,7 +35,7 @@ std::string GodotRange(int First, int Last, int Advance, int OffsetX, int Offset
 std::string GodotImportText(const TGodotImport& Import) {
     std::string Ranges;
     for (const std::string& Range : Import.Ranges)
-        Ranges += (Ranges.empty() ? "" : ", ") + Quoted(Range);
+        Ranges += (Ranges.empty() ? "" : ", ") + QuotedText(Range);
     return std::string("[remap]\n\nimporter=\"") + Importer +
            "\"\ntype=\"FontFile\"\n\n[params]\n\ncharacter_ranges=PackedStringArray(" + Ranges +
            ")\nkerning_pairs=PackedStringArray()\ncolumns=" + std::to_string(Import.Columns) +

@@ -3,6 +3,7 @@
 #include "interchange/kit/FileBytes.h"
 #include "interchange/kit/PictureColours.h"
 #include "interchange/kit/PngBytes.h"
+#include "interchange/kit/QuotedText.h"
 #include "interchange/kit/TargetGlyphs.h"
 
 #include <algorithm>
@@ -55,17 +56,6 @@ void FillStripRow(const Ttipofont1& Font, const std::vector<int>& Codes,
     }
 }
 
-// A text as a Lua string between double quotes.
-std::string LuaString(const std::string& Text) {
-    std::string Quoted = "\"";
-    for (const char Character : Text) {
-        if (Character == '"' || Character == '\\')
-            Quoted += '\\';
-        Quoted += Character;
-    }
-    return Quoted + "\"";
-}
-
 void WriteLoveFiles(const std::string& FileName, const Ttipofont1& Font,
                     const TTargetOptions& Options) {
     CheckLove(Font, Options);
@@ -79,8 +69,8 @@ void WriteLoveFiles(const std::string& FileName, const Ttipofont1& Font,
         Glyphs += static_cast<char>(Code);
     const std::filesystem::path Path(FileName);
     const std::string Text = Glyphs + "\nlove.graphics.newImageFont(" +
-                             LuaString(Path.filename().string()) + ", " + LuaString(Glyphs) + ", " +
-                             std::to_string(Options.Spacing) + ")\n";
+                             QuotedText(Path.filename().string()) + ", " + QuotedText(Glyphs) +
+                             ", " + std::to_string(Options.Spacing) + ")\n";
     std::filesystem::path TextFile = Path;
     TextFile.replace_extension(".txt");
     ReplaceWithBytes(FileName, Picture, [&] { ReplaceWithBytes(TextFile.string(), Text); });
