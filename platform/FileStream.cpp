@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +60,22 @@ private:
     throw EFOpenError(FileMessage("open", FileName, Reason), Reason);
 }
 
+// Takes the stream's lock, or gives the error that kept it. A lock outlives its stream's close for
+// a moment while anything else still refers to the open file (a scan of /proc, a stream closing
+// in another program), so a lock held is tried again for a tenth of a second before the file
+// counts as in use by another program.
+int LockExclusively(int Handle) {
+    using namespace std::chrono;
+    const auto GiveUp = steady_clock::now() + milliseconds(100);
+    while (::flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+        const int Error = errno;
+        if (Error != EWOULDBLOCK || steady_clock::now() >= GiveUp)
+            return Error;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return 0;
+}
+
 int OpenFlags(unsigned Mode) {
     if (Mode & fmCreateNew)
         return O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC;
@@ -94,8 +112,7 @@ TFileStream::TFileStream(const std::string& FileName, unsigned Mode) : Name(File
         RaiseOpenError(FileName, SystemErrorText(Error));
     }
     // An advisory lock: every exclusive stream of this program respects it.
-    if ((Mode & fmShareExclusive) && ::flock(Handle, LOCK_EX | LOCK_NB) != 0) {
-        const int Error = errno;
+    if (const int Error = (Mode & fmShareExclusive) ? LockExclusively(Handle) : 0) {
         ::close(Handle);
         RaiseOpenError(FileName, Error == EWOULDBLOCK ? "The file is in use by another program."
                                                       : SystemErrorText(Error));

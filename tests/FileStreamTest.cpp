@@ -2,10 +2,13 @@
 #include "platform/Exception.h"
 #include "tests/support/FontBuilder.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <pwd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +81,19 @@ TEST_F(FileStreamTest, ExclusiveStreamKeepsOthersOutUntilReleased) {
                   "Cannot open file \"" + Path + "\". The file is in use by another program.");
     }
     EXPECT_EQ(OpenErrorOf(Path, fmOpenReadWrite | fmShareExclusive), "");
+}
+
+// A lock let go a moment after it is asked for, as when a stream closes in another program or
+// something still refers to the file for a moment, is waited for rather than told as in use.
+TEST_F(FileStreamTest, ALockLetGoAtOnceIsWaitedFor) {
+    const std::string Path = Folder.Write("closing.ff1", {1, 2, 3});
+    auto Holder = std::make_unique<TFileStream>(Path, fmOpenRead | fmShareExclusive);
+    std::thread Closing([&Holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Holder.reset();
+    });
+    EXPECT_EQ(OpenErrorOf(Path, fmOpenRead | fmShareExclusive), "");
+    Closing.join();
 }
 
 TEST_F(FileStreamTest, ReadWriteNeverCreatesAFile) {
