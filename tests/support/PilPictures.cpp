@@ -67,8 +67,8 @@ TPilPicture ReadWithPil(const std::string& File) {
 }
 
 void DrawWithPil(const std::string& Description, const std::string& File) {
-    const std::string Spec = File + ".json";
-    std::ofstream(Spec) << Description;
-    const TChildRun Run = RunPictures({"sheet", Spec, File});
+    const std::string DescriptionFile = File + ".json";
+    std::ofstream(DescriptionFile) << Description;
+    const TChildRun Run = RunPictures({"sheet", DescriptionFile, File});
     ASSERT_EQ(Run.Exit, 0) << Run.Err;
 }

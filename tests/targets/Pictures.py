@@ -8,7 +8,7 @@ colour, grey of 2 and 4 bits, a transparent colour of RGB, interlacing).
     Pictures.py read PICTURE
         prints what PIL reads: "MODE WIDTH HEIGHT", then every pixel as RGBA in hexadecimal, a row
         a line.
-    Pictures.py sheet SPEC OUT
+    Pictures.py sheet DESCRIPTION OUT
         draws a sheet of glyphs from a JSON description (below) and saves it as OUT, as an image
         editor saves a picture drawn by hand.
 """
@@ -161,7 +161,7 @@ def colour(text):
     return tuple(value) + ((255,) if len(value) == 3 else ())
 
 
-def sheet(spec_file, out):
+def sheet(description_file, out):
     """A sheet of glyphs from its description:
 
         {"width": W, "height": H, "background": "000000", "mode": "RGBA",
@@ -170,17 +170,17 @@ def sheet(spec_file, out):
 
     The picture is drawn in RGBA and saved in MODE (RGBA, RGB, LA, L, P, ...), as a user's editor
     saves it; "transparency" among the save options names a colour of the palette or grey."""
-    with open(spec_file) as spec_text:
-        spec = json.load(spec_text)
-    image = Image.new("RGBA", (spec["width"], spec["height"]), colour(spec.get("background", "000000")))
-    for x, y, w, h, fill in spec.get("rects", []):
+    with open(description_file) as description_text:
+        description = json.load(description_text)
+    image = Image.new("RGBA", (description["width"], description["height"]), colour(description.get("background", "000000")))
+    for x, y, w, h, fill in description.get("rects", []):
         image.paste(colour(fill), (x, y, x + w, y + h))
-    for x, y, fill in spec.get("pixels", []):
+    for x, y, fill in description.get("pixels", []):
         image.putpixel((x, y), colour(fill))
-    mode = spec.get("mode", "RGBA")
+    mode = description.get("mode", "RGBA")
     saved = image if mode == "RGBA" else image.convert(mode) if mode != "P" else image.convert(
-        "RGB").quantize(colors=spec.get("colours", 16))
-    options = dict(spec.get("save", {}))
+        "RGB").quantize(colors=description.get("colours", 16))
+    options = dict(description.get("save", {}))
     if "text" in options:
         info = PngImagePlugin.PngInfo()
         for key, value in options.pop("text").items():
