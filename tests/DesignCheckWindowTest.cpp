@@ -7,30 +7,12 @@
 #include "editor/views/DesignWatch.h"
 #include "editor/views/GlyphForm.h"
 #include "interchange/formats/gfx/GfxFormat.h"
+#include "tests/support/BlockFont.h"
 #include "tests/support/EditorFixture.h"
 
 #include <QAbstractScrollArea>
 
 namespace {
-
-using TChanges = std::vector<std::pair<int, TRows>>;
-
-// Every character of codes 32 to 126 as a block of white on the base line (the space empty), with
-// the glyphs of Changes in place of their slots'.
-TFontBuilder BlockFont(const TChanges& Changes) {
-    TFontBuilder Font;
-    Font.Height(6);
-    for (int Slot = SlotOfCode(32); Slot <= SlotOfCode(126); ++Slot) {
-        TRows Rows(6, std::vector<std::uint8_t>(4, 0));
-        for (int Row = 1; Row <= 4 && Slot != SlotOfCode(32); ++Row)
-            Rows[Row][1] = Rows[Row][2] = 1;
-        for (const auto& [Changed, Glyph] : Changes)
-            if (Changed == Slot)
-                Rows = Glyph;
-        Font.Glyph(Slot, Rows);
-    }
-    return Font;
-}
 
 const int One = SlotOfCode('1');
 const int A = SlotOfCode('A');

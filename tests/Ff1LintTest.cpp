@@ -1,6 +1,7 @@
 // ff1 lint: one line a finding and a count, the same findings as JSON, and its exit codes.
 
 #include "check/DesignCheck.h"
+#include "tests/support/BlockFont.h"
 #include "tests/support/Ff1Run.h"
 #include "tests/support/FontBuilder.h"
 
@@ -12,25 +13,6 @@
 #include <sstream>
 
 namespace {
-
-using TChanges = std::vector<std::pair<int, TRows>>;
-
-// Every character of codes 32 to 126 as a block of white on the base line (the space empty), with
-// the glyphs of Changes in place of their slots'.
-TFontBuilder BlockFont(const TChanges& Changes = {}) {
-    TFontBuilder Font;
-    Font.Height(6);
-    for (int Slot = SlotOfCode(32); Slot <= SlotOfCode(126); ++Slot) {
-        TRows Rows(6, std::vector<std::uint8_t>(4, 0));
-        for (int Row = 1; Row <= 4 && Slot != SlotOfCode(32); ++Row)
-            Rows[Row][1] = Rows[Row][2] = 1;
-        for (const auto& [Changed, Glyph] : Changes)
-            if (Changed == Slot)
-                Rows = Glyph;
-        Font.Glyph(Slot, Rows);
-    }
-    return Font;
-}
 
 // A "1" narrower than the other digits, and an "A" with a stray pixel in its top left corner.
 TChanges NarrowOneAndAStray() {
